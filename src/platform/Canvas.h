@@ -1,0 +1,140 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/Colour.h"
+
+namespace korvi {
+
+class TextRasterizer;
+
+enum class PenStyle { Solid, Dash, Null };
+
+struct Pen {
+    PenStyle style = PenStyle::Solid;
+    int width = 1;
+    Colour colour = kBlack;
+};
+
+/// The hatch patterns of hatched brushes, on an 8 × 8 pixel cell anchored at device pixel (0, 0).
+enum class HatchStyle {
+    ForwardDiagonal,   // "\": top left to bottom right
+    BackwardDiagonal,  // "/": bottom left to top right
+    DiagonalCross,     // both
+};
+
+enum class BrushKind { Solid, Hatched, Null };
+
+struct Brush {
+    BrushKind kind = BrushKind::Solid;
+    Colour colour = kWhite;
+    HatchStyle hatch = HatchStyle::ForwardDiagonal;
+
+    static Brush SolidColour(Colour c) { return {BrushKind::Solid, c, HatchStyle::ForwardDiagonal}; }
+    static Brush Hatch(HatchStyle h, Colour c) { return {BrushKind::Hatched, c, h}; }
+    static Brush White() { return SolidColour(kWhite); }
+};
+
+/// How pen and brush drawing combine with the pixels underneath.
+enum class RasterOp {
+    CopyPen,  // the pen's or brush's colour replaces the pixel
+    White,    // every pixel the drawing touches becomes white
+};
+
+enum class BackgroundMode { Opaque, Transparent };
+
+/// Device capabilities the program asks for (printing sizes its page by them).
+struct DeviceCaps {
+    int horzRes = 0;  // width of the drawing surface in pixels
+    int vertRes = 0;  // height in pixels
+};
+
+/// A 32-bit RGB raster with the drawing rules of the program's pictures. Logical coordinates
+/// become device pixels by adding the viewport origin; drawing outside the raster is clipped.
+/// The same canvas type backs the window surface, a printed page and an exported picture.
+class Canvas {
+public:
+    Canvas(int width, int height, Colour fill = kWhite);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    /// The colour of a device pixel; outside the raster, white.
+    Colour Pixel(int x, int y) const;
+    const std::vector<Colour>& Pixels() const { return pixels_; }
+    std::vector<Colour>& Pixels() { return pixels_; }
+
+    /// Fills the whole raster, ignoring origin, pen and brush.
+    void Clear(Colour fill = kWhite);
+
+    /// Restores the drawing state of a fresh device context: black 1-pixel solid pen, white
+    /// brush, copy-pen, black text on opaque white, viewport origin (0, 0), current point (0, 0).
+    void ResetState();
+
+    void SetViewportOrigin(int x, int y);
+    int ViewportOriginX() const { return originX_; }
+    int ViewportOriginY() const { return originY_; }
+
+    /// Selects a pen or brush and returns the one selected before.
+    Pen SelectPen(const Pen& pen);
+    Brush SelectBrush(const Brush& brush);
+    const Pen& CurrentPen() const { return pen_; }
+    const Brush& CurrentBrush() const { return brush_; }
+
+    /// Sets the raster operation and returns the previous one.
+    RasterOp SetRasterOp(RasterOp op);
+    RasterOp CurrentRasterOp() const { return rop_; }
+
+    Colour SetTextColour(Colour c);
+    Colour TextColour() const { return textColour_; }
+    Colour SetBackgroundColour(Colour c);
+    Colour BackgroundColour() const { return backgroundColour_; }
+    BackgroundMode SetBackgroundMode(BackgroundMode mode);
+
+    /// Orders the corners first (either pair may come reversed), then outlines columns l and
+    /// r − 1 and rows t and b − 1 with the pen and fills the inside with the brush. An empty
+    /// rectangle (l = r or t = b after ordering) draws nothing.
+    void Rectangle(int l, int t, int r, int b);
+
+    /// Moves the current point without drawing.
+    void MoveTo(int x, int y);
+
+    /// Draws from the current point to (x, y) with the pen, without painting (x, y) itself,
+    /// and makes (x, y) the current point.
+    void LineTo(int x, int y);
+
+    /// Sets one pixel to a colour, regardless of pen, brush and raster operation.
+    void SetPixel(int x, int y, Colour c);
+
+    /// Writes text (UTF-8) with its top-left corner at (x, y) through the text rasteriser,
+    /// in the text colour, over the background colour when the background mode is opaque.
+    void TextOut(int x, int y, std::string_view utf8);
+
+    void SetTextRasterizer(TextRasterizer* rasterizer) { rasterizer_ = rasterizer; }
+    TextRasterizer* GetTextRasterizer() const { return rasterizer_; }
+
+    DeviceCaps GetDeviceCaps() const { return caps_; }
+    void SetDeviceCaps(const DeviceCaps& caps) { caps_ = caps; }
+
+private:
+    int width_;
+    int height_;
+    std::vector<Colour> pixels_;
+    DeviceCaps caps_;
+    TextRasterizer* rasterizer_ = nullptr;
+
+    int originX_ = 0;
+    int originY_ = 0;
+    int currentX_ = 0;
+    int currentY_ = 0;
+    Pen pen_;
+    Brush brush_ = Brush::White();
+    RasterOp rop_ = RasterOp::CopyPen;
+    Colour textColour_ = kBlack;
+    Colour backgroundColour_ = kWhite;
+    BackgroundMode backgroundMode_ = BackgroundMode::Opaque;
+    long dashPhase_ = 0;
+};
+
+}  // namespace korvi

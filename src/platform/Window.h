@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/PixelRect.h"
+
+namespace korvi {
+
+class Canvas;
+
+/// The view's window as the program's logic sees it: a surface to draw on now, invalidation
+/// (the next repaint redraws the area), its client rectangle and mouse capture.
+class Window {
+public:
+    virtual ~Window() = default;
+
+    /// A canvas that draws straight onto the window; what is drawn stays until the next repaint.
+    /// Each call hands out a freshly reset drawing state (default pen, brush, colours, origin).
+    virtual Canvas& BeginDraw() = 0;
+
+    /// Ends drawing started by BeginDraw and brings what was drawn to the screen.
+    virtual void EndDraw() = 0;
+
+    /// Marks the whole client area for repainting; erase clears it to white first.
+    virtual void Invalidate(bool erase = true) = 0;
+
+    /// Marks part of the client area for repainting.
+    virtual void InvalidateRect(const PixelRect& area, bool erase = true) = 0;
+
+    virtual PixelRect ClientRect() const = 0;
+
+    virtual void SetCapture() = 0;
+    virtual void ReleaseCapture() = 0;
+};
+
+}  // namespace korvi

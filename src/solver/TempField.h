@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/Rect.h"
+#include "platform/Colour.h"
+#include "solver/Capacities.h"
+
+namespace korvi {
+
+/// The solver workspace: the rectangle table and every array the calculation and its results
+/// use, all of fixed capacity, plus the display flags and end conditions. One instance lives
+/// in the document (it is a few megabytes: allocate it on the heap).
+///
+/// Node index = column · ROWS + row, row 0 at the top; nodes outside every live rectangle
+/// hold −99.9.
+class TempField {
+public:
+    TempField();
+
+    Rect Rects;  // the section's rectangles
+
+    float XMin = 0, XMax = 0, YMin = 0, YMax = 0;  // extent of the live rectangles
+    std::int32_t COLUMS = 0;
+    std::int32_t ROWS = 0;
+    std::int32_t V_LINES = 0, V_SECTIONS = 0;
+    std::int32_t H_LINES = 0, H_SECTIONS = 0;
+    std::array<float, kMeshLineCapacity> XX{};  // column cell centres, left to right
+    std::array<float, kMeshLineCapacity> YY{};  // row cell centres, top (row 0) downwards
+    std::array<std::int32_t, kInforCapacity> V_InforArray{};
+    std::array<std::int32_t, kInforCapacity> H_InforArray{};
+    std::array<float, kBlockCapacity> Coefficient{};
+    std::array<float, kBlockCapacity> BoundaryTemp{};
+    std::array<std::int32_t, Rect::MaxRect + 1> CoefficientStart{};
+    std::array<std::array<float, 3>, kMaxNodes> RowMatrix{};     // west, diagonal, east
+    std::array<std::array<float, 3>, kMaxNodes> ColumnMatrix{};  // north, diagonal, south
+    std::array<std::array<float, 4>, kLineCapacity> Matrix{};    // lower, diagonal, upper, rhs
+    std::array<float, kFieldCapacity> TField1{};
+
+    std::int32_t Computed = 0;  // 1 while TField1 holds a finished calculation
+    std::int32_t ShowColourMap = 0;
+    std::int32_t ShowBoundaryTempCurve = 0;
+    std::int32_t ShowColourScale = 0;
+    std::int32_t ShowPointTemp = 0;
+    std::int32_t ShowHeatFlowCurve = 0;
+    std::int32_t ShowBoundaryLabels = 0;
+    std::int32_t ShowMesh = 0;
+    std::int32_t ShowIsotherms = 0;
+    std::int32_t ChangeMaterialMode = 0;
+
+    float Tolerance = 0.000005f;  // allowed largest heat-flux residual, W/(m*m)
+    std::int32_t Repeat = 0;
+    std::int32_t MaxRepeat = 800000;
+
+    std::vector<Colour> Palette;  // 1200 temperature colours, allocated once
+
+    std::array<float, kSideArrayLength> SideFluxDensity{};
+    std::array<float, kSideArrayLength> SideHeatFlow{};
+    std::array<float, kSideArrayLength> SidePercent{};
+    std::array<float, Rect::MaxRect + 1> Residual{};
+    float TotalInflow = 0, TotalOutflow = 0;
+    std::array<float, kSideArrayLength> SideMeanTemp{};
+    std::array<float, kSideArrayLength> SideMaxTemp{};
+    std::array<float, kSideArrayLength> SideMinTemp{};
+
+    std::int32_t IsothermCount = 0;
+    std::array<float, kMaxIsotherms> IsothermLevels{};
+
+    float SavedScale = 1.0f;  // the view scale written to the project file
+    float ScaleLow = -40.0f;  // colour-scale bounds, °C
+    float ScaleHigh = 80.0f;
+
+    /// What flipping or rotating the section drops: Computed and the result displays
+    /// (colour map, both curve modes, colour scale, point temperature, isotherms).
+    void ResetAfterTransform();
+    /// What editing or moving a rectangle drops: as ResetAfterTransform, and the boundary
+    /// labels and the mesh display too.
+    void ResetAfterEdit();
+};
+
+}  // namespace korvi
