@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/MaterialCatalogue.h"
+#include "model/ViewGeometry.h"
+#include "solver/TempField.h"
+
+namespace korvi {
+
+// The .kvd project file: a raw little-endian stream without header or version.
+//   u16 n | n × (3 flag bytes + 276-byte RectItem) | 512552 bytes of workspace and catalogue
+// The workspace part is, in order: Computed, COLUMS, ROWS (int32); XMin, XMax, YMin, YMax;
+// TField1[100001]; XX[501]; YY[501]; BoundaryTemp[15001]; SideFluxDensity, SideHeatFlow,
+// SidePercent [2004 each]; TotalInflow; TotalOutflow; SideMeanTemp, SideMaxTemp, SideMinTemp
+// [2004 each]; SavedScale; ScaleHigh; ScaleLow (all float32); then the 392-byte catalogue.
+
+constexpr std::size_t kProjectHeaderBytes = 2;
+constexpr std::size_t kProjectEntryBytes = 3 + 276;
+constexpr std::size_t kProjectFixedBytes = 512552;
+
+/// Length of a project file holding n rectangles.
+constexpr std::size_t ProjectFileSize(std::size_t n) {
+    return kProjectHeaderBytes + kProjectEntryBytes * n + kProjectFixedBytes;
+}
+
+/// The file image of a section: its live slots in table order (deleted slots dropped, the table
+/// in memory untouched), then the workspace fields and the catalogue. SavedScale is written as
+/// the workspace holds it; the document copies the view's Scale into it first.
+std::vector<std::uint8_t> EncodeProject(const TempField& workspace, const MaterialCatalogue& catalogue);
+
+/// Loads a file image into the workspace and the catalogue. The whole image is checked first:
+/// on any problem the message naming the reason is returned and nothing is changed. On success
+/// (empty result): Count = n and slots 0..n−1 as stored, the workspace fields and the catalogue
+/// as stored, Scale = SavedScale (the old Scale kept in PrevScale) when they differ, and
+/// ShowColourMap = 1 exactly when the file carries a result (Computed ≠ 0).
+std::string LoadProject(std::span<const std::uint8_t> bytes, TempField& workspace, MaterialCatalogue& catalogue,
+                        ViewGeometry& view);
+
+/// Reads a whole file. Returns the reason on failure (and leaves bytes empty).
+std::string ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
+
+/// Writes a whole file through a temporary file in the same folder that is renamed over the
+/// target, so that a failed save leaves the previous file intact. Returns the reason on failure.
+std::string WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace korvi
