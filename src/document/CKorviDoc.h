@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "document/CommandTable.h"
+#include "model/ProcessState.h"
+#include "model/ViewGeometry.h"
+#include "platform/UiServices.h"
+#include "solver/TempField.h"
+
+namespace korvi {
+
+/// The document: the section's workspace, the editing state around it, the modified flag and
+/// path, the project file, and the handlers and update rules of the document's commands.
+/// There is one document at a time; File, New keeps the section that is on screen.
+class CKorviDoc {
+public:
+    /// The view geometry and the user-interface services belong to the program and outlive
+    /// the document.
+    CKorviDoc(ViewGeometry& view, UiServices& ui);
+
+    TempField& Workspace() { return *workspace_; }
+    const TempField& Workspace() const { return *workspace_; }
+    ProcessState& State() { return state_; }
+    const ProcessState& State() const { return state_; }
+
+    // Document life cycle. Each returns false when the operation did not take place (its
+    // message has been shown).
+
+    /// Starts an untitled, unmodified document with the section that is on screen.
+    bool OnNewDocument();
+    /// Opens a project file. A file that cannot be read whole and valid is refused with a
+    /// message naming the reason, and the open section stays as it was.
+    bool OnOpenDocument(const std::string& path);
+    /// Saves the section. A failed save leaves the previous file intact.
+    bool OnSaveDocument(const std::string& path);
+
+    bool IsModified() const { return modified_; }
+    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    const std::string& PathName() const { return path_; }
+
+    /// Called whenever all views must repaint (after opening a file, after edits).
+    void SetUpdateAllViews(std::function<void()> update) { updateAllViews_ = std::move(update); }
+    void UpdateAllViews() const {
+        if (updateAllViews_) updateAllViews_();
+    }
+
+    // Commands.
+
+    /// Whether the document has a handler for the command.
+    bool HasHandler(int id) const;
+    /// Runs a command's handler; false when the document has none for the id.
+    bool OnCommand(int id);
+    /// The enable and check state of a command by the document's rules; a command the
+    /// document does not know is disabled.
+    CommandState UpdateCommand(int id) const;
+
+private:
+    /// The six edit-mode commands: switch the mode on, or off when it was on.
+    void SwitchEditMode(EditMode mode);
+    void ShowViewCornerInStatusBar();
+
+    ViewGeometry& view_;
+    UiServices& ui_;
+    std::unique_ptr<TempField> workspace_;
+    ProcessState state_;
+    bool modified_ = false;
+    std::string path_;
+    std::function<void()> updateAllViews_;
+};
+
+}  // namespace korvi

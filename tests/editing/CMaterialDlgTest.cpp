@@ -1,0 +1,65 @@
+#include "editing/CMaterialDlg.h"
+
+#include <gtest/gtest.h>
+
+#include "model/GbkText.h"
+
+namespace korvi {
+namespace {
+
+TEST(CMaterialDlg, ShowsTheCatalogueWithTheCurrentMaterialSelected) {
+    ProcessState state;
+    state.CurrentMaterial = 4;
+    const CMaterialDlg dlg(state);
+    EXPECT_EQ(dlg.m_Selected, 3);
+    EXPECT_EQ(dlg.m_Names[0], "钢筋混凝土    ");
+    EXPECT_EQ(dlg.m_Names[6], "??            ");
+    EXPECT_FLOAT_EQ(dlg.m_Conductivity[2], 0.25f);
+    EXPECT_FLOAT_EQ(dlg.m_Density[4], 1800.0f);
+}
+
+TEST(CMaterialDlg, OkMakesTheSelectedRowTheCurrentMaterial) {
+    ProcessState state;
+    CMaterialDlg dlg(state);
+    dlg.m_Selected = 6;
+    dlg.OnOK();
+    EXPECT_EQ(state.CurrentMaterial, 7);
+}
+
+TEST(CMaterialDlg, CancelEndsOnlyTheDrawMode) {
+    ProcessState state;
+    state.EditMode = EditMode::ModeDraw;
+    CMaterialDlg(state).OnCancel();
+    EXPECT_EQ(state.EditMode, EditMode::ModeNone);
+    state.EditMode = EditMode::ModeModify;
+    CMaterialDlg(state).OnCancel();
+    EXPECT_EQ(state.EditMode, EditMode::ModeModify);
+}
+
+TEST(CMaterialDlg, StoresNamesCutTo30BytesAtACharacterBoundary) {
+    ProcessState state;
+    CMaterialDlg dlg(state);
+    dlg.m_Names[0] = "a" + std::string(20 * 3, '\0');
+    std::string name = "a";
+    for (int i = 0; i < 16; ++i) name += "砖";  // 1 + 32 bytes in GBK
+    dlg.m_Names[0] = name;
+    dlg.ApplyToCatalogue(state.Catalogue);
+    const std::string_view stored = FieldBytes(state.Catalogue.Names[1], kCatalogueNameBytes);
+    EXPECT_EQ(stored.size(), 29u);  // 1 + 14 whole characters
+    EXPECT_EQ(stored, Utf8ToGbk(name).substr(0, 29));
+}
+
+TEST(CMaterialDlg, RefusesNamesLongerThan40Bytes) {
+    ProcessState state;
+    CMaterialDlg dlg(state);
+    EXPECT_EQ(dlg.Validate(), "");
+    dlg.m_Names[2] = std::string(40, 'x');
+    EXPECT_EQ(dlg.Validate(), "");
+    dlg.m_Names[2] = std::string(19, 'x') + "砖砖砖";  // 25 bytes, 22 characters
+    EXPECT_EQ(dlg.Validate(), "");
+    dlg.m_Names[2] = std::string(41, 'x');
+    EXPECT_NE(dlg.Validate(), "");
+}
+
+}  // namespace
+}  // namespace korvi
