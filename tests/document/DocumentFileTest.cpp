@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "document/CKorviDoc.h"
+#include "document/ProjectFile.h"
+#include "platform/headless/ScriptedUiServices.h"
+
+namespace korvi {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DocumentFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("korvi-doc-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void AddRect(float x1, float x2) {
+        Rect& t = doc->Workspace().Rects;
+        RectItem& r = t.Item(t.AppendSlot());
+        r.X1 = x1;
+        r.X2 = x2;
+        r.Y1 = 0;
+        r.Y2 = 100;
+        r.NX = r.NY = 1;
+        r.Material = 1;
+    }
+
+    fs::path dir;
+    ViewGeometry view;
+    ScriptedUiServices ui;
+    std::unique_ptr<CKorviDoc> doc = std::make_unique<CKorviDoc>(view, ui);
+};
+
+TEST_F(DocumentFileTest, SaveAndReopenDropsDeletedSlotsAndClearsTheModifiedFlag) {
+    for (int i = 0; i < 5; ++i) AddRect(100.0f * i, 100.0f * i + 100);
+    doc->Workspace().Rects.MarkDeleted(2);
+    doc->SetModifiedFlag();
+    const std::string path = (dir / "five.kvd").string();
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(fs::file_size(path), ProjectFileSize(4));
+    EXPECT_EQ(doc->Workspace().Rects.Count, 5);  // the table in memory keeps its slots
+
+    ScriptedUiServices ui2;
+    ViewGeometry view2;
+    auto reopened = std::make_unique<CKorviDoc>(view2, ui2);
+    int updates = 0;
+    reopened->SetUpdateAllViews([&] { ++updates; });
+    ASSERT_TRUE(reopened->OnOpenDocument(path));
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(reopened->PathName(), path);
+    const Rect& t = reopened->Workspace().Rects;
+    ASSERT_EQ(t.Count, 4);
+    const float expectedX1[] = {0, 100, 300, 400};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(t.IsLive(i));
+        EXPECT_EQ(t.Item(i).X1, expectedX1[i]);
+    }
+}
+
+TEST_F(DocumentFileTest, SavingStoresTheViewScaleAndOpeningRestoresIt) {
+    AddRect(0, 100);
+    view.Scale = 2.0f;
+    const std::string path = (dir / "scaled.kvd").string();
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+
+    ViewGeometry view2;  // at 1.0
+    ScriptedUiServices ui2;
+    auto reopened = std::make_unique<CKorviDoc>(view2, ui2);
+    ASSERT_TRUE(reopened->OnOpenDocument(path));
+    EXPECT_EQ(view2.Scale, 2.0f);
+    EXPECT_EQ(view2.PrevScale, 1.0f);
+}
+
+TEST_F(DocumentFileTest, OpeningAComputedFileShowsTheColourMapAndEnablesTheResults) {
+    AddRect(0, 100);
+    doc->Workspace().Computed = 1;
+    const std::string path = (dir / "computed.kvd").string();
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+
+    ScriptedUiServices ui2;
+    auto reopened = std::make_unique<CKorviDoc>(view, ui2);
+    ASSERT_TRUE(reopened->OnOpenDocument(path));
+    EXPECT_EQ(reopened->Workspace().Computed, 1);
+    EXPECT_EQ(reopened->Workspace().ShowColourMap, 1);
+    EXPECT_TRUE(reopened->UpdateCommand(32781).enabled);
+}
+
+TEST_F(DocumentFileTest, ARefusedFileLeavesTheOpenSectionAndNamesTheReason) {
+    AddRect(0, 100);
+    doc->Workspace().Computed = 1;
+    doc->SetModifiedFlag();
+    const std::string path = (dir / "short.kvd").string();
+    std::ofstream(path, std::ios::binary) << "not a project";
+    EXPECT_FALSE(doc->OnOpenDocument(path));
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].find(path), std::string::npos);
+    EXPECT_EQ(doc->Workspace().Rects.Count, 1);
+    EXPECT_EQ(doc->Workspace().Computed, 1);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(doc->PathName().empty());
+}
+
+TEST_F(DocumentFileTest, AMissingFileIsRefusedWithAMessage) {
+    EXPECT_FALSE(doc->OnOpenDocument((dir / "absent.kvd").string()));
+    EXPECT_EQ(ui.Messages().size(), 1u);
+}
+
+TEST_F(DocumentFileTest, AFailedSaveKeepsTheModifiedFlagAndReportsIt) {
+    AddRect(0, 100);
+    doc->SetModifiedFlag();
+    EXPECT_FALSE(doc->OnSaveDocument((dir / "no-such-folder" / "x.kvd").string()));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(ui.Messages().size(), 1u);
+}
+
+}  // namespace
+}  // namespace korvi
