@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/ViewGeometry.h"
+#include "platform/Canvas.h"
+#include "solver/TempField.h"
+
+namespace korvi {
+
+/// Paints every live rectangle of a solved section pixel by pixel in the temperature palette,
+/// interpolating between the cell and boundary values; temperatures at or below low take the
+/// first colour, at or above high the last.
+void DrawColourMap(const TempField& workspace, Canvas& canvas, const ViewGeometry& view, float low, float high);
+
+/// Paints the colour bar with its ticks and 13 labels in the window's left margin
+/// (x 10 .. 85, y 90 .. 420), independent of scrolling and zoom.
+void DrawColourScale(const TempField& workspace, Canvas& canvas, float low, float high);
+
+/// The area the colour scale occupies, for repainting just that area.
+constexpr PixelRect kColourScaleArea{10, 90, 85, 420};
+
+/// Traces the isotherm of a temperature in red. A level of exactly −100 means the temperature
+/// at the client pixel (sx, sy). Returns the level used; −100 (a point outside every
+/// rectangle) draws nothing.
+float DrawIsotherm(const TempField& workspace, Canvas& canvas, const ViewGeometry& view, int sx, int sy, float level);
+
+}  // namespace korvi
