@@ -2,6 +2,7 @@
 
 #include "model/ViewGeometry.h"
 #include "platform/Canvas.h"
+#include "platform/PixelRect.h"
 #include "solver/TempField.h"
 
 namespace korvi {
