@@ -48,6 +48,13 @@ void QtTextRasterizer::DrawText(Canvas& canvas, int x, int y, std::string_view u
         painter.drawText(cell, Qt::AlignHCenter | Qt::AlignVCenter, QString::fromUcs4(one, 1));
         left += width;
     }
+    painter.end();
+    // Qt fills the unused fourth byte with 0xFF; the canvas keeps it zero.
+    const QRect painted = QRect(x, y, left - x, kLineHeight).intersected(image.rect());
+    for (int row = painted.top(); row <= painted.bottom(); ++row) {
+        Colour* line = canvas.Pixels().data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(canvas.Width());
+        for (int col = painted.left(); col <= painted.right(); ++col) line[col] &= 0x00FFFFFFu;
+    }
 }
 
 }  // namespace korvi
