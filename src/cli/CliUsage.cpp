@@ -38,9 +38,14 @@ JSON description of a section:
     "catalogue": [ 8 entries (entry 0 unused): "Name", "Conductivity", "Density" ],
     "ScaleLow", "ScaleHigh"         colour-scale bounds in °C
   }
-  Every field must be present. Texts are UTF-8 and are stored in GBK, cut at a character
+  Every field must be present and no other is allowed. Texts are UTF-8 and are stored in GBK, cut at a character
   boundary to their field. Numbers read back exactly; non-finite values are written as the
   strings "NaN", "Infinity" and "-Infinity".
+
+Examples:
+  korvi-cli info examples/wall-corner.kvd
+  korvi-cli export examples/plain-wall.kvd -o wall.json
+  korvi-cli import wall.json -o wall.kvd
 
 Exit status:
   0  success
