@@ -65,6 +65,8 @@ std::string CheckProjectLength(std::span<const std::uint8_t> bytes) {
 }
 
 std::string CheckProjectContents(const TempField& decoded) {
+    // The catalogue is taken as stored: its numbers become a rectangle's only when the user
+    // picks the material, and are then as unchecked as the record's own.
     for (int i = 0; i < decoded.Rects.Count; ++i)
         if (std::string reason = CheckEntry(decoded.Rects.Item(i), i); !reason.empty()) return reason;
     if (std::string reason = CheckMesh(decoded); !reason.empty()) return reason;
