@@ -16,7 +16,9 @@ inline constexpr const char* kBoundaryTempOverflowMessage = "数组 BoundaryTemp
 /// without a place keep their block reserved and untouched.
 ///
 /// Returns 1, or 0 after showing kBoundaryTempOverflowMessage when a record's block would
-/// end after index 15000; the values of the records before it are then already written.
+/// end after index 15000 (or has negative mesh counts, so that no block can be laid out);
+/// the face values of the records before it are then already written. The program goes on:
+/// the caller fails its step, so that no unsaved work is lost.
 int MakeBoundaryTemp(TempField& ws, UiServices& ui);
 
 }  // namespace korvi

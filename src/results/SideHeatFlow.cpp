@@ -24,8 +24,9 @@ void MakeSideHeatFlow(TempField& ws) {
     const auto forEachThirdKindSide = [&](auto f) {
         for (int k = 0; k < TableRecords(ws.Rects); ++k) {
             if (!placed[static_cast<std::size_t>(k)]) continue;
+            const RectItem& r = ws.Rects.Item(k);
             for (int side = Left; side <= Top; ++side)
-                if (ws.Rects.Item(k).Kind[side] == ThirdKind) f(ws.Rects.Item(k), side, static_cast<std::size_t>(4 * k + side));
+                if (r.Kind[side] == ThirdKind) f(r, side, static_cast<std::size_t>(4 * k + side));
         }
     };
 

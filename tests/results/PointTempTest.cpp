@@ -23,7 +23,9 @@ protected:
 
     void SetUp() override {
         test::AddRect(*ws, 0, 0, 200, 200, 2, 2);
-        test::LayOutMesh(*ws, [](float x, float y) { return 40.0f + (x > 100 ? 1.0f : 0.0f) + (y < 100 ? 2.0f : 0.0f); });
+        test::LayOutMesh(*ws, [](float x, float y) {
+            return 40.0f + (x > 100 ? 1.0f : 0.0f) + (y < 100 ? 2.0f : 0.0f);
+        });
         const float base[4] = {10, 20, 30, 50};
         for (int side = Left; side <= Top; ++side)
             for (int m = 0; m <= 3; ++m) SideValue(*ws, 0, side, m) = base[side] + static_cast<float>(m);
@@ -108,7 +110,8 @@ TEST_P(PointTempNotchTest, APointInNoRectangleHasNoTemperature) {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(Points, PointTempNotchTest,
-                         ::testing::Values(PointCase{"InTheNotch", 150, 150, 0}, PointCase{"LeftOfTheSection", -1, 50, 0},
+                         ::testing::Values(PointCase{"InTheNotch", 150, 150, 0},
+                                           PointCase{"LeftOfTheSection", -1, 50, 0},
                                            PointCase{"RightOfTheSection", 200.5f, 50, 0},
                                            PointCase{"BelowTheSection", 50, -0.5f, 0},
                                            PointCase{"AboveTheSection", 50, 201, 0},
