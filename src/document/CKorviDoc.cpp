@@ -6,6 +6,7 @@
 #include "document/ProjectFile.h"
 #include "editing/CMaterialDlg.h"
 #include "platform/Format.h"
+#include "results/PointTempCommand.h"
 
 namespace korvi {
 namespace {
@@ -64,13 +65,17 @@ bool CKorviDoc::OnSaveDocument(const std::string& path) {
 
 bool CKorviDoc::HasHandler(int id) const {
     EditMode mode;
-    return ModeOfCommand(id, mode) || id == ID_CHANGE_MATERIAL;
+    return ModeOfCommand(id, mode) || id == ID_CHANGE_MATERIAL || id == ID_POINT_TEMP;
 }
 
 bool CKorviDoc::OnCommand(int id) {
     EditMode mode;
     if (ModeOfCommand(id, mode)) {
         SwitchEditMode(mode);
+        return true;
+    }
+    if (id == ID_POINT_TEMP) {
+        TogglePointTemp(*workspace_, [this] { ShowViewCornerInStatusBar(); });
         return true;
     }
     if (id == ID_CHANGE_MATERIAL) {
