@@ -2,6 +2,7 @@
 
 #include "model/BoundaryKind.h"
 #include "results/RecordPlace.h"
+#include "results/RecordSamples.h"
 
 namespace korvi {
 namespace {
@@ -9,26 +10,6 @@ namespace {
 /// num / den as a fraction of an interval; an interval that rounding has shrunk to nothing
 /// gives 0 instead of a division by zero.
 double Fraction(float num, float den) { return den > 0.0f ? double{num} / double{den} : 0.0; }
-
-/// The interpolation grid of a record: (NX + 2) × (NY + 2) samples, the cell temperatures
-/// inside, the side segments' values around them. The four corners come from the top and
-/// bottom segments' end values.
-float Sample(const TempField& ws, const RecordPlace& p, int a, int b) {
-    const int nx = p.NX();
-    const int ny = p.NY();
-    if (a >= 1 && a <= nx && b >= 1 && b <= ny)
-        return ws.TField1[static_cast<std::size_t>(p.CellNode(ws, a - 1, b - 1))];
-    int index;
-    if (b == 0)
-        index = p.Block.SegmentStart(Top) + a;
-    else if (b == ny + 1)
-        index = p.Block.SegmentStart(Bottom) + a;
-    else if (a == 0)
-        index = p.Block.SegmentStart(Left) + b;
-    else
-        index = p.Block.SegmentStart(Right) + b;
-    return ws.BoundaryTemp[static_cast<std::size_t>(index)];
-}
 
 }  // namespace
 
@@ -91,10 +72,11 @@ float PointTempAt(const TempField& ws, float x, float y) {
         yT = r.Y1 + 0.5f * p.Dy;
     }
 
-    const float ul = Sample(ws, p, i, j);
-    const float ur = Sample(ws, p, i + 1, j);
-    const float ll = Sample(ws, p, i, j + 1);
-    const float lr = Sample(ws, p, i + 1, j + 1);
+    constexpr GridCorners corners = GridCorners::FromTopAndBottom;
+    const float ul = RecordSample(ws, p, i, j, corners);
+    const float ur = RecordSample(ws, p, i + 1, j, corners);
+    const float ll = RecordSample(ws, p, i, j + 1, corners);
+    const float lr = RecordSample(ws, p, i + 1, j + 1, corners);
     const double up = Fraction(y - yB, yT - yB);
     const double vl = ll + (double{ul} - ll) * up;
     const double vr = lr + (double{ur} - lr) * up;
