@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "SectionOnMesh.h"
+#include "support/SectionOnMesh.h"
 
 namespace korvi {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "SectionOnMesh.h"
+#include "support/SectionOnMesh.h"
 #include "platform/headless/ScriptedUiServices.h"
 
 namespace korvi {

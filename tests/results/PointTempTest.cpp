@@ -6,7 +6,7 @@
 #include <limits>
 #include <memory>
 
-#include "SectionOnMesh.h"
+#include "support/SectionOnMesh.h"
 
 namespace korvi {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "SectionOnMesh.h"
+#include "support/SectionOnMesh.h"
 
 namespace korvi {
 namespace {

@@ -1,4 +1,4 @@
-#include "SectionOnMesh.h"
+#include "support/SectionOnMesh.h"
 
 #include <algorithm>
 #include <cmath>
