@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "document/ProjectFile.h"
 #include "solver/BoundaryCheck.h"
 #include "solver/CoordinatesCheck.h"
 #include "solver/GeometricCheck.h"
@@ -77,6 +78,16 @@ int IterateUntilSettled(TempField& ws, UiServices& ui, float change, int maxIter
         if (largest <= change) return it;
     }
     return maxIterations;
+}
+
+std::string LoadSection(const std::string& path, TempField& ws) {
+    std::vector<std::uint8_t> bytes;
+    MaterialCatalogue catalogue = MaterialCatalogue::Default();
+    ViewGeometry view;
+    std::string message = ReadWholeFile(path, bytes);
+    if (message.empty()) message = LoadProject(bytes, ws, catalogue, view);
+    ws.Computed = 0;
+    return message;
 }
 
 float NodeTemp(const TempField& ws, int column, int row) {

@@ -49,6 +49,10 @@ bool SweepIteration(TempField& ws, UiServices& ui);
 /// iterations have run. Returns the iterations run, or −1 when a sweep failed.
 int IterateUntilSettled(TempField& ws, UiServices& ui, float change, int maxIterations);
 
+/// Loads a project file into the workspace, without its stored result (Computed = 0). Returns
+/// the reason on failure.
+std::string LoadSection(const std::string& path, TempField& ws);
+
 /// Temperature of node (column, row).
 float NodeTemp(const TempField& ws, int column, int row);
 
