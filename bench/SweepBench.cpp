@@ -40,8 +40,9 @@ int PrepareSection(benchmark::State& state, const char* file, TempField& ws, Scr
                           MakeCoefficientArray(ws, ui) && InitialField(ws, ui);
     int nodes = prepared ? 0 : -1;
     for (int col = 0; col < ws.COLUMS && nodes >= 0; ++col) nodes = MakeColumnMatrix(ws, ui, col, nodes);
-    for (int row = 0, n = 0; row < ws.ROWS && nodes >= 0 && n >= 0; ++row) n = MakeRowMatrix(ws, ui, row, n);
-    if (nodes <= 0) {
+    int rowNodes = nodes > 0 ? 0 : -1;
+    for (int row = 0; row < ws.ROWS && rowNodes >= 0; ++row) rowNodes = MakeRowMatrix(ws, ui, row, rowNodes);
+    if (nodes <= 0 || rowNodes != nodes) {
         state.SkipWithError((message.empty() && !ui.Messages().empty() ? ui.Messages().front() : message).c_str());
         return 0;
     }
