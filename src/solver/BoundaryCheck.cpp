@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/BoundaryKind.h"
-#include "solver/MessageText.h"
+#include "platform/Format.h"
 
 namespace korvi {
 namespace {
@@ -63,10 +63,10 @@ std::string NeighbourProblem(const Rect& table, int s, int side) {
         if (i == s || !table.IsLive(i) || !Touches(r, table.Item(i), side)) continue;
         touched = true;
         if (table.Item(i).Kind[FacingSide(side)] != r.Kind[side]) {
-            return MessageText(kFacingKindsDiffer[side], s, i);
+            return Format(kFacingKindsDiffer[side], s, i);
         }
     }
-    if (r.Kind[side] == Internal && !touched) return MessageText(kInternalWithoutPartner[side], s);
+    if (r.Kind[side] == Internal && !touched) return Format(kInternalWithoutPartner[side], s);
     return {};
 }
 
@@ -75,7 +75,7 @@ std::string ThirdKindProblem(const Rect& table, int s, int side) {
     for (int i = 0; i < table.Count; ++i) {
         if (i == s || !table.IsLive(i)) continue;
         for (const Probe& p : probes) {
-            if (table.Contains(i, p.x, p.y)) return MessageText(kThirdKindTouches[side], s, i);
+            if (table.Contains(i, p.x, p.y)) return Format(kThirdKindTouches[side], s, i);
         }
     }
     return {};
@@ -84,7 +84,7 @@ std::string ThirdKindProblem(const Rect& table, int s, int side) {
 std::string FirstProblem(const Rect& table, int s) {
     const RectItem& r = table.Item(s);
     for (int side = 0; side < 4; ++side) {
-        if (r.Kind[side] == Undefined) return MessageText("第 %d 个矩形的边界条件设置有错 !", s);
+        if (r.Kind[side] == Undefined) return Format("第 %d 个矩形的边界条件设置有错 !", s);
     }
     for (int side = 0; side < 4; ++side) {
         if (r.Kind[side] == ThirdKind) continue;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "solver/Capacities.h"
-#include "solver/MessageText.h"
+#include "platform/Format.h"
 
 namespace korvi {
 namespace {
@@ -128,7 +128,7 @@ bool BuildColumns(TempField& ws, UiServices& ui, int current) {
         if (std::fabs(static_cast<double>(ws.XMax) - w) <= kChainEndTolerance) return true;
         current = NextInChain(ws.Rects, w, [](const RectItem& n) { return n.X1; });
         if (current < 0) {
-            ui.MessageBox(MessageText("矩形在 X 方向上的排列不连续 ! %f  %f", w, ws.XMax));
+            ui.MessageBox(Format("矩形在 X 方向上的排列不连续 ! %f  %f", w, ws.XMax));
             return false;
         }
     }
@@ -149,7 +149,7 @@ bool BuildRows(TempField& ws, UiServices& ui, int current) {
         if (b <= ws.YMin) return true;
         current = NextInChain(ws.Rects, b, [](const RectItem& n) { return n.Y2; });
         if (current < 0) {
-            ui.MessageBox(MessageText("矩形在 Y 方向上的排列不连续 ! %f  %f", b, ws.YMax));
+            ui.MessageBox(Format("矩形在 Y 方向上的排列不连续 ! %f  %f", b, ws.YMax));
             return false;
         }
     }
@@ -163,11 +163,11 @@ bool CentresAligned(const TempField& ws, UiServices& ui) {
         const RectItem& r = table.Item(t);
         float centre = 0;
         if (FindOffLineCentre(ColumnCentres(r), ws.XX.data(), ws.COLUMS, centre)) {
-            ui.MessageBox(MessageText(kXAlignment, t, centre));
+            ui.MessageBox(Format(kXAlignment, t, centre));
             return false;
         }
         if (FindOffLineCentre(RowCentresUp(r), ws.YY.data(), ws.ROWS, centre)) {
-            ui.MessageBox(MessageText(kYAlignment, t, centre));
+            ui.MessageBox(Format(kYAlignment, t, centre));
             return false;
         }
     }
@@ -183,11 +183,11 @@ bool NoForeignLines(const TempField& ws, UiServices& ui) {
         const RectItem& r = table.Item(t);
         float line = 0;
         if (FindForeignLine(ColumnCentres(r), r.X1, r.X2, ws.XX.data(), ws.COLUMS, line)) {
-            ui.MessageBox(MessageText(kXAlignment, t, line));
+            ui.MessageBox(Format(kXAlignment, t, line));
             return false;
         }
         if (FindForeignLine(RowCentresUp(r), r.Y1, r.Y2, ws.YY.data(), ws.ROWS, line)) {
-            ui.MessageBox(MessageText(kYAlignment, t, line));
+            ui.MessageBox(Format(kYAlignment, t, line));
             return false;
         }
     }
@@ -200,7 +200,7 @@ int CoordinatesCheck(TempField& ws, UiServices& ui) {
     const Rect& table = ws.Rects;
     for (int i = 0; i < table.Count; ++i) {
         if (table.IsLive(i) && !Valid(table.Item(i))) {
-            ui.MessageBox(MessageText(kBadRectangle, i));
+            ui.MessageBox(Format(kBadRectangle, i));
             return 0;
         }
     }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "solver/MessageText.h"
+#include "platform/Format.h"
 
 namespace korvi {
 namespace {
@@ -28,7 +28,7 @@ int GeometricCheck(const TempField& ws, UiServices& ui) {
             if (!table.IsLive(j)) continue;
             for (const Point& p : probes) {
                 if (table.Contains(j, p.x, p.y)) {
-                    ui.MessageBox(MessageText("第 %d 个矩形与第 %d 个矩形有交叉 !", s, j));
+                    ui.MessageBox(Format("第 %d 个矩形与第 %d 个矩形有交叉 !", s, j));
                     return 0;
                 }
             }

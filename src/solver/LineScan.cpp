@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "solver/InforLayout.h"
-#include "solver/MessageText.h"
+#include "platform/Format.h"
 #include "solver/NodeOwner.h"
 
 namespace korvi {
@@ -79,7 +79,7 @@ int ScanLines(TempField& ws, UiServices& ui, LineDirection direction) {
         int last = -1;
         while (first < along && (last = owner(i, first)) < 0) ++first;
         if (last < 0) {
-            ui.MessageBox(MessageText(columns ? "第 %d 列没有计算点 ！" : "第 %d 排没有计算点 ！", i));
+            ui.MessageBox(Format(columns ? "第 %d 列没有计算点 ！" : "第 %d 排没有计算点 ！", i));
             return 0;
         }
         rec.StartLine();
@@ -113,9 +113,9 @@ int ScanLines(TempField& ws, UiServices& ui, LineDirection direction) {
     (columns ? ws.V_SECTIONS : ws.H_SECTIONS) = rec.sections;
 
     if (infor::UsedEntries(n, rec.lines, rec.sections) > infor::kLastEntry) {
-        ui.MessageBox(columns ? MessageText("COLUMS=%d  V_LINES=%d  V_SECTIONS=%d\nV_InforArray is overflow !", n,
+        ui.MessageBox(columns ? Format("COLUMS=%d  V_LINES=%d  V_SECTIONS=%d\nV_InforArray is overflow !", n,
                                             rec.lines, rec.sections)
-                              : MessageText("ROWS=%d  H_LINES=%d  H_SECTIONS=%d\nH_InforArray is overflow !", n,
+                              : Format("ROWS=%d  H_LINES=%d  H_SECTIONS=%d\nH_InforArray is overflow !", n,
                                             rec.lines, rec.sections));
         return 0;
     }

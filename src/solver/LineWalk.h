@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/UiServices.h"
-#include "solver/MessageText.h"
+#include "platform/Format.h"
 #include "solver/SweepAxis.h"
 
 namespace korvi {
@@ -27,7 +27,7 @@ int WalkLines(const TempField& ws, const SweepAxis& axis, UiServices& ui, int i,
         for (int s = firstSegment; s < firstSegment + segments; ++s) {
             const LineSegment seg = info.Segment(s);
             if (!ValidSegmentType(seg.Type)) {
-                ui.MessageBox(MessageText("第 %d 线第 %d 段的类型指示出错 ! (%d)", line, s, seg.Type));
+                ui.MessageBox(Format("第 %d 线第 %d 段的类型指示出错 ! (%d)", line, s, seg.Type));
                 return -1;
             }
             n += seg.Last - seg.First + 1;

@@ -4,8 +4,8 @@
 
 #include "model/BoundaryKind.h"
 #include "solver/CoefficientBlock.h"
-#include "solver/MeshLookup.h"
-#include "solver/MessageText.h"
+#include "solver/StoredMesh.h"
+#include "platform/Format.h"
 #include "solver/NodeOwner.h"
 
 namespace korvi {
@@ -82,9 +82,9 @@ bool FillSideCells(const TempField& ws, UiServices& ui, int rect, float* b) {
     for (int s = 0; s < 4; ++s) {
         const bool vertical = Vertical(s);
         const float centre = FirstCentreAcross(r, s);
-        const int line = vertical ? FindMeshColumn(ws, centre) : FindMeshRow(ws, centre);
+        const int line = (vertical ? FirstColumnNear(ws, centre) : FirstRowNear(ws, centre)).value_or(-1);
         if (line < 0) {
-            ui.MessageBox(MessageText(kLineNotFound[static_cast<std::size_t>(s)], rect, centre));
+            ui.MessageBox(Format(kLineNotFound[static_cast<std::size_t>(s)], rect, centre));
             return false;
         }
         // One mesh line further out: left and top lie before, bottom and right after.
@@ -106,7 +106,7 @@ bool FillSideCells(const TempField& ws, UiServices& ui, int rect, float* b) {
             const float y = vertical ? along : across;
             const int j = inMesh ? NodeOwner(table, x, y) : -1;
             if (j < 0) {
-                ui.MessageBox(MessageText(kNoOwner, x, y));
+                ui.MessageBox(Format(kNoOwner, x, y));
                 return false;
             }
             const RectItem& other = table.Item(j);
