@@ -74,6 +74,10 @@ private:
     void EndModifyAndCopyModes();
     void ShowViewCornerInStatusBar();
 
+    // The calculation.
+    void OnCalculate();
+    void OnEndCondition();
+
     // Display commands of the results.
     void OnColourMap();
     void OnColourScale();

@@ -19,6 +19,11 @@ public:
     /// Ends drawing started by BeginDraw and brings what was drawn to the screen.
     virtual void EndDraw() = 0;
 
+    /// Brings what has been drawn since BeginDraw to the screen now, while drawing goes on
+    /// (a long calculation shows its progress this way), without handing user input to the
+    /// program.
+    virtual void Flush() {}
+
     /// Marks the whole client area for repainting; erase clears it to white first.
     virtual void Invalidate(bool erase = true) = 0;
 

@@ -1,0 +1,21 @@
+#include "results/ResultsMonitor.h"
+
+#include "results/BoundaryTemp.h"
+#include "results/ColourMap.h"
+#include "results/SideHeatFlow.h"
+
+namespace korvi {
+
+void ResultsMonitor::ShowProgress(TempField& workspace, Canvas& canvas) {
+    // The blocks were checked before the iteration began, so this cannot fail here.
+    MakeBoundaryTemp(workspace, ui_);
+    DrawColourMap(workspace, canvas, view_, workspace.ScaleLow, workspace.ScaleHigh);
+}
+
+int ResultsMonitor::Evaluate(TempField& workspace) {
+    if (!MakeBoundaryTemp(workspace, ui_)) return 0;
+    MakeSideHeatFlow(workspace);
+    return 1;
+}
+
+}  // namespace korvi

@@ -1,0 +1,121 @@
+#include "solver/Calculate.h"
+
+#include <memory>
+
+#include "platform/Format.h"
+#include "solver/BoundaryCheck.h"
+#include "solver/ConvergenceTest.h"
+#include "solver/CoordinatesCheck.h"
+#include "solver/GeometricCheck.h"
+#include "solver/InitialField.h"
+#include "solver/MakeCoefficientArray.h"
+#include "solver/MakeColumnMatrix.h"
+#include "solver/MakeH_InforArray.h"
+#include "solver/MakeRowMatrix.h"
+#include "solver/MakeV_InforArray.h"
+#include "solver/SweepPlan.h"
+
+namespace korvi {
+namespace {
+
+/// One preparing step with the text drawn before it and the failure text shown after it fails.
+struct Step {
+    const char* text;
+    int (*run)(TempField&, UiServices&);
+    const char* failure;
+};
+
+int RunGeometricCheck(TempField& ws, UiServices& ui) { return GeometricCheck(ws, ui); }
+int RunBoundaryCheck(TempField& ws, UiServices& ui) { return BoundaryCheck(ws, ui); }
+
+const Step kSteps[] = {
+    {" 检查各个矩形的几何条件 ", RunGeometricCheck, "GeomatricCheck Fail"},
+    {" 检查坐标\u3000\u3000\u3000\u3000\u3000\u3000\u3000 ", CoordinatesCheck, "CoordinatesCheck Fail"},
+    {" 检查各矩形的边界条件   ", RunBoundaryCheck, "BoundaryCheck Fail"},
+    {" 生成纵向逐线迭代的信息 ", MakeV_InforArray, "V_InforArray Fail"},
+    {" 生成横向逐线迭代的信息 ", MakeH_InforArray, "H_InforArray Fail"},
+    {" 生成系数矩阵               ", MakeCoefficientArray, "CoefficientArray Fail"},
+};
+
+/// Restores the text colour and the cursor however the calculation ends.
+class DrawingStateGuard {
+public:
+    DrawingStateGuard(Canvas& dc, UiServices& ui) : dc_(dc), ui_(ui), colour_(dc.SetTextColour(kRed)) {
+        ui_.SetCursor(CursorShape::Wait);
+    }
+    ~DrawingStateGuard() {
+        dc_.SetTextColour(colour_);
+        ui_.SetCursor(CursorShape::Arrow);
+    }
+    DrawingStateGuard(const DrawingStateGuard&) = delete;
+    DrawingStateGuard& operator=(const DrawingStateGuard&) = delete;
+
+private:
+    Canvas& dc_;
+    UiServices& ui_;
+    Colour colour_;
+};
+
+/// Builds the column matrices for every column, then the row matrices for every row.
+bool MakeLineMatrices(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor) {
+    dc.TextOut(10, 10, " 生成列矩阵                 ");
+    monitor.Present();
+    int counter = 0;
+    for (int column = 0; column < ws.COLUMS && counter >= 0; ++column) counter = MakeColumnMatrix(ws, ui, column, counter);
+    if (counter < 0) return false;
+    dc.TextOut(10, 10, " 生成行矩阵                 ");
+    monitor.Present();
+    counter = 0;
+    for (int row = 0; row < ws.ROWS && counter >= 0; ++row) counter = MakeRowMatrix(ws, ui, row, counter);
+    return counter >= 0;
+}
+
+}  // namespace
+
+int Calculate(TempField& ws, Canvas& dc, UiServices& ui, CalculationMonitor& monitor) {
+    const DrawingStateGuard guard(dc, ui);
+    for (const Step& step : kSteps) {
+        dc.TextOut(10, 10, step.text);
+        monitor.Present();
+        if (!step.run(ws, ui)) {
+            ui.MessageBox(step.failure);
+            return 0;
+        }
+    }
+    dc.TextOut(10, 10, " 初始温度场                 ");
+    monitor.Present();
+    if (!InitialField(ws, ui)) return 0;
+    ws.Repeat = 0;
+    if (!MakeLineMatrices(ws, ui, dc, monitor)) return 0;
+
+    // Everything the sweeps and the test need that does not change while iterating.
+    auto plan = std::make_unique<SweepPlan>();
+    if (!plan->Build(ws, ui)) return 0;
+    ConvergenceTest test;
+    if (!test.Prepare(ws, ui)) return 0;
+
+    dc.TextOut(10, 10, " 开始计算请稍侯\u3000\u3000\u3000    \u3000 ");
+    monitor.Present();
+    for (;;) {
+        ++ws.Repeat;
+        plan->SweepRows(ws);
+        ++ws.Repeat;
+        plan->SweepColumns(ws);
+        const bool converged = test.Check(ws, ws.Repeat, dc) == 1;
+        const bool capped = ws.Repeat >= ws.MaxRepeat;
+        if (ws.Repeat % 100 == 0) {
+            monitor.ShowProgress(ws, dc);
+            monitor.Present();
+        }
+        if (converged || capped) break;
+    }
+
+    ui.MessageBox(Format("Repeat = %d", ws.Repeat));
+    dc.TextOut(10, 10, " 生成各个矩形的边界温度 ");
+    monitor.Present();
+    if (!monitor.Evaluate(ws)) return 0;
+    ws.Computed = 1;
+    return 1;
+}
+
+}  // namespace korvi

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/UiServices.h"
+#include "solver/CalculationMonitor.h"
+#include "solver/TempField.h"
+
+namespace korvi {
+
+/// Runs the whole calculation of the section: the checks, the global mesh, the line
+/// information, the coefficients, the initial field and the line matrices, then row and column
+/// sweeps until the convergence test passes or Repeat reaches MaxRepeat, then the evaluation.
+/// Each step's text is drawn in red at (10, 10) of dc. A failing step shows its message and its
+/// failure text and returns 0, leaving Computed as it was; success ends with Computed = 1.
+int Calculate(TempField& workspace, Canvas& dc, UiServices& ui, CalculationMonitor& monitor);
+
+}  // namespace korvi

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/UiServices.h"
+#include "solver/RecordPlace.h"
+#include "solver/TempField.h"
+
+namespace korvi {
+
+/// The heat-balance test of the iteration. For every side of every live rectangle the heat flow
+/// over half a cell towards the side's boundary temperature is formed from the current field;
+/// a rectangle's residual is its net outflow over its perimeter, and the field is converged when
+/// the largest residual magnitude does not exceed Tolerance.
+///
+/// Across an internal side each cell meets the rectangle that holds the node across it, so a
+/// side facing two materials is balanced against both; a cell with no rectangle across it
+/// passes no heat.
+class ConvergenceTest {
+public:
+    /// Works out, once per calculation, what the iteration does not change: each live record's
+    /// place in the mesh and, for every cell along an internal side, the node and the
+    /// conductance across it. Returns 1, or 0 after showing the message of a record whose
+    /// boundary block would pass the capacity of BoundaryTemp or whose cells are not on the mesh.
+    int Prepare(const TempField& ws, UiServices& ui);
+
+    /// Tests the current field: stores each cell's boundary temperature in BoundaryTemp and each
+    /// record's Residual (0 for deleted records), draws the two progress lines at every 100th
+    /// count and the two final lines when converged. Returns 1 when converged, else 0.
+    int Check(TempField& ws, int repeat, Canvas& dc);
+
+    /// Results of the last Check.
+    float LargestResidual() const { return largest_; }
+    int LargestAt() const { return largestAt_; }
+    float InflowSum() const { return inflow_; }    // third-kind side flows ≤ 0
+    float OutflowSum() const { return outflow_; }  // third-kind side flows > 0
+
+private:
+    /// An internal-side cell: the node across the side and the conductance 2·λj/hnj of the
+    /// rectangle there (node −1: nothing across).
+    struct Across {
+        int node = -1;
+        float conductance = 0;
+    };
+    struct Record {
+        int record = 0;
+        RecordPlace place;
+        int acrossStart[4] = {0, 0, 0, 0};  // first entry in across_ of each side
+    };
+
+    void DrawLines(Canvas& dc, int repeat, bool converged, float tolerance) const;
+
+    std::vector<Record> records_;
+    std::vector<Across> across_;
+    float largest_ = 0;
+    int largestAt_ = 0;
+    float inflow_ = 0;
+    float outflow_ = 0;
+};
+
+/// One convergence test as a single step, preparing it first: 1 converged, 0 not yet, −1 when
+/// the test could not be made (its message shown).
+int ConvergenceCheck(TempField& ws, int repeat, Canvas& dc, UiServices& ui);
+
+}  // namespace korvi
