@@ -37,9 +37,11 @@ bool CKorviDoc::OnNewDocument() {
 
 bool CKorviDoc::OnOpenDocument(const std::string& path) {
     std::vector<std::uint8_t> bytes;
-    std::string problem = ReadWholeFile(path, bytes);
-    if (problem.empty()) problem = LoadProject(bytes, *workspace_, state_.Catalogue, view_);
-    if (!problem.empty()) {
+    if (const std::string problem = ReadWholeFile(path, bytes); !problem.empty()) {
+        ui_.MessageBox(problem);
+        return false;
+    }
+    if (const std::string problem = LoadProject(bytes, *workspace_, state_.Catalogue, view_); !problem.empty()) {
         ui_.MessageBox(Format("不能打开文件 %s ：\n%s", path.c_str(), problem.c_str()));
         return false;
     }
@@ -53,7 +55,7 @@ bool CKorviDoc::OnSaveDocument(const std::string& path) {
     workspace_->SavedScale = view_.Scale;
     const std::string problem = WriteFileReplacing(path, EncodeProject(*workspace_, state_.Catalogue));
     if (!problem.empty()) {
-        ui_.MessageBox(Format("不能保存文件 %s ：\n%s", path.c_str(), problem.c_str()));
+        ui_.MessageBox(problem);
         return false;
     }
     path_ = path;

@@ -1,0 +1,57 @@
+#include "document/ProjectFile.h"
+
+#include <memory>
+
+#include "document/ByteArchive.h"
+#include "document/ProjectImageCheck.h"
+#include "document/ProjectLayout.h"
+
+namespace korvi {
+namespace {
+
+/// Reads an image that has passed CheckProjectLength: Count = n, slots 0..n−1 as stored,
+/// then the fixed part. Nothing else of the workspace is touched.
+void DecodeProject(std::span<const std::uint8_t> bytes, TempField& workspace, MaterialCatalogue& catalogue) {
+    ByteReader in(bytes);
+    std::uint16_t n = 0;
+    in.Value(n);
+    workspace.Rects.Count = n;
+    for (int i = 0; i < n; ++i) ExchangeEntry(in, workspace.Rects, i);
+    ExchangeFixedPart(in, workspace, catalogue);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeProject(const TempField& workspace, const MaterialCatalogue& catalogue) {
+    const Rect& table = workspace.Rects;
+    const int n = table.LiveCount();
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(ProjectFileSize(static_cast<std::size_t>(n)));
+    ByteWriter out(bytes);
+    out.Value(static_cast<std::uint16_t>(n));
+    for (int i = 0; i < table.Count; ++i)
+        if (table.IsLive(i)) ExchangeEntry(out, table, i);
+    ExchangeFixedPart(out, workspace, catalogue);
+    return bytes;
+}
+
+std::string LoadProject(std::span<const std::uint8_t> bytes, TempField& workspace, MaterialCatalogue& catalogue,
+                        ViewGeometry& view) {
+    if (std::string reason = CheckProjectLength(bytes); !reason.empty()) return reason;
+
+    // Decode into a scratch workspace first and check it there, so that a refused file leaves
+    // the open section exactly as it was. Decoding is a few copies, cheap to do twice.
+    {
+        auto scratch = std::make_unique<TempField>();
+        MaterialCatalogue scratchCatalogue;
+        DecodeProject(bytes, *scratch, scratchCatalogue);
+        if (std::string reason = CheckProjectContents(*scratch); !reason.empty()) return reason;
+    }
+
+    DecodeProject(bytes, workspace, catalogue);
+    if (workspace.SavedScale != view.Scale) view.ChangeScale(workspace.SavedScale);
+    workspace.ShowColourMap = workspace.Computed != 0 ? 1 : 0;
+    return {};
+}
+
+}  // namespace korvi

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/DialogModel.h"
+
+namespace korvi {
+
+/// The end conditions of a calculation: the largest heat-flux residual allowed and the
+/// iteration cap.
+class CEndConditionDlg : public DialogModel {
+public:
+    static constexpr int kDialogId = 147;
+    static constexpr const char* kCaption = "        设定计算结束条件";
+    static constexpr int kToleranceId = 1039;
+    static constexpr int kMaxRepeatId = 1040;
+    static constexpr float kMinTolerance = 1e-9f;
+    static constexpr float kMaxTolerance = 0.01f;
+    static constexpr int kMinMaxRepeat = 100000;
+    static constexpr int kMaxMaxRepeat = 1000000;
+
+    float m_Tolerance = 0;  // W/(m*m)
+    int m_MaxRepeat = 0;
+
+    int DialogId() const override { return kDialogId; }
+    std::string Validate() const override;
+};
+
+}  // namespace korvi

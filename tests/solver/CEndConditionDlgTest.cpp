@@ -1,0 +1,39 @@
+#include "solver/CEndConditionDlg.h"
+
+#include <gtest/gtest.h>
+
+namespace korvi {
+namespace {
+
+struct EndConditionCase {
+    float tolerance;
+    int maxRepeat;
+    bool valid;
+};
+
+class CEndConditionDlgTest : public ::testing::TestWithParam<EndConditionCase> {};
+
+TEST_P(CEndConditionDlgTest, AcceptsOnlyTheRanges) {
+    CEndConditionDlg dlg;
+    dlg.m_Tolerance = GetParam().tolerance;
+    dlg.m_MaxRepeat = GetParam().maxRepeat;
+    EXPECT_EQ(dlg.Validate().empty(), GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, CEndConditionDlgTest,
+                         ::testing::Values(EndConditionCase{0.000005f, 800000, true},
+                                           EndConditionCase{1e-9f, 100000, true},
+                                           EndConditionCase{0.01f, 1000000, true},
+                                           EndConditionCase{0.011f, 800000, false},
+                                           EndConditionCase{1e-10f, 800000, false},
+                                           EndConditionCase{0.000005f, 99999, false},
+                                           EndConditionCase{0.000005f, 1000001, false}));
+
+TEST(CEndConditionDlg, StartsAtZero) {
+    const CEndConditionDlg dlg;
+    EXPECT_EQ(dlg.m_Tolerance, 0.0f);
+    EXPECT_EQ(dlg.m_MaxRepeat, 0);
+}
+
+}  // namespace
+}  // namespace korvi
