@@ -127,6 +127,17 @@ TEST_F(RectTableTest, AddWithPointsCloserThanTheSnapGivesAnEmptyRectangle) {
     EXPECT_EQ(table->Item(0).Y1, table->Item(0).Y2);
 }
 
+/// A table holding one rectangle with the given edges.
+std::unique_ptr<Rect> TableWithOneRect(float x1, float y1, float x2, float y2) {
+    auto table = std::make_unique<Rect>();
+    RectItem& r = table->Item(table->AppendSlot());
+    r.X1 = x1;
+    r.Y1 = y1;
+    r.X2 = x2;
+    r.Y2 = y2;
+    return table;
+}
+
 struct HitCase {
     int px, py;
     int expected;
@@ -135,13 +146,7 @@ struct HitCase {
 class HitTestTest : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(HitTestTest, IncludesTheOutline) {
-    auto table = std::make_unique<Rect>();
-    table->AppendSlot();
-    RectItem& r = table->Item(0);
-    r.X1 = 100;
-    r.X2 = 200;
-    r.Y1 = 100;
-    r.Y2 = 300;
+    const auto table = TableWithOneRect(100, 100, 200, 300);
     // At scale 1 with ViewTop 600 the rectangle covers client x 100..200 and y 300..500.
     EXPECT_EQ(table->HitTest(0, GetParam().px, GetParam().py, ViewAt(1.0f, 0, 600)), GetParam().expected);
 }
@@ -196,13 +201,8 @@ struct BoxCase {
 class LabelBoxTest : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(LabelBoxTest, PlacesTheBoxBesideTheSide) {
-    auto table = std::make_unique<Rect>();
-    table->AppendSlot();
+    auto table = TableWithOneRect(100, 100, 200, 300);
     RectItem& r = table->Item(0);
-    r.X1 = 100;
-    r.X2 = 200;
-    r.Y1 = 100;
-    r.Y2 = 300;
     const BoxCase& c = GetParam();
     r.Kind[c.side] = c.kind;
     // Corners on the screen: sx1 100, sx2 200, sy1 500, sy2 300, mid 400.

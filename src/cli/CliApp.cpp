@@ -1,0 +1,143 @@
+#include "cli/CliApp.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "cli/CliUsage.h"
+#include "cli/CommandArgs.h"
+#include "cli/SectionInfo.h"
+#include "cli/SectionJson.h"
+#include "document/ProjectFile.h"
+
+namespace korvi {
+namespace {
+
+constexpr const char* kProgram = "korvi-cli";
+
+/// A section as korvi-cli works on it: a workspace and its catalogue.
+struct Section {
+    std::unique_ptr<TempField> Workspace = std::make_unique<TempField>();
+    MaterialCatalogue Catalogue = MaterialCatalogue::Default();
+};
+
+/// One subcommand: its name, its help, whether it writes a file (-o), whether it must, and what it does.
+struct Command {
+    const char* Name;
+    const char* Usage;
+    bool TakesOutput;
+    bool NeedsOutput;
+    int (*Run)(const std::string& file, const std::optional<std::string>& output, std::ostream& out,
+               std::ostream& err);
+};
+
+int Fail(std::ostream& err, const std::string& file, const std::string& reason) {
+    err << kProgram << ": " << file << ": " << reason << "\n";
+    return kCliBadInput;
+}
+
+/// Reads a project file into section; on failure writes the reason and returns false.
+bool LoadSection(const std::string& file, Section& section, std::ostream& err) {
+    std::vector<std::uint8_t> bytes;
+    std::string problem = ReadWholeFile(file, bytes);
+    if (problem.empty()) {
+        ViewGeometry view;
+        problem = LoadProject(bytes, *section.Workspace, section.Catalogue, view);
+    }
+    if (!problem.empty()) Fail(err, file, problem);
+    return problem.empty();
+}
+
+std::string WriteText(const std::string& file, const std::string& text) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+    return WriteFileReplacing(file, std::span<const std::uint8_t>(data, text.size()));
+}
+
+int RunInfo(const std::string& file, const std::optional<std::string>&, std::ostream& out, std::ostream& err) {
+    Section section;
+    if (!LoadSection(file, section, err)) return kCliBadInput;
+    out << SectionInfoText(*section.Workspace, section.Catalogue);
+    return kCliSuccess;
+}
+
+int RunExport(const std::string& file, const std::optional<std::string>& output, std::ostream& out,
+              std::ostream& err) {
+    Section section;
+    if (!LoadSection(file, section, err)) return kCliBadInput;
+    const std::string text = SectionToJson(*section.Workspace, section.Catalogue).dump(2) + "\n";
+    if (!output) {
+        out << text;
+        return kCliSuccess;
+    }
+    const std::string problem = WriteText(*output, text);
+    return problem.empty() ? kCliSuccess : Fail(err, *output, problem);
+}
+
+int RunImport(const std::string& file, const std::optional<std::string>& output, std::ostream&,
+              std::ostream& err) {
+    std::vector<std::uint8_t> bytes;
+    if (const std::string problem = ReadWholeFile(file, bytes); !problem.empty()) return Fail(err, file, problem);
+    Json description;
+    try {
+        description = Json::parse(bytes.begin(), bytes.end());
+    } catch (const Json::parse_error& e) {
+        return Fail(err, file, std::string("bad JSON: ") + e.what());
+    }
+    Section section;
+    if (const std::string problem = SectionFromJson(description, *section.Workspace, section.Catalogue);
+        !problem.empty()) {
+        return Fail(err, file, problem);
+    }
+    const std::vector<std::uint8_t> image = EncodeProject(*section.Workspace, section.Catalogue);
+    const std::string problem = WriteFileReplacing(*output, image);
+    return problem.empty() ? kCliSuccess : Fail(err, *output, problem);
+}
+
+const Command kCommands[] = {
+    {"info", kInfoUsage, false, false, RunInfo},
+    {"export", kExportUsage, true, false, RunExport},
+    {"import", kImportUsage, true, true, RunImport},
+};
+
+int BadUsage(std::ostream& err, const std::string& problem, const std::string& helpCommand) {
+    err << kProgram << ": " << problem << "\n"
+        << "Try '" << kProgram << (helpCommand.empty() ? "" : " " + helpCommand) << " --help'.\n";
+    return kCliBadUsage;
+}
+
+int RunCommand(const Command& command, std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    CommandArgs parsed;
+    if (const std::string problem = ParseCommandArgs(args, command.TakesOutput, parsed); !problem.empty()) {
+        return BadUsage(err, problem, command.Name);
+    }
+    if (parsed.Help) {
+        out << command.Usage;
+        return kCliSuccess;
+    }
+    if (parsed.Files.empty()) return BadUsage(err, std::string(command.Name) + ": missing FILE", command.Name);
+    if (parsed.Files.size() > 1) {
+        return BadUsage(err, std::string(command.Name) + ": unexpected argument '" + parsed.Files[1] + "'",
+                        command.Name);
+    }
+    if (command.NeedsOutput && !parsed.Output) {
+        return BadUsage(err, std::string(command.Name) + ": missing -o FILE", command.Name);
+    }
+    return command.Run(parsed.Files[0], parsed.Output, out, err);
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) return BadUsage(err, "missing command", "");
+    const std::string& name = args[0];
+    if (name == "-h" || name == "--help") {
+        out << kProgramUsage;
+        return kCliSuccess;
+    }
+    for (const Command& command : kCommands) {
+        if (name == command.Name) return RunCommand(command, args.subspan(1), out, err);
+    }
+    return BadUsage(err, "unknown command '" + name + "'", "");
+}
+
+}  // namespace korvi

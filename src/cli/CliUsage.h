@@ -1,0 +1,11 @@
+#pragma once
+
+namespace korvi {
+
+/// The help texts of korvi-cli, printed by --help: the program's and each subcommand's.
+extern const char* const kProgramUsage;
+extern const char* const kInfoUsage;
+extern const char* const kExportUsage;
+extern const char* const kImportUsage;
+
+}  // namespace korvi

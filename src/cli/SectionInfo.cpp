@@ -1,0 +1,94 @@
+#include "cli/SectionInfo.h"
+
+#include <cstddef>
+#include <sstream>
+
+#include "cli/FloatText.h"
+#include "model/BoundaryKind.h"
+#include "model/GbkText.h"
+
+namespace korvi {
+namespace {
+
+constexpr const char* kSideNames[4] = {"left", "bottom", "right", "top"};
+
+/// Number of characters (code points) of UTF-8 text, which is what the columns align by.
+std::size_t CharacterCount(const std::string& utf8) {
+    std::size_t n = 0;
+    for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+std::string PadLeft(const std::string& text, std::size_t width) {
+    const std::size_t n = CharacterCount(text);
+    return n >= width ? text : std::string(width - n, ' ') + text;
+}
+
+std::string PadRight(const std::string& text, std::size_t width) {
+    const std::size_t n = CharacterCount(text);
+    return n >= width ? text : text + std::string(width - n, ' ');
+}
+
+std::string KindName(std::int32_t kind) {
+    switch (kind) {
+        case Internal: return "internal";
+        case FirstKind: return "first kind";
+        case SecondKind: return "second kind";
+        case ThirdKind: return "third kind";
+        case Undefined: return "undefined";
+        default: return "kind " + std::to_string(kind);
+    }
+}
+
+/// The values that belong to a side's kind: Tf and α for the third kind, q for the second,
+/// Tb for the first, nothing for the others.
+std::string KindValues(const RectItem& r, int side) {
+    switch (r.Kind[side]) {
+        case ThirdKind: return "Tf " + FloatText(r.Temp[side]) + "  α " + FloatText(r.Alpha[side]);
+        case SecondKind: return "q " + FloatText(r.Flux[side]);
+        case FirstKind: return "Tb " + FloatText(r.Temp[side]);
+        default: return "";
+    }
+}
+
+void WriteRectangle(std::ostream& out, const Rect& table, int i) {
+    const RectItem& r = table.Item(i);
+    out << PadRight(std::to_string(i), 5) << PadLeft(FloatText(r.X1), 9) << PadLeft(FloatText(r.Y1), 9)
+        << PadLeft(FloatText(r.X2), 9) << PadLeft(FloatText(r.Y2), 9) << PadLeft(std::to_string(r.NX), 6)
+        << PadLeft(std::to_string(r.NY), 6) << PadLeft(FloatText(r.Conductivity), 10) << "  "
+        << static_cast<int>(r.Material) << " " << FieldToUtf8(r.Name, kNameBytes)
+        << (table.IsDeleted(i) ? "  (deleted)" : "") << "\n";
+    for (int s = 0; s < 4; ++s) {
+        out << "    " << PadRight(kSideNames[s], 8) << PadRight(KindName(r.Kind[s]), 13)
+            << PadRight(KindValues(r, s), 20) << "热流 " << r.HeatFlowFlag[s] << "  长度 " << r.LengthFlag[s]
+            << "\n";
+    }
+    out << "    ResistanceFlag " << r.ResistanceFlag << "\n";
+}
+
+}  // namespace
+
+std::string SectionInfoText(const TempField& workspace, const MaterialCatalogue& catalogue) {
+    const Rect& table = workspace.Rects;
+    std::ostringstream out;
+    const int live = table.LiveCount();
+    out << "Rectangles: " << live;
+    if (live != table.Count) out << " (" << table.Count << " slots, " << table.Count - live << " deleted)";
+    out << "\n";
+    if (table.Count > 0) {
+        out << PadRight("slot", 5) << PadLeft("X1", 9) << PadLeft("Y1", 9) << PadLeft("X2", 9)
+            << PadLeft("Y2", 9) << PadLeft("NX", 6) << PadLeft("NY", 6) << PadLeft("λ", 10) << "  material\n";
+    }
+    for (int i = 0; i < table.Count; ++i) WriteRectangle(out, table, i);
+    out << "Computed: " << workspace.Computed << "\n";
+    out << "Mesh: " << workspace.COLUMS << " × " << workspace.ROWS << " (COLUMS × ROWS)\n";
+    out << "Catalogue:\n";
+    for (int m = kFirstMaterial; m <= kLastMaterial; ++m) {
+        out << "  " << m << "  " << FieldToUtf8(catalogue.Names[m], kCatalogueNameBytes) << "  λ "
+            << FloatText(catalogue.Conductivity[m]) << "  density " << FloatText(catalogue.Density[m]) << "\n";
+    }
+    out << "Colour scale: " << FloatText(workspace.ScaleLow) << " .. " << FloatText(workspace.ScaleHigh) << "\n";
+    return out.str();
+}
+
+}  // namespace korvi

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "model/MaterialCatalogue.h"
+#include "solver/TempField.h"
+
+namespace korvi {
+
+/// A readable report of a section: one row per slot (coordinates, mesh, λ, material) with its
+/// sides (kind, the values that belong to the kind, the 热流 and 长度 boxes) and ResistanceFlag;
+/// then Computed, the mesh size, the catalogue and the colour-scale bounds. Texts are UTF-8.
+std::string SectionInfoText(const TempField& workspace, const MaterialCatalogue& catalogue);
+
+}  // namespace korvi

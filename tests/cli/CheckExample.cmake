@@ -1,0 +1,18 @@
+# Re-imports an example's JSON and exports its project file; both must match the committed files.
+# Variables: CLI (korvi-cli), JSON, KVD (the committed pair), WORK (a scratch file prefix).
+execute_process(COMMAND ${CLI} import ${JSON} -o ${WORK}.kvd RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "korvi-cli import ${JSON} failed with ${status}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}.kvd ${KVD} RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+  message(FATAL_ERROR "importing ${JSON} does not give ${KVD}; re-import it and commit both")
+endif()
+execute_process(COMMAND ${CLI} export ${KVD} -o ${WORK}.json RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "korvi-cli export ${KVD} failed with ${status}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}.json ${JSON} RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+  message(FATAL_ERROR "exporting ${KVD} does not give ${JSON}; keep the JSON in the exported form")
+endif()
