@@ -7,24 +7,9 @@
 #include "editing/CMaterialDlg.h"
 #include "model/ViewReadouts.h"
 #include "platform/Format.h"
+#include "results/PointTempCommand.h"
 
 namespace korvi {
-namespace {
-
-/// The mode each edit-mode command switches.
-bool ModeOfCommand(int id, EditMode& mode) {
-    switch (id) {
-        case ID_DRAW_RECT: mode = EditMode::ModeDraw; return true;
-        case ID_MODIFY_RECT: mode = EditMode::ModeModify; return true;
-        case ID_COPY_RECT: mode = EditMode::ModeCopy; return true;
-        case ID_MOVE_RECT: mode = EditMode::ModeMove; return true;
-        case ID_COPY_ROW: mode = EditMode::ModeCopyRow; return true;
-        case ID_COPY_COLUMN: mode = EditMode::ModeCopyColumn; return true;
-        default: return false;
-    }
-}
-
-}  // namespace
 
 CKorviDoc::CKorviDoc(ViewGeometry& view, UiServices& ui)
     : view_(view), ui_(ui), workspace_(std::make_unique<TempField>()) {}
@@ -63,22 +48,33 @@ bool CKorviDoc::OnSaveDocument(const std::string& path) {
     return true;
 }
 
-bool CKorviDoc::HasHandler(int id) const {
-    EditMode mode;
-    return ModeOfCommand(id, mode) || id == ID_CHANGE_MATERIAL;
+const std::map<int, CKorviDoc::Handler>& CKorviDoc::Handlers() {
+    static const std::map<int, Handler> handlers = {
+        {ID_DRAW_RECT, [](CKorviDoc& d) { d.SwitchEditMode(EditMode::ModeDraw); }},
+        {ID_MODIFY_RECT, [](CKorviDoc& d) { d.SwitchEditMode(EditMode::ModeModify); }},
+        {ID_COPY_RECT, [](CKorviDoc& d) { d.SwitchEditMode(EditMode::ModeCopy); }},
+        {ID_MOVE_RECT, [](CKorviDoc& d) { d.SwitchEditMode(EditMode::ModeMove); }},
+        {ID_COPY_ROW, [](CKorviDoc& d) { d.SwitchEditMode(EditMode::ModeCopyRow); }},
+        {ID_COPY_COLUMN, [](CKorviDoc& d) { d.SwitchEditMode(EditMode::ModeCopyColumn); }},
+        {ID_CHANGE_MATERIAL,
+         [](CKorviDoc& d) { d.workspace_->ChangeMaterialMode = d.workspace_->ChangeMaterialMode ? 0 : 1; }},
+        {ID_POINT_TEMP,
+         [](CKorviDoc& d) { TogglePointTemp(*d.workspace_, [&d] { d.ShowViewCornerInStatusBar(); }); }},
+        {ID_COLOUR_MAP, [](CKorviDoc& d) { d.OnColourMap(); }},
+        {ID_COLOUR_SCALE, [](CKorviDoc& d) { d.OnColourScale(); }},
+        {ID_ISOTHERMS, [](CKorviDoc& d) { d.OnIsotherms(); }},
+        {ID_SCALE_BOUNDS, [](CKorviDoc& d) { d.OnScaleBounds(); }},
+    };
+    return handlers;
 }
 
+bool CKorviDoc::HasHandler(int id) const { return Handlers().count(id) != 0; }
+
 bool CKorviDoc::OnCommand(int id) {
-    EditMode mode;
-    if (ModeOfCommand(id, mode)) {
-        SwitchEditMode(mode);
-        return true;
-    }
-    if (id == ID_CHANGE_MATERIAL) {
-        workspace_->ChangeMaterialMode = workspace_->ChangeMaterialMode ? 0 : 1;
-        return true;
-    }
-    return false;
+    const auto it = Handlers().find(id);
+    if (it == Handlers().end()) return false;
+    it->second(*this);
+    return true;
 }
 
 CommandState CKorviDoc::UpdateCommand(int id) const {
@@ -93,6 +89,12 @@ void CKorviDoc::SwitchEditMode(EditMode mode) {
     if (mode == EditMode::ModeDraw && state_.EditMode == EditMode::ModeDraw) {
         CMaterialDlg dialog(state_);
         if (ui_.RunModal(dialog) == DialogResult::Ok) dialog.ApplyToCatalogue(state_.Catalogue);
+    }
+}
+
+void CKorviDoc::EndModifyAndCopyModes() {
+    if (state_.EditMode == EditMode::ModeModify || state_.EditMode == EditMode::ModeCopy) {
+        state_.EditMode = EditMode::ModeNone;
     }
 }
 

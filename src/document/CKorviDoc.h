@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "model/ProcessState.h"
 #include "model/ViewGeometry.h"
 #include "platform/UiServices.h"
+#include "platform/Window.h"
 #include "solver/TempField.h"
 
 namespace korvi {
@@ -41,6 +43,10 @@ public:
     void SetModifiedFlag(bool modified = true) { modified_ = modified; }
     const std::string& PathName() const { return path_; }
 
+    /// The window of the document's view, on which commands draw at once what they show (the
+    /// colour map, the colour scale). Without one they only change the display flags.
+    void AttachWindow(Window* window) { window_ = window; }
+
     /// Called whenever all views must repaint (after opening a file, after edits).
     void SetUpdateAllViews(std::function<void()> update) { updateAllViews_ = std::move(update); }
     void UpdateAllViews() const {
@@ -58,9 +64,21 @@ public:
     CommandState UpdateCommand(int id) const;
 
 private:
+    using Handler = void (*)(CKorviDoc&);
+    /// The document's command handlers by command id.
+    static const std::map<int, Handler>& Handlers();
+
     /// The six edit-mode commands: switch the mode on, or off when it was on.
     void SwitchEditMode(EditMode mode);
+    /// Ends the modify and copy modes, as showing a result does.
+    void EndModifyAndCopyModes();
     void ShowViewCornerInStatusBar();
+
+    // Display commands of the results.
+    void OnColourMap();
+    void OnColourScale();
+    void OnIsotherms();
+    void OnScaleBounds();
 
     ViewGeometry& view_;
     UiServices& ui_;
@@ -69,6 +87,7 @@ private:
     bool modified_ = false;
     std::string path_;
     std::function<void()> updateAllViews_;
+    Window* window_ = nullptr;
 };
 
 }  // namespace korvi

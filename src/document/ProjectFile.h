@@ -34,18 +34,28 @@ constexpr std::size_t ProjectFileSize(std::size_t n) {
 std::vector<std::uint8_t> EncodeProject(const TempField& workspace, const MaterialCatalogue& catalogue);
 
 /// Loads a file image into the workspace and the catalogue. The whole image is checked first:
-/// on any problem the message naming the reason is returned and nothing is changed. On success
-/// (empty result): Count = n and slots 0..n−1 as stored, the workspace fields and the catalogue
-/// as stored, Scale = SavedScale (the old Scale kept in PrevScale) when they differ, and
-/// ShowColourMap = 1 exactly when the file carries a result (Computed ≠ 0).
+/// on any problem the message naming the reason (in Chinese, with the numbers involved; the
+/// caller adds the path) is returned and the workspace, the catalogue and the view are left
+/// as they were. Refused are: a length other than ProjectFileSize(n), more than Rect::MaxRect
+/// rectangles, an entry whose NX or NY lies outside 1..1000 or whose X1, Y1, X2 or Y2 is not
+/// finite, COLUMS or ROWS outside 0..500 or COLUMS·ROWS over 100000, a SavedScale that is not
+/// a positive finite number, a ScaleLow or ScaleHigh that is not finite. Everything else is
+/// taken as stored (a Material outside 1..7, non-finite temperatures and results, a result
+/// whose mesh no longer matches the table): code using those values guards them.
+/// On success (empty result): Count = n and slots 0..n−1 as stored (slots from n up are not
+/// touched), the workspace fields and the catalogue as stored, Scale = SavedScale (the old
+/// Scale kept in PrevScale) when they differ, and ShowColourMap = 1 exactly when the file
+/// carries a result (Computed ≠ 0). Computed always comes from the file, so the caller need
+/// not clear it beforehand. Nothing else changes.
 std::string LoadProject(std::span<const std::uint8_t> bytes, TempField& workspace, MaterialCatalogue& catalogue,
                         ViewGeometry& view);
 
-/// Reads a whole file. Returns the reason on failure (and leaves bytes empty).
+/// Reads a whole file. Returns the reason on failure, naming the path (and leaves bytes empty).
 std::string ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
 /// Writes a whole file through a temporary file in the same folder that is renamed over the
-/// target, so that a failed save leaves the previous file intact. Returns the reason on failure.
+/// target (keeping the permissions of the file it replaces), so that a failed save leaves the
+/// previous file intact and no temporary behind. Returns the reason, naming the path, on failure.
 std::string WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace korvi

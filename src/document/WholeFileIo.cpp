@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "document/ProjectFile.h"
-#include "document/StringPrintf.h"
+#include "platform/Format.h"
 
 namespace korvi {
 namespace {
@@ -43,7 +43,7 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 int CreateTemporaryBeside(const std::string& path, std::string& tempPath) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = StringPrintf("%s.%ld-%u.tmp", path.c_str(), static_cast<long>(::getpid()), counter++);
+        tempPath = Format("%s.%ld-%u.tmp", path.c_str(), static_cast<long>(::getpid()), counter++);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -56,7 +56,7 @@ int CreateTemporaryBeside(const std::string& path, std::string& tempPath) {
 std::string ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     bytes.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return StringPrintf("无法打开文件 %s：%s", path.c_str(), Reason().c_str());
+    if (fd < 0) return Format("无法打开文件 %s：%s", path.c_str(), Reason().c_str());
     struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t buffer[65536];
@@ -68,7 +68,7 @@ std::string ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& by
             const std::string reason = Reason();
             ::close(fd);
             bytes.clear();
-            return StringPrintf("读取文件 %s 失败：%s", path.c_str(), reason.c_str());
+            return Format("读取文件 %s 失败：%s", path.c_str(), reason.c_str());
         }
         bytes.insert(bytes.end(), buffer, buffer + got);
     }
@@ -79,7 +79,7 @@ std::string ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& by
 std::string WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes) {
     std::string tempPath;
     const int fd = CreateTemporaryBeside(path, tempPath);
-    if (fd < 0) return StringPrintf("无法在文件 %s 旁边建立临时文件：%s", path.c_str(), Reason().c_str());
+    if (fd < 0) return Format("无法在文件 %s 旁边建立临时文件：%s", path.c_str(), Reason().c_str());
 
     // The new file keeps the permissions of the one it replaces.
     struct stat old {};
@@ -90,12 +90,12 @@ std::string WriteFileReplacing(const std::string& path, std::span<const std::uin
     if (::close(fd) != 0 && written) reason = Reason();
     if (!reason.empty()) {
         ::unlink(tempPath.c_str());
-        return StringPrintf("写入文件 %s 失败：%s", path.c_str(), reason.c_str());
+        return Format("写入文件 %s 失败：%s", path.c_str(), reason.c_str());
     }
     if (::rename(tempPath.c_str(), path.c_str()) != 0) {
         reason = Reason();
         ::unlink(tempPath.c_str());
-        return StringPrintf("无法用新写的文件替换 %s：%s", path.c_str(), reason.c_str());
+        return Format("无法用新写的文件替换 %s：%s", path.c_str(), reason.c_str());
     }
 
     // Make the rename itself durable. The new file is in place by now, so a failure here is

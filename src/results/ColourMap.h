@@ -16,8 +16,9 @@ void DrawColourMap(const TempField& workspace, Canvas& canvas, const ViewGeometr
 /// (x 10 .. 85, y 90 .. 420), independent of scrolling and zoom.
 void DrawColourScale(const TempField& workspace, Canvas& canvas, float low, float high);
 
-/// The area the colour scale occupies, for repainting just that area.
-constexpr PixelRect kColourScaleArea{10, 90, 85, 420};
+/// The area the colour scale occupies (x 10 .. 85, y 90 .. 420 inclusive), for repainting just
+/// that area.
+constexpr PixelRect kColourScaleArea{10, 90, 86, 421};
 
 /// Traces the isotherm of a temperature in red. A level of exactly −100 means the temperature
 /// at the client pixel (sx, sy). Returns the level used; −100 (a point outside every

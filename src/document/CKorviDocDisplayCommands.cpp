@@ -1,0 +1,70 @@
+// The document's commands that switch the result pictures: colour map, colour scale, isotherm
+// mode and the colour-scale bounds.
+
+#include "document/CKorviDoc.h"
+#include "platform/Canvas.h"
+#include "results/CScaleBoundsDlg.h"
+#include "results/ColourMap.h"
+
+namespace korvi {
+
+void CKorviDoc::OnColourMap() {
+    TempField& ws = *workspace_;
+    ws.ShowColourMap = 1 - ws.ShowColourMap;
+    ws.ShowColourScale = ws.ShowColourMap;
+    if (!window_) return;
+    if (ws.ShowColourMap) {
+        Canvas& canvas = window_->BeginDraw();
+        DrawColourMap(ws, canvas, view_, ws.ScaleLow, ws.ScaleHigh);
+        DrawColourScale(ws, canvas, ws.ScaleLow, ws.ScaleHigh);
+        window_->EndDraw();
+    } else {
+        window_->Invalidate(true);
+    }
+}
+
+void CKorviDoc::OnColourScale() {
+    TempField& ws = *workspace_;
+    ws.ShowColourScale = 1 - ws.ShowColourScale;
+    if (!window_) return;
+    if (ws.ShowColourScale) {
+        Canvas& canvas = window_->BeginDraw();
+        DrawColourScale(ws, canvas, ws.ScaleLow, ws.ScaleHigh);
+        window_->EndDraw();
+    } else {
+        window_->InvalidateRect(kColourScaleArea, true);
+    }
+}
+
+void CKorviDoc::OnIsotherms() {
+    TempField& ws = *workspace_;
+    ws.ShowIsotherms = 1 - ws.ShowIsotherms;
+    if (ws.ShowIsotherms) {
+        ws.ShowPointTemp = 1;
+        ws.ShowBoundaryLabels = 0;
+        ws.ShowHeatFlowCurve = 0;
+        ws.ShowBoundaryTempCurve = 0;
+        ws.IsothermCount = 0;
+        EndModifyAndCopyModes();
+    } else {
+        const bool hadLevels = ws.IsothermCount > 0;
+        ws.IsothermCount = 0;
+        if (hadLevels) UpdateAllViews();
+    }
+}
+
+void CKorviDoc::OnScaleBounds() {
+    TempField& ws = *workspace_;
+    CScaleBoundsDlg dialog;
+    dialog.Load(ws);
+    if (ui_.RunModal(dialog) == DialogResult::Ok) {
+        dialog.Store(ws);
+        SetModifiedFlag();
+    }
+    // Inverting the flag first makes the colour-map command keep it: a shown map is redrawn
+    // with the new bounds, a hidden one repaints the view.
+    ws.ShowColourMap = 1 - ws.ShowColourMap;
+    OnColourMap();
+}
+
+}  // namespace korvi

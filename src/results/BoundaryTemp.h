@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/UiServices.h"
+#include "solver/TempField.h"
+
+namespace korvi {
+
+/// Shown when the boundary blocks of the table would not fit into BoundaryTemp.
+inline constexpr const char* kBoundaryTempOverflowMessage = "数组 BoundaryTemp 越界";
+
+/// Fills BoundaryTemp from the node field: for every live record with a place in the mesh,
+/// the temperature of every cell face on its four sides (by the side's kind), the two end
+/// values of each side (extrapolated by half a cell, or at a corner next to an internal side
+/// the interface value with the record across it), and per side the mean, largest and
+/// smallest value (SideMeanTemp, SideMaxTemp, SideMinTemp). Deleted records and records
+/// without a place keep their block reserved and untouched.
+///
+/// Returns 1, or 0 after showing kBoundaryTempOverflowMessage when a record's block would
+/// end after index 15000 (or has negative mesh counts, so that no block can be laid out);
+/// the face values of the records before it are then already written. The program goes on:
+/// the caller fails its step, so that no unsaved work is lost.
+int MakeBoundaryTemp(TempField& ws, UiServices& ui);
+
+}  // namespace korvi

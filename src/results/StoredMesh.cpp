@@ -1,0 +1,43 @@
+#include "results/StoredMesh.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "solver/Capacities.h"
+
+namespace korvi {
+namespace {
+
+constexpr double kNodeMatch = 0.1;  // mm
+
+template <std::size_t N>
+std::optional<int> FirstEntryNear(const std::array<float, N>& lines, int used, float v) {
+    for (int i = 0; i < used; ++i) {
+        if (std::fabs(double{lines[static_cast<std::size_t>(i)]} - double{v}) <= kNodeMatch) return i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool HasUsableMesh(const TempField& ws) {
+    return ws.COLUMS >= 1 && ws.COLUMS <= kMaxColumns && ws.ROWS >= 1 && ws.ROWS <= kMaxRows &&
+           std::int64_t{ws.COLUMS} * ws.ROWS <= kMaxNodes;
+}
+
+std::optional<int> MeshNode(const TempField& ws, int col, int row) {
+    if (!HasUsableMesh(ws) || col < 0 || col >= ws.COLUMS || row < 0 || row >= ws.ROWS) return std::nullopt;
+    return col * ws.ROWS + row;
+}
+
+std::optional<int> FirstColumnNear(const TempField& ws, float x) {
+    if (!HasUsableMesh(ws)) return std::nullopt;
+    return FirstEntryNear(ws.XX, ws.COLUMS, x);
+}
+
+std::optional<int> FirstRowNear(const TempField& ws, float y) {
+    if (!HasUsableMesh(ws)) return std::nullopt;
+    return FirstEntryNear(ws.YY, ws.ROWS, y);
+}
+
+}  // namespace korvi

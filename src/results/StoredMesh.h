@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "solver/TempField.h"
+
+namespace korvi {
+
+/// Whether COLUMS and ROWS describe a mesh the workspace arrays can hold: 1 .. 500 columns,
+/// 1 .. 500 rows and at most 100000 nodes. A loaded file or an unfinished calculation may
+/// leave other values behind.
+bool HasUsableMesh(const TempField& ws);
+
+/// The TField1 index of the node in column col and row row (row 0 at the top), or nothing
+/// when the node lies outside the stored mesh.
+std::optional<int> MeshNode(const TempField& ws, int col, int row);
+
+/// The first column whose XX entry lies within 0.1 mm of x, or nothing. The distance is
+/// taken in double precision.
+std::optional<int> FirstColumnNear(const TempField& ws, float x);
+
+/// The first row whose YY entry lies within 0.1 mm of y, or nothing (double precision).
+std::optional<int> FirstRowNear(const TempField& ws, float y);
+
+}  // namespace korvi

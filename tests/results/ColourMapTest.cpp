@@ -1,0 +1,189 @@
+#include "results/ColourMap.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "support/SectionOnMesh.h"
+#include "platform/headless/RecordingTextRasterizer.h"
+
+namespace korvi {
+namespace {
+
+using test::SideValue;
+
+// One rectangle (0, 0)–(100, 100) with a single cell, at scale 1 with the world's y = 100 at the
+// window's top: sample columns and rows lie at pixels 0, 50 and 100.
+class ColourMapTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TempField> ws = std::make_unique<TempField>();
+    ViewGeometry view;
+    Canvas canvas{120, 120};
+
+    void SetUp() override {
+        view.ViewTop = 100;
+        test::AddRect(*ws, 0, 0, 100, 100, 1, 1);
+        test::LayOutMesh(*ws);
+    }
+
+    /// Every sample of the record set to t.
+    void Uniform(float t) {
+        test::NodeAt(*ws, 50, 50) = t;
+        for (int side = Left; side <= Top; ++side)
+            for (int m = 0; m <= 2; ++m) SideValue(*ws, 0, side, m) = t;
+    }
+
+    /// Left segment 0, right segment 100, the cell and the top and bottom middles 50: the
+    /// temperature rises from left to right.
+    void RisingToTheRight() {
+        Uniform(50);
+        for (int m = 0; m <= 2; ++m) {
+            SideValue(*ws, 0, Left, m) = 0;
+            SideValue(*ws, 0, Right, m) = 100;
+        }
+    }
+
+    /// Top segment 100 (ends included), bottom 0, the middle row 50: falling downwards.
+    void FallingDownwards() {
+        Uniform(50);
+        for (int m = 0; m <= 2; ++m) {
+            SideValue(*ws, 0, Top, m) = 100;
+            SideValue(*ws, 0, Bottom, m) = 0;
+        }
+        for (int side : {Left, Right}) {
+            SideValue(*ws, 0, side, 0) = 100;
+            SideValue(*ws, 0, side, 2) = 0;
+        }
+    }
+
+    Colour PaletteAt(int i) const { return ws->Palette[static_cast<std::size_t>(i)]; }
+};
+
+struct UniformCase {
+    float temperature, low, high;
+    int entry;
+};
+
+class ColourMapUniformTest : public ColourMapTest, public ::testing::WithParamInterface<UniformCase> {};
+
+TEST_P(ColourMapUniformTest, PaintsEveryPixelOfTheRectangleInTheEntryOfItsTemperature) {
+    const UniformCase& c = GetParam();
+    Uniform(c.temperature);
+    DrawColourMap(*ws, canvas, view, c.low, c.high);
+    for (auto [x, y] : {std::pair{0, 0}, {100, 100}, {50, 50}, {3, 97}}) {
+        EXPECT_EQ(canvas.Pixel(x, y), PaletteAt(c.entry)) << x << "," << y;
+    }
+    EXPECT_EQ(canvas.Pixel(101, 50), kWhite);
+    EXPECT_EQ(canvas.Pixel(50, 101), kWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Temperatures, ColourMapUniformTest,
+                         ::testing::Values(UniformCase{60, 0, 120, 600}, UniformCase{-5, 0, 120, 0},
+                                           UniformCase{130, 0, 120, 1199}, UniformCase{20, -40, 80, 600},
+                                           UniformCase{0, 0, 120, 0}, UniformCase{120, 0, 120, 1199}));
+
+TEST_F(ColourMapTest, InterpolatesBetweenTheSidesAndTheCell) {
+    RisingToTheRight();
+    DrawColourMap(*ws, canvas, view, 0, 120);
+    EXPECT_EQ(canvas.Pixel(25, 30), PaletteAt(250));  // halfway between the left side (0) and the cell (50)
+    EXPECT_EQ(canvas.Pixel(75, 80), PaletteAt(750));
+    EXPECT_EQ(canvas.Pixel(0, 10), PaletteAt(0));
+}
+
+TEST_F(ColourMapTest, EqualBoundsSplitTheMapIntoTwoColoursAtTheBound) {
+    RisingToTheRight();
+    DrawColourMap(*ws, canvas, view, 50, 50);
+    EXPECT_EQ(canvas.Pixel(25, 30), PaletteAt(0));
+    EXPECT_EQ(canvas.Pixel(50, 30), PaletteAt(0));
+    EXPECT_EQ(canvas.Pixel(75, 30), PaletteAt(1199));
+}
+
+TEST_F(ColourMapTest, ATemperatureThatIsNotANumberTakesTheColdestColour) {
+    Uniform(std::numeric_limits<float>::quiet_NaN());
+    DrawColourMap(*ws, canvas, view, -40, 80);
+    EXPECT_EQ(canvas.Pixel(50, 50), PaletteAt(0));
+}
+
+TEST_F(ColourMapTest, SkipsDeletedRectanglesAndThoseWithoutAPlaceInTheMesh) {
+    Uniform(20);
+    ws->Rects.MarkDeleted(0);
+    DrawColourMap(*ws, canvas, view, -40, 80);
+    EXPECT_EQ(canvas.Pixel(50, 50), kWhite);
+
+    ws->Rects.SlotFlags[0] = 0;
+    ws->Rects.Item(0).NX = 3;  // its cells no longer lie on the stored mesh
+    DrawColourMap(*ws, canvas, view, -40, 80);
+    EXPECT_EQ(canvas.Pixel(50, 50), kWhite);
+}
+
+TEST_F(ColourMapTest, ScansOnlyThePixelsTheCanvasCanShow) {
+    // At 0.001 mm per pixel the rectangle is 100000 pixels wide and high; the scan must not
+    // walk ten billion pixels to paint a small window.
+    Uniform(20);
+    view.Scale = 0.001f;
+    view.ViewLeft = 50000;
+    view.ViewTop = 50000;
+    canvas.SetViewportOrigin(-5, 7);
+    DrawColourMap(*ws, canvas, view, -40, 80);
+    EXPECT_EQ(canvas.Pixel(0, 0), PaletteAt(600));
+    EXPECT_EQ(canvas.Pixel(119, 119), PaletteAt(600));
+}
+
+TEST_F(ColourMapTest, TheScaleBarShowsEveryFourthColourWithTicksAndThirteenLabels) {
+    RecordingTextRasterizer text;
+    canvas = Canvas(100, 450);
+    canvas.SetTextRasterizer(&text);
+    DrawColourScale(*ws, canvas, -40, 80);
+    EXPECT_EQ(canvas.Pixel(10, 410), PaletteAt(0));
+    EXPECT_EQ(canvas.Pixel(30, 410), PaletteAt(0));
+    EXPECT_EQ(canvas.Pixel(20, 111), PaletteAt(1196));
+    EXPECT_EQ(canvas.Pixel(9, 300), kWhite);
+    EXPECT_EQ(canvas.Pixel(20, 110), kWhite);
+    EXPECT_EQ(canvas.Pixel(35, 410), PaletteAt(0));
+    EXPECT_EQ(canvas.Pixel(35, 386), PaletteAt(96));
+    EXPECT_EQ(canvas.Pixel(33, 111), PaletteAt(1196));
+    EXPECT_EQ(canvas.Pixel(36, 386), kWhite);
+    EXPECT_EQ(canvas.Pixel(33, 387), kWhite);
+
+    ASSERT_EQ(text.Calls().size(), 13u);
+    for (int k = 0; k <= 12; ++k) {
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%5.1f C", -40.0 + 10.0 * k);
+        EXPECT_EQ(text.Calls()[static_cast<std::size_t>(k)].text, expected);
+        EXPECT_EQ(text.Calls()[static_cast<std::size_t>(k)].x, 37);
+        EXPECT_EQ(text.Calls()[static_cast<std::size_t>(k)].y, 398 - 25 * k);
+    }
+}
+
+TEST_F(ColourMapTest, AnIsothermMarksWhereTheTemperatureCrossesItsLevelDownAColumn) {
+    FallingDownwards();  // T = 100 − y on the screen
+    EXPECT_EQ(DrawIsotherm(*ws, canvas, view, 0, 0, 49.5f), 49.5f);
+    EXPECT_EQ(canvas.Pixel(40, 51), kRed);  // 50 above, 49 here
+    EXPECT_EQ(canvas.Pixel(40, 50), kWhite);
+    EXPECT_EQ(canvas.Pixel(40, 52), kWhite);
+}
+
+TEST_F(ColourMapTest, AnIsothermAlsoMarksPixelsWithinATwentiethOfADegree) {
+    RisingToTheRight();  // T = x: crossings along a row show only through this band
+    DrawIsotherm(*ws, canvas, view, 0, 0, 30.0f);
+    EXPECT_EQ(canvas.Pixel(30, 20), kRed);
+    EXPECT_EQ(canvas.Pixel(31, 20), kWhite);
+    EXPECT_EQ(canvas.Pixel(29, 20), kWhite);
+}
+
+TEST_F(ColourMapTest, AnIsothermOfAClickedPointTakesItsTemperature) {
+    FallingDownwards();
+    EXPECT_FLOAT_EQ(DrawIsotherm(*ws, canvas, view, 40, 25, -100.0f), 75.0f);
+}
+
+TEST_F(ColourMapTest, AnIsothermClickOutsideEveryRectangleDrawsNothing) {
+    FallingDownwards();
+    EXPECT_EQ(DrawIsotherm(*ws, canvas, view, 110, 50, -100.0f), -100.0f);
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x) ASSERT_EQ(canvas.Pixel(x, y), kWhite);
+}
+
+}  // namespace
+}  // namespace korvi

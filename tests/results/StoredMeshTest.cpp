@@ -1,0 +1,72 @@
+#include "results/StoredMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace korvi {
+namespace {
+
+class StoredMeshTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TempField> ws = std::make_unique<TempField>();
+    void SetUp() override {
+        ws->COLUMS = 3;
+        ws->ROWS = 2;
+        ws->XX[0] = 10.0f;
+        ws->XX[1] = 20.0f;
+        ws->XX[2] = 20.05f;
+        ws->YY[0] = 50.0f;
+        ws->YY[1] = 30.0f;
+    }
+};
+
+TEST_F(StoredMeshTest, NodesAreNumberedColumnByColumnFromTheTop) {
+    EXPECT_EQ(MeshNode(*ws, 0, 0), 0);
+    EXPECT_EQ(MeshNode(*ws, 0, 1), 1);
+    EXPECT_EQ(MeshNode(*ws, 2, 1), 5);
+}
+
+TEST_F(StoredMeshTest, NodesOutsideTheMeshAreNotFound) {
+    EXPECT_FALSE(MeshNode(*ws, -1, 0));
+    EXPECT_FALSE(MeshNode(*ws, 3, 0));
+    EXPECT_FALSE(MeshNode(*ws, 0, -1));
+    EXPECT_FALSE(MeshNode(*ws, 0, 2));
+}
+
+struct MeshSize {
+    int columns, rows;
+    bool usable;
+};
+
+class StoredMeshSizeTest : public ::testing::TestWithParam<MeshSize> {};
+
+TEST_P(StoredMeshSizeTest, IsUsableOnlyWithinTheArrayCapacities) {
+    const auto ws = std::make_unique<TempField>();
+    ws->COLUMS = GetParam().columns;
+    ws->ROWS = GetParam().rows;
+    EXPECT_EQ(HasUsableMesh(*ws), GetParam().usable);
+    EXPECT_EQ(MeshNode(*ws, 0, 0).has_value(), GetParam().usable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StoredMeshSizeTest,
+                         ::testing::Values(MeshSize{1, 1, true}, MeshSize{500, 200, true}, MeshSize{200, 500, true},
+                                           MeshSize{0, 5, false}, MeshSize{5, 0, false}, MeshSize{-3, 5, false},
+                                           MeshSize{501, 1, false}, MeshSize{1, 501, false},
+                                           MeshSize{500, 201, false}));
+
+TEST_F(StoredMeshTest, TheFirstLineWithinATenthOfAMillimetreIsFound) {
+    EXPECT_EQ(FirstColumnNear(*ws, 20.02f), 1);  // 20.05 is also near; the first one wins
+    EXPECT_EQ(FirstColumnNear(*ws, 10.09f), 0);
+    EXPECT_FALSE(FirstColumnNear(*ws, 10.11f));
+    EXPECT_EQ(FirstRowNear(*ws, 29.95f), 1);
+    EXPECT_FALSE(FirstRowNear(*ws, 40.0f));
+}
+
+TEST_F(StoredMeshTest, LinesBeyondTheUsedCountAreNotSearched) {
+    ws->XX[3] = 99.0f;
+    EXPECT_FALSE(FirstColumnNear(*ws, 99.0f));
+}
+
+}  // namespace
+}  // namespace korvi
