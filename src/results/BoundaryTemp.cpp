@@ -7,7 +7,7 @@
 
 #include "model/BoundaryKind.h"
 #include "results/RecordPlace.h"
-#include "results/StoredMesh.h"
+#include "solver/StoredMesh.h"
 #include "solver/Capacities.h"
 
 namespace korvi {

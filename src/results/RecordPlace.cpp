@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "results/StoredMesh.h"
+#include "solver/StoredMesh.h"
 
 namespace korvi {
 
@@ -13,6 +13,7 @@ int TableRecords(const Rect& table) { return std::clamp(table.Count, 0, Rect::Ma
 std::optional<RecordPlace> FindRecordPlace(const TempField& ws, int record) {
     const Rect& table = ws.Rects;
     if (record < 0 || record >= TableRecords(table) || table.IsDeleted(record)) return std::nullopt;
+    if (!HasUsableMesh(ws)) return std::nullopt;
     const RectItem& r = table.Item(record);
     if (r.NX < 1 || r.NY < 1) return std::nullopt;
 

@@ -1,5 +1,6 @@
-#include "results/StoredMesh.h"
+#include "solver/StoredMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -10,9 +11,11 @@ namespace {
 
 constexpr double kNodeMatch = 0.1;  // mm
 
+/// The first of the used entries within 0.1 mm of v; a count beyond the array is cut to it.
 template <std::size_t N>
 std::optional<int> FirstEntryNear(const std::array<float, N>& lines, int used, float v) {
-    for (int i = 0; i < used; ++i) {
+    const int count = std::min(used, static_cast<int>(N));
+    for (int i = 0; i < count; ++i) {
         if (std::fabs(double{lines[static_cast<std::size_t>(i)]} - double{v}) <= kNodeMatch) return i;
     }
     return std::nullopt;
@@ -30,14 +33,8 @@ std::optional<int> MeshNode(const TempField& ws, int col, int row) {
     return col * ws.ROWS + row;
 }
 
-std::optional<int> FirstColumnNear(const TempField& ws, float x) {
-    if (!HasUsableMesh(ws)) return std::nullopt;
-    return FirstEntryNear(ws.XX, ws.COLUMS, x);
-}
+std::optional<int> FirstColumnNear(const TempField& ws, float x) { return FirstEntryNear(ws.XX, ws.COLUMS, x); }
 
-std::optional<int> FirstRowNear(const TempField& ws, float y) {
-    if (!HasUsableMesh(ws)) return std::nullopt;
-    return FirstEntryNear(ws.YY, ws.ROWS, y);
-}
+std::optional<int> FirstRowNear(const TempField& ws, float y) { return FirstEntryNear(ws.YY, ws.ROWS, y); }
 
 }  // namespace korvi

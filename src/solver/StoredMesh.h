@@ -15,11 +15,13 @@ bool HasUsableMesh(const TempField& ws);
 /// when the node lies outside the stored mesh.
 std::optional<int> MeshNode(const TempField& ws, int col, int row);
 
-/// The first column whose XX entry lies within 0.1 mm of x, or nothing. The distance is
-/// taken in double precision.
+/// The first of the COLUMS columns whose XX entry lies within 0.1 mm of x, or nothing. The
+/// distance is taken in double precision. Whether the mesh fits the node field is not asked
+/// here (see HasUsableMesh).
 std::optional<int> FirstColumnNear(const TempField& ws, float x);
 
-/// The first row whose YY entry lies within 0.1 mm of y, or nothing (double precision).
+/// The first of the ROWS rows whose YY entry lies within 0.1 mm of y, or nothing (double
+/// precision).
 std::optional<int> FirstRowNear(const TempField& ws, float y);
 
 }  // namespace korvi

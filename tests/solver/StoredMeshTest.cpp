@@ -1,4 +1,4 @@
-#include "results/StoredMesh.h"
+#include "solver/StoredMesh.h"
 
 #include <gtest/gtest.h>
 

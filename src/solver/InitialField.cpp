@@ -1,0 +1,27 @@
+#include "solver/InitialField.h"
+
+#include "solver/NodeOwner.h"
+
+namespace korvi {
+
+namespace {
+constexpr float kOutsideTemperature = -99.9f;
+}
+
+int InitialField(TempField& ws, UiServices& ui) {
+    if (static_cast<long long>(ws.COLUMS) * ws.ROWS > kMaxNodes) {
+        ui.MessageBox(" 数组 TField1[] 越界 !");
+        return 0;
+    }
+    if (ws.Computed == 1) return 1;
+    for (int col = 0; col < ws.COLUMS; ++col) {
+        for (int row = 0; row < ws.ROWS; ++row) {
+            const bool inside = NodeOwner(ws.Rects, ws.XX[static_cast<std::size_t>(col)],
+                                          ws.YY[static_cast<std::size_t>(row)]) >= 0;
+            ws.TField1[static_cast<std::size_t>(col * ws.ROWS + row)] = inside ? 0.0f : kOutsideTemperature;
+        }
+    }
+    return 1;
+}
+
+}  // namespace korvi

@@ -1,0 +1,11 @@
+#include "solver/MakeColumnMatrix.h"
+
+#include "solver/LinePass.h"
+
+namespace korvi {
+
+int MakeColumnMatrix(TempField& ws, UiServices& ui, int column, int counter) {
+    return BuildLineMatrix(ws, ui, ColumnAxis(ws), column, counter);
+}
+
+}  // namespace korvi

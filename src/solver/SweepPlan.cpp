@@ -1,0 +1,87 @@
+#include "solver/SweepPlan.h"
+
+#include "solver/LineWalk.h"
+#include "solver/SweepAxis.h"
+
+namespace korvi {
+
+int SweepPlan::Build(TempField& ws, UiServices& ui) {
+    return BuildPass(ws, ui, false, rows_) && BuildPass(ws, ui, true, columns_) ? 1 : 0;
+}
+
+int SweepPlan::BuildPass(TempField& ws, UiServices& ui, bool columns, Pass& pass) {
+    const SweepAxis axis = columns ? ColumnAxis(ws) : RowAxis(ws);
+    const auto& matrix = *axis.Coefficients;
+    const int positions = columns ? ws.COLUMS : ws.ROWS;
+    int entry = 0;
+    pass.LineCount = 0;
+    for (int i = 0; i < positions; ++i) {
+        const int walked = WalkLines(
+            ws, axis, ui, i,
+            [&](int n) {
+                if (n > kLineCapacity) {
+                    ui.MessageBox("数组 Matrix[][4] 越界 !");
+                    return false;
+                }
+                if (entry + n > kMaxNodes || pass.LineCount >= static_cast<int>(pass.Lines.size())) {
+                    ui.MessageBox(" 数组 TField1[] 越界 !");
+                    return false;
+                }
+                return true;
+            },
+            [&](const NodeContext& node, int m) {
+                // The raw conductances and terms first; scaled by the pivots at the line's end.
+                const NodeSource s = DescribeSource(axis, node);
+                Node& out = pass.Nodes[static_cast<std::size_t>(entry + m)];
+                out.Low = s.ReadLow ? s.LowConductance : 0;
+                out.High = s.ReadHigh ? s.HighConductance : 0;
+                out.LowNode = s.ReadLow ? node.Node + axis.LowOffset : node.Node;
+                out.HighNode = s.ReadHigh ? node.Node + axis.HighOffset : node.Node;
+                out.Constant = (s.ReadLow ? 0 : s.LowTerm) + (s.ReadHigh ? 0 : s.HighTerm) + s.FirstTerm + s.LastTerm;
+                return true;
+            },
+            [&](int firstPosition, int n) {
+                // Elimination down the line: pivot p, upper coefficient divided by it u.
+                float upper = 0;
+                for (int m = 0; m < n; ++m) {
+                    const auto& row = matrix[static_cast<std::size_t>(entry + m)];
+                    const float pivot = m == 0 ? row[1] : row[1] - row[0] * upper;
+                    const float inverse = 1 / pivot;
+                    upper = row[2] * inverse;
+                    Node& out = pass.Nodes[static_cast<std::size_t>(entry + m)];
+                    out.Low = -out.Low * inverse;
+                    out.High = -out.High * inverse;
+                    out.Constant = -out.Constant * inverse;
+                    out.Previous = m == 0 ? 0 : -row[0] * inverse;
+                    out.Next = m == n - 1 ? 0 : -upper;
+                }
+                pass.Lines[static_cast<std::size_t>(pass.LineCount++)] = {entry, n, axis.Node(i, firstPosition),
+                                                                          axis.NodeStride};
+                entry += n;
+                return true;
+            });
+        if (walked < 0) return 0;
+    }
+    return 1;
+}
+
+void SweepPlan::Sweep(const Pass& pass, float* t) {
+    float* down = down_.data();
+    for (int l = 0; l < pass.LineCount; ++l) {
+        const Line& line = pass.Lines[static_cast<std::size_t>(l)];
+        const Node* nodes = pass.Nodes.data() + line.FirstEntry;
+        float y = 0;
+        for (int m = 0; m < line.Count; ++m) {
+            const Node& n = nodes[m];
+            y = n.Low * t[n.LowNode] + n.High * t[n.HighNode] + n.Constant + n.Previous * y;
+            down[m] = y;
+        }
+        float x = 0;
+        for (int m = line.Count - 1; m >= 0; --m) {
+            x = down[m] + nodes[m].Next * x;
+            t[line.FirstNode + m * line.Stride] = x;
+        }
+    }
+}
+
+}  // namespace korvi

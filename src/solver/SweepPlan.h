@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/UiServices.h"
+#include "solver/Capacities.h"
+#include "solver/TempField.h"
+
+namespace korvi {
+
+/// Both passes of the iteration with everything that stays fixed during a calculation worked
+/// out once: for every node the conductances to its neighbours across the line and its
+/// boundary terms, already divided by the elimination pivot of its line, and the line's
+/// eliminated upper coefficients. A sweep then costs two multiply-adds per node on the way
+/// down the line and one on the way back. The result is that of SweepRow and SweepColumn for
+/// all rows and columns, up to rounding. It holds a few megabytes: allocate it on the heap.
+class SweepPlan {
+public:
+    /// Precomputes both passes from a workspace whose line information, coefficients and
+    /// column and row matrices are made. Returns 1, or 0 after the message a sweep would show.
+    int Build(TempField& ws, UiServices& ui);
+
+    /// SweepRow over rows 0 .. ROWS−1 of the workspace the plan was built from.
+    void SweepRows(TempField& ws) { Sweep(rows_, ws.TField1.data()); }
+    /// SweepColumn over columns 0 .. COLUMS−1.
+    void SweepColumns(TempField& ws) { Sweep(columns_, ws.TField1.data()); }
+
+private:
+    /// One node in pass order. Going down its line, y = Low·T[LowNode] + High·T[HighNode]
+    /// + Constant + Previous·y(before); coming back, T = y + Next·T(after).
+    struct Node {
+        float Low, High, Constant, Previous, Next;
+        std::int32_t LowNode, HighNode;
+    };
+    struct Line {
+        std::int32_t FirstEntry;  // index of its first node in the pass's node list
+        std::int32_t Count;
+        std::int32_t FirstNode;   // field index of its first node
+        std::int32_t Stride;      // field index step along the line
+    };
+    struct Pass {
+        std::int32_t LineCount = 0;
+        std::array<Line, kInforCapacity / 2> Lines;
+        std::array<Node, kMaxNodes> Nodes;
+    };
+
+    int BuildPass(TempField& ws, UiServices& ui, bool columns, Pass& pass);
+    void Sweep(const Pass& pass, float* t);
+
+    Pass rows_, columns_;
+    std::array<float, kLineCapacity> down_{};  // y of the line being solved
+};
+
+}  // namespace korvi

@@ -1,0 +1,103 @@
+#include "solver/BoundaryCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/headless/ScriptedUiServices.h"
+#include "support/SectionBuilder.h"
+
+namespace korvi::test {
+namespace {
+
+const SideCondition I = InternalSide();
+const SideCondition F = FirstKindSide(10);
+const SideCondition A = ThirdKindSide(20, 8.7f);
+
+struct BoundaryCase {
+    const char* name;
+    std::vector<RectSpec> rects;
+    const char* message;  // nullptr: passes
+};
+
+class BoundaryCheckCase : public ::testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(BoundaryCheckCase, ShowsTheFirstProblem) {
+    auto ws = NewWorkspace();
+    ScriptedUiServices ui;
+    for (const RectSpec& r : GetParam().rects) AddRect(*ws, r);
+    const int result = BoundaryCheck(*ws, ui);
+    if (GetParam().message == nullptr) {
+        EXPECT_EQ(result, 1);
+        EXPECT_TRUE(ui.Messages().empty());
+    } else {
+        EXPECT_EQ(result, 0);
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(ui.Messages()[0], GetParam().message);
+    }
+}
+
+// Two rectangles side by side (record 0 left of record 1) or stacked (record 0 below record 1).
+RectSpec LeftOne(SideCondition right, SideCondition left = F) { return {0, 0, 100, 100, 1, 1, 1, {left, F, right, F}}; }
+RectSpec RightOne(SideCondition left, SideCondition right = F) { return {100, 0, 200, 100, 1, 1, 1, {left, F, right, F}}; }
+RectSpec LowerOne(SideCondition top) { return {0, 0, 100, 100, 1, 1, 1, {F, F, F, top}}; }
+RectSpec UpperOne(SideCondition bottom) { return {0, 100, 100, 200, 1, 1, 1, {F, bottom, F, F}}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, BoundaryCheckCase,
+    ::testing::Values(
+        BoundaryCase{"EmptyTable", {}, nullptr},
+        BoundaryCase{"MatchingInternalSides", {LeftOne(I), RightOne(I)}, nullptr},
+        BoundaryCase{"MatchingFirstKindSides", {LeftOne(F), RightOne(F)}, nullptr},
+        BoundaryCase{"UndefinedKind", {{0, 0, 100, 100, 1, 1, 1, {F, F, UndefinedSide(), F}}},
+                     "第 0 个矩形的边界条件设置有错 !"},
+        BoundaryCase{"LeftInternalAgainstFirstKind", {RightOne(I), LeftOne(F)},
+                     "第 0 个矩形的左边界与第 1 个矩形的右边界相交，但两者不是同类边界 !"},
+        BoundaryCase{"RightInternalAgainstFirstKind", {LeftOne(I), RightOne(F)},
+                     "第 0 个矩形的右边界与第 1 个矩形的左边界相交，但两者不是同类边界 !"},
+        BoundaryCase{"TopAgainstBottom", {LowerOne(I), UpperOne(F)},
+                     "第 0 个矩形的上边界与第 1 个矩形的下边界相交，但两者不是同类边界 !"},
+        BoundaryCase{"BottomAgainstTop", {UpperOne(I), LowerOne(F)},
+                     "第 0 个矩形的下边界与第 1 个矩形的上边界相交，但两者不是同类边界 !"},
+        BoundaryCase{"InternalWithoutPartner", {{0, 0, 100, 100, 1, 1, 1, {F, F, F, I}}},
+                     "第 0 个矩形的上边界是内部边界，但未找到与它相交的另一条边界 !"},
+        BoundaryCase{"InternalLeftWithoutPartner", {{0, 0, 100, 100, 1, 1, 1, {I, F, F, F}}},
+                     "第 0 个矩形的左边界是内部边界，但未找到与它相交的另一条边界 !"},
+        BoundaryCase{"PartnerOnlyAtACorner",
+                     {{0, 0, 100, 100, 1, 1, 1, {F, F, I, F}}, {100, 100, 200, 200, 1, 1, 1, {F, F, F, F}}},
+                     "第 0 个矩形的右边界是内部边界，但未找到与它相交的另一条边界 !"},
+        BoundaryCase{"ThirdKindLeftAgainstRectangle", {RightOne(A), LeftOne(F)},
+                     "第 0 个矩形的左边界与第 1 个矩形有交，不能是第三类边界 !"},
+        BoundaryCase{"ThirdKindRightAgainstRectangle", {LeftOne(A), RightOne(F)},
+                     "第 0 个矩形的右边界与第 1 个矩形有交，不能是第三类边界 !"},
+        BoundaryCase{"ThirdKindBottomAgainstRectangle", {UpperOne(A), LowerOne(F)},
+                     "第 0 个矩形的下边界与第 1 个矩形有交，不能是第三类边界 !"},
+        BoundaryCase{"ThirdKindTopAgainstRectangle", {LowerOne(A), UpperOne(F)},
+                     "第 0 个矩形的上边界与第 1 个矩形有交，不能是第三类边界 !"},
+        BoundaryCase{"FacingSideOfLowerRecordReportedFirst", {LeftOne(F), RightOne(I)},
+                     "第 0 个矩形的右边界与第 1 个矩形的左边界相交，但两者不是同类边界 !"},
+        BoundaryCase{"ThirdKindFacingNothing", {{0, 0, 100, 100, 1, 1, 1, {A, A, A, A}}}, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoundaryCheck, KindCheckComesBeforeNeighbourCheck) {
+    auto ws = NewWorkspace();
+    ScriptedUiServices ui;
+    AddRect(*ws, {0, 0, 100, 100, 1, 1, 1, {I, F, F, UndefinedSide()}});
+    EXPECT_EQ(BoundaryCheck(*ws, ui), 0);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0], "第 0 个矩形的边界条件设置有错 !");
+}
+
+TEST(BoundaryCheck, DeletedNeighbourIsNoPartner) {
+    auto ws = NewWorkspace();
+    ScriptedUiServices ui;
+    AddRect(*ws, LeftOne(I));
+    AddRect(*ws, RightOne(I));
+    ws->Rects.MarkDeleted(1);
+    EXPECT_EQ(BoundaryCheck(*ws, ui), 0);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0], "第 0 个矩形的右边界是内部边界，但未找到与它相交的另一条边界 !");
+}
+
+}  // namespace
+}  // namespace korvi::test
