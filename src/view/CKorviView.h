@@ -42,9 +42,6 @@ public:
     int PageHeight = 0;      // printer page size in device pixels
     int PageWidth = 0;
 
-    CKorviDoc& GetDocument() { return document_; }
-    const ViewGeometry& Geometry() const { return geometry_; }
-
     /// After a document has been created or opened: repaints and sets the scroll sizes for
     /// the current scale, leaving the view's position as it was.
     void OnInitialUpdate();
