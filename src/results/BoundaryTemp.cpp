@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "model/BoundaryKind.h"
-#include "results/RecordPlace.h"
+#include "solver/RecordPlace.h"
 #include "solver/StoredMesh.h"
 #include "solver/Capacities.h"
 

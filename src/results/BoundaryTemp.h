@@ -6,7 +6,6 @@
 namespace korvi {
 
 /// Shown when the boundary blocks of the table would not fit into BoundaryTemp.
-inline constexpr const char* kBoundaryTempOverflowMessage = "数组 BoundaryTemp 越界";
 
 /// Fills BoundaryTemp from the node field: for every live record with a place in the mesh,
 /// the temperature of every cell face on its four sides (by the side's kind), the two end

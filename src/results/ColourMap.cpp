@@ -6,7 +6,7 @@
 
 #include "platform/Format.h"
 #include "results/PointTemp.h"
-#include "results/RecordPlace.h"
+#include "solver/RecordPlace.h"
 #include "results/RecordSamples.h"
 
 namespace korvi {

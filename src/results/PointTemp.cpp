@@ -1,7 +1,7 @@
 #include "results/PointTemp.h"
 
 #include "model/BoundaryKind.h"
-#include "results/RecordPlace.h"
+#include "solver/RecordPlace.h"
 #include "results/RecordSamples.h"
 
 namespace korvi {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/RecordPlace.h"
+#include "solver/RecordPlace.h"
 #include "solver/TempField.h"
 
 namespace korvi {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/BoundaryKind.h"
-#include "results/RecordPlace.h"
+#include "solver/RecordPlace.h"
 
 namespace korvi {
 namespace {

@@ -8,6 +8,9 @@
 
 namespace korvi {
 
+/// Shown when a record's boundary block would end past the capacity of BoundaryTemp.
+inline constexpr const char* kBoundaryTempOverflowMessage = "数组 BoundaryTemp 越界";
+
 /// Where one record's boundary values lie in TempField::BoundaryTemp. Every record of the
 /// table, live or deleted, owns 2·NX + 2·NY + 8 consecutive values in table order: four side
 /// segments (left, bottom, right, top), each holding the value at the run's first end, one

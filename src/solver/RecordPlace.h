@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "results/BoundaryBlock.h"
+#include "solver/BoundaryBlock.h"
 #include "solver/TempField.h"
 
 namespace korvi {

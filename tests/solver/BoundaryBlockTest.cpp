@@ -1,4 +1,4 @@
-#include "results/BoundaryBlock.h"
+#include "solver/BoundaryBlock.h"
 
 #include <gtest/gtest.h>
 

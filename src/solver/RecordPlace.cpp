@@ -1,4 +1,4 @@
-#include "results/RecordPlace.h"
+#include "solver/RecordPlace.h"
 
 #include <algorithm>
 #include <cmath>
