@@ -5,6 +5,7 @@
 #include "document/CommandIds.h"
 #include "document/ProjectFile.h"
 #include "editing/CMaterialDlg.h"
+#include "model/ViewReadouts.h"
 #include "platform/Format.h"
 #include "results/PointTempCommand.h"
 
@@ -99,10 +100,6 @@ void CKorviDoc::EndModifyAndCopyModes() {
     }
 }
 
-void CKorviDoc::ShowViewCornerInStatusBar() {
-    const int x = TruncToPixel(static_cast<float>(view_.ViewLeft) * view_.Scale);
-    const int y = TruncToPixel(static_cast<float>(view_.ViewBottom) * view_.Scale);
-    ui_.SetStatusPane(1, Format("当前窗口左下角坐标：X=%d Y=%d", x, y));
-}
+void CKorviDoc::ShowViewCornerInStatusBar() { ShowCornerReadout(view_, ui_); }
 
 }  // namespace korvi

@@ -5,41 +5,32 @@
 
 #include "model/BoundaryKind.h"
 #include "model/GbkText.h"
+#include "model/RectCorners.h"
 
 namespace korvi {
 namespace {
 
 constexpr const char* kDefaultKindText = "内  部边界";
 
-/// Truncated client corners of a record, as the hit test and the label boxes use them.
-struct ScreenCorners {
-    int sx1, sx2, sy1, sy2;
-};
-
-ScreenCorners TruncatedCorners(const RectItem& r, const ViewGeometry& view) {
-    return {TruncToPixel(view.WorldToClientX(r.X1)), TruncToPixel(view.WorldToClientX(r.X2)),
-            TruncToPixel(view.WorldToClientY(r.Y1)), TruncToPixel(view.WorldToClientY(r.Y2))};
-}
-
 /// A box of the given size placed beside one side of a record. The offsets of each side's
 /// box (left, top) are given relative to the corners: they differ per box kind.
 struct BoxPlacement {
     int width, height;
-    int leftSideDx;   // left of the left-side box = sx1 + leftSideDx
-    int rightSideDx;  // left of the right-side box = sx2 + rightSideDx
-    int topSideDy;    // top of the top-side box = sy2 + topSideDy
+    int leftSideDx;   // left of the left-side box = L + leftSideDx
+    int rightSideDx;  // left of the right-side box = R + rightSideDx
+    int topSideDy;    // top of the top-side box = T + topSideDy
 };
 
 std::optional<PixelRect> PlaceBox(const RectItem& r, int side, const ViewGeometry& view, const BoxPlacement& p) {
-    const ScreenCorners c = TruncatedCorners(r, view);
-    const int mid = (c.sy1 + c.sy2) / 2;
+    const RectCorners c = TruncatedCorners(r, view);
+    const int mid = (c.B + c.T) / 2;
     int left = 0;
     int top = 0;
     switch (side) {
-        case Left: left = c.sx1 + p.leftSideDx; top = mid - 6; break;
-        case Bottom: left = c.sx1; top = c.sy1 + 5; break;
-        case Right: left = c.sx2 + p.rightSideDx; top = mid - 6; break;
-        case Top: left = c.sx1; top = c.sy2 + p.topSideDy; break;
+        case Left: left = c.L + p.leftSideDx; top = mid - 6; break;
+        case Bottom: left = c.L; top = c.B + 5; break;
+        case Right: left = c.R + p.rightSideDx; top = mid - 6; break;
+        case Top: left = c.L; top = c.T + p.topSideDy; break;
         default: return std::nullopt;
     }
     return PixelRect{left, top, left + p.width, top + p.height};
@@ -97,8 +88,8 @@ int Rect::Add(int left, int bottom, int right, int top, const ViewGeometry& view
 }
 
 int Rect::HitTest(int i, int px, int py, const ViewGeometry& view) const {
-    const ScreenCorners c = TruncatedCorners(Item(i), view);
-    return (c.sx1 <= px && px <= c.sx2 && c.sy2 <= py && py <= c.sy1) ? 1 : 0;
+    const RectCorners c = TruncatedCorners(Item(i), view);
+    return (c.L <= px && px <= c.R && c.T <= py && py <= c.B) ? 1 : 0;
 }
 
 int Rect::Contains(int i, float x, float y) const {

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "document/CKorviDoc.h"
+#include "document/CommandTable.h"
+#include "model/ViewGeometry.h"
+#include "platform/Canvas.h"
+#include "platform/PixelRect.h"
+#include "platform/UiServices.h"
+#include "platform/Window.h"
+#include "view/PixelGeometry.h"
+#include "view/ScrollViewHost.h"
+
+namespace korvi {
+
+/// The view of the section: what the window shows of the 5000 × 5000 mm world (it writes the
+/// program's view geometry), scrolling and zoom, the repaint, printing and the status-bar
+/// read-outs. It holds no widgets: the desktop program forwards its window's events here and
+/// gives it a window, a scroll host and the user-interface services to act through.
+class CKorviView {
+public:
+    /// All five outlive the view. The view registers itself to repaint when the document
+    /// updates its views, and unregisters on destruction.
+    CKorviView(ViewGeometry& geometry, CKorviDoc& document, UiServices& ui, Window& window, ScrollViewHost& host);
+    ~CKorviView();
+    CKorviView(const CKorviView&) = delete;
+    CKorviView& operator=(const CKorviView&) = delete;
+
+    // The view's state, read by its mouse handling and printing. Positions in pixels.
+    PixelPoint RubberStart;  // where the rubber band of the draw mode began
+    PixelPoint RubberEnd;    // the rubber band's moving corner
+    int Dragging = 0;        // 1 while the rubber band is active
+    int MaxScrollX = 0;      // TotalWidth − ClientWidth; negative when the world is narrower
+    int ScrollX = 0;         // horizontal scroll position; follows ViewLeft
+    int MaxScrollY = 0;      // TotalHeight − ClientHeight
+    int ScrollY = 0;         // vertical scroll position from the world's top; follows TotalHeight − ViewTop
+    int TotalWidth = 0;      // scrollable size at the current scale
+    int TotalHeight = 0;
+    PixelSize PageStep;      // always (50, 50)
+    PixelSize LineStep;      // always (5, 5)
+    PixelRect ClientRect;    // the client rectangle as last measured
+    int Printing = 0;        // 1 between the start and the end of a print job
+    int PageHeight = 0;      // printer page size in device pixels
+    int PageWidth = 0;
+
+    /// After a document has been created or opened: repaints and sets the scroll sizes for
+    /// the current scale, leaving the view's position as it was.
+    void OnInitialUpdate();
+
+    /// The document changed: the whole window repaints.
+    void OnUpdate();
+
+    /// The client area changed size: the next repaint measures it and returns to the world's
+    /// lower-left corner at the current scale.
+    void OnSize();
+
+    /// Paints the window or, while printing, the page: the rectangles or the colour map, the
+    /// isotherms and the colour scale on the screen; the rectangles and isotherms on paper.
+    void OnDraw(Canvas& dc);
+
+    /// A scroll-bar event: moves the view's origin, lets the host move bar and content, and
+    /// updates the read-outs. pos is the thumb position for ThumbPosition and ThumbTrack.
+    void OnHScroll(ScrollCode code, int pos);
+    void OnVScroll(ScrollCode code, int pos);
+
+    /// One step along the zoom ladder, keeping the world point at the window centre in view.
+    void OnZoomIn();
+    void OnZoomOut();
+    CommandState OnUpdateZoomIn() const;
+    CommandState OnUpdateZoomOut() const;
+
+    /// Command dispatch for the commands the view handles (zoom in and out).
+    bool HasHandler(int id) const;
+    bool OnCommand(int id);
+    CommandState UpdateCommand(int id) const;
+
+    /// The platform's print dialog; false when the user cancelled it.
+    bool OnPreparePrinting();
+    /// Before each print job and preview: takes the page size from the printer canvas, shows
+    /// it, and switches the repaint to printing.
+    void OnBeginPrinting(const Canvas& dc);
+    void OnEndPrinting();
+
+    /// Status pane 1: the world position of the window's lower-left corner.
+    void ShowCornerReadout();
+    /// Status panes 2 and 3: the world position of the client pixel under the mouse.
+    void ShowMouseReadout(int sx, int sy);
+
+private:
+    /// Sets TotalWidth and TotalHeight for the current scale and hands the sizes to the host.
+    void SetScrollSizesForScale();
+    /// Takes the client rectangle from the window and the scroll limits from it.
+    void MeasureClient();
+    /// Recomputes the scroll sizes and returns to the world's lower-left corner.
+    void RecomputeGeometry();
+    /// Makes a new scale current, refits the view around the window centre and repaints.
+    void ZoomTo(float scale);
+    /// Keeps the window on the world after a zoom, against its right or bottom edge when it
+    /// would show beyond them.
+    void FitToWorld();
+    void ApplyHScroll(ScrollCode code, int pos);
+    void ApplyVScroll(ScrollCode code, int pos);
+    void AfterScroll(ScrollBar bar, ScrollCode code, int pos);
+
+    void DrawScreen(Canvas& dc);
+    void DrawPage(Canvas& dc);
+    void DrawIsotherms(Canvas& dc);
+
+    ViewGeometry& geometry_;
+    CKorviDoc& document_;
+    UiServices& ui_;
+    Window& window_;
+    ScrollViewHost& host_;
+};
+
+}  // namespace korvi

@@ -1,0 +1,94 @@
+// Zooming of CKorviView: a step along the zoom ladder keeps the world point at the window
+// centre where it was, then keeps the window on the world.
+
+#include <algorithm>
+
+#include "model/ViewReadouts.h"
+#include "view/CKorviView.h"
+#include "view/ViewCommandIds.h"
+#include "view/ZoomLadder.h"
+
+namespace korvi {
+namespace {
+
+/// A scroll position carried over to the new scale.
+int Rescaled(int position, const ViewGeometry& g) {
+    return TruncToPixel(static_cast<float>(position) * g.PrevScale / g.Scale);
+}
+
+}  // namespace
+
+void CKorviView::OnZoomIn() { ZoomTo(ZoomInScale(geometry_.Scale)); }
+
+void CKorviView::OnZoomOut() { ZoomTo(ZoomOutScale(geometry_.Scale)); }
+
+CommandState CKorviView::OnUpdateZoomIn() const { return {CanZoomIn(geometry_.Scale), false}; }
+
+CommandState CKorviView::OnUpdateZoomOut() const { return {CanZoomOut(geometry_.Scale), false}; }
+
+bool CKorviView::HasHandler(int id) const { return id == ID_ZOOM_IN || id == ID_ZOOM_OUT; }
+
+bool CKorviView::OnCommand(int id) {
+    switch (id) {
+        case ID_ZOOM_IN: OnZoomIn(); return true;
+        case ID_ZOOM_OUT: OnZoomOut(); return true;
+        default: return false;
+    }
+}
+
+CommandState CKorviView::UpdateCommand(int id) const {
+    switch (id) {
+        case ID_ZOOM_IN: return OnUpdateZoomIn();
+        case ID_ZOOM_OUT: return OnUpdateZoomOut();
+        default: return {};
+    }
+}
+
+void CKorviView::ZoomTo(float scale) {
+    ViewGeometry& g = geometry_;
+    g.ChangeScale(scale);
+    ShowScaleReadout(g, ui_);
+    SetScrollSizesForScale();
+    MeasureClient();
+
+    // The world point at the window centre stays at the centre.
+    const int hw = g.ClientWidth / 2;
+    const int hh = g.ClientHeight / 2;
+    g.ViewLeft = TruncToPixel(static_cast<float>(g.ViewLeft + hw) * g.PrevScale / g.Scale - static_cast<float>(hw));
+    g.ViewTop = TruncToPixel(static_cast<float>(g.ViewTop - hh) * g.PrevScale / g.Scale + static_cast<float>(hh));
+    if (g.PrevScale < g.Scale) {
+        // Shrinking may pull the left or top edge of the world into the window.
+        g.ViewLeft = std::max(g.ViewLeft, 0);
+        g.ViewTop = std::min(g.ViewTop, TotalHeight);
+    }
+    g.ViewRight = g.ViewLeft + g.ClientWidth;
+    g.ViewBottom = g.ViewTop - g.ClientHeight;
+    FitToWorld();
+
+    host_.ScrollToPosition(g.ViewLeft, TotalHeight - g.ViewTop);
+    window_.Invalidate(true);
+}
+
+void CKorviView::FitToWorld() {
+    // The right and the bottom edge are fitted independently: past both, past one, or
+    // neither; a scroll position not pinned to its limit is carried over to the new scale.
+    ViewGeometry& g = geometry_;
+    const bool pastRight = g.ViewRight > TotalWidth;
+    const bool pastBottom = g.ViewBottom < 0;
+    if (pastRight) {
+        g.ViewRight = TotalWidth;
+        g.ViewLeft = TotalWidth - g.ClientWidth;
+        ScrollX = MaxScrollX;
+    } else {
+        ScrollX = Rescaled(ScrollX, g);
+    }
+    if (pastBottom) {
+        g.ViewBottom = 0;
+        g.ViewTop = g.ClientHeight;
+        ScrollY = MaxScrollY;
+    } else {
+        ScrollY = Rescaled(ScrollY, g);
+    }
+}
+
+}  // namespace korvi

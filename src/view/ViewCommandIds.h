@@ -1,0 +1,11 @@
+#pragma once
+
+namespace korvi {
+
+/// Command identifiers of the menu items and toolbar buttons the view handles.
+enum ViewCommandId : int {
+    ID_ZOOM_IN = 32778,
+    ID_ZOOM_OUT = 32779,
+};
+
+}  // namespace korvi

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "view/ViewCommandIds.h"
+#include "view/ViewRig.h"
+
+namespace korvi {
+namespace {
+
+using test::RecordingScrollHost;
+using test::ViewRig;
+
+class CKorviViewZoomTest : public ::testing::Test {
+protected:
+    /// A view that has had its first repaint at the given scale.
+    void Start(float scale, int width = 800, int height = 600) {
+        rig = std::make_unique<ViewRig>(width, height);
+        rig->geometry.Scale = scale;
+        rig->Repaint();
+        rig->window.ClearInvalidations();
+    }
+    std::unique_ptr<ViewRig> rig;
+};
+
+TEST_F(CKorviViewZoomTest, ZoomInFromOneKeepsTheCentreAndShowsTheScale) {
+    Start(1.0f);
+    rig->view.OnZoomIn();
+    const ViewGeometry& g = rig->geometry;
+    const CKorviView& v = rig->view;
+    EXPECT_EQ(g.Scale, 0.9f);
+    EXPECT_EQ(g.PrevScale, 1.0f);
+    EXPECT_EQ(rig->ui.StatusPane(3), "比例：1: 0.9");
+    EXPECT_EQ(v.TotalWidth, 5555);
+    EXPECT_EQ(v.TotalHeight, 5555);
+    EXPECT_EQ(v.MaxScrollX, 4755);
+    EXPECT_EQ(v.MaxScrollY, 4955);
+    // The centre (400, 300) in world pixels of 1 mm: (400 / 0.9 − 400, 300 / 0.9 + 300) truncated.
+    EXPECT_EQ(g.ViewLeft, 44);
+    EXPECT_EQ(g.ViewTop, 633);
+    EXPECT_EQ(g.ViewRight, 844);
+    EXPECT_EQ(g.ViewBottom, 33);
+    EXPECT_EQ(v.ScrollX, 0);
+    EXPECT_EQ(v.ScrollY, 4888);  // 4400 / 0.9
+    EXPECT_EQ(rig->host.sizes.back(), (RecordingScrollHost::Sizes{{5555, 5555}, {50, 50}, {5, 5}}));
+    EXPECT_EQ(rig->host.positions.back(), (PixelPoint{44, 5555 - 633}));
+    EXPECT_EQ(rig->window.Invalidations().size(), 1u);
+}
+
+TEST_F(CKorviViewZoomTest, ZoomInStopsAt02) {
+    Start(0.3f);
+    EXPECT_TRUE(rig->view.UpdateCommand(ID_ZOOM_IN).enabled);
+    EXPECT_TRUE(rig->view.OnCommand(ID_ZOOM_IN));
+    EXPECT_EQ(rig->geometry.Scale, 0.2f);
+    EXPECT_EQ(rig->ui.StatusPane(3), "比例：1: 0.2");
+    EXPECT_FALSE(rig->view.UpdateCommand(ID_ZOOM_IN).enabled);
+    EXPECT_TRUE(rig->view.UpdateCommand(ID_ZOOM_OUT).enabled);
+}
+
+TEST_F(CKorviViewZoomTest, ZoomOutStopsAt10) {
+    Start(9.5f);
+    EXPECT_TRUE(rig->view.UpdateCommand(ID_ZOOM_OUT).enabled);
+    EXPECT_TRUE(rig->view.OnCommand(ID_ZOOM_OUT));
+    EXPECT_EQ(rig->geometry.Scale, 10.0f);
+    EXPECT_EQ(rig->ui.StatusPane(3), "比例：1:10.0");
+    EXPECT_FALSE(rig->view.UpdateCommand(ID_ZOOM_OUT).enabled);
+    EXPECT_TRUE(rig->view.UpdateCommand(ID_ZOOM_IN).enabled);
+    EXPECT_FALSE(rig->view.UpdateCommand(ID_ZOOM_IN).checked);
+}
+
+TEST_F(CKorviViewZoomTest, ScalesOffTheLadderJumpToItsEnds) {
+    Start(1.25f);  // as a project file may bring
+    rig->view.OnZoomIn();
+    EXPECT_EQ(rig->geometry.Scale, 0.1f);
+    EXPECT_FALSE(rig->view.OnUpdateZoomIn().enabled);
+    Start(1.25f);
+    rig->view.OnZoomOut();
+    EXPECT_EQ(rig->geometry.Scale, 10.0f);
+}
+
+TEST_F(CKorviViewZoomTest, HandlesOnlyTheZoomCommands) {
+    Start(1.0f);
+    EXPECT_TRUE(rig->view.HasHandler(ID_ZOOM_IN));
+    EXPECT_TRUE(rig->view.HasHandler(ID_ZOOM_OUT));
+    EXPECT_FALSE(rig->view.HasHandler(32812));
+    EXPECT_FALSE(rig->view.OnCommand(32812));
+    EXPECT_EQ(rig->view.UpdateCommand(32812), CommandState{});
+    EXPECT_EQ(rig->geometry.Scale, 1.0f);
+}
+
+struct ScrollEvent {
+    ScrollBar bar;
+    ScrollCode code;
+};
+
+/// Zooming out from 9.5 to 10 mm per pixel, where the world is 500 pixels square.
+struct FitCase {
+    const char* name;
+    int width, height;
+    std::vector<ScrollEvent> before;
+    int viewLeft, viewRight, scrollX;
+    int viewBottom, viewTop, scrollY;
+};
+
+class ZoomFitTest : public CKorviViewZoomTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(ZoomFitTest, KeepsTheWindowOnTheWorld) {
+    const FitCase& c = GetParam();
+    Start(9.5f, c.width, c.height);
+    for (const ScrollEvent& e : c.before) {
+        if (e.bar == ScrollBar::Horizontal) {
+            rig->view.OnHScroll(e.code, 0);
+        } else {
+            rig->view.OnVScroll(e.code, 0);
+        }
+    }
+    rig->view.OnZoomOut();
+    const ViewGeometry& g = rig->geometry;
+    ASSERT_EQ(g.Scale, 10.0f);
+    EXPECT_EQ(g.ViewLeft, c.viewLeft);
+    EXPECT_EQ(g.ViewRight, c.viewRight);
+    EXPECT_EQ(rig->view.ScrollX, c.scrollX);
+    EXPECT_EQ(g.ViewBottom, c.viewBottom);
+    EXPECT_EQ(g.ViewTop, c.viewTop);
+    EXPECT_EQ(rig->view.ScrollY, c.scrollY);
+    EXPECT_EQ(rig->host.positions.back(), (PixelPoint{c.viewLeft, 500 - c.viewTop}));
+}
+
+constexpr ScrollBar H = ScrollBar::Horizontal;
+constexpr ScrollBar V = ScrollBar::Vertical;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZoomFitTest,
+    ::testing::Values(
+        // Past the right and the bottom edge: the world sits in the window's lower-right corner.
+        FitCase{"a_right_and_bottom", 1000, 800, {}, -500, 500, -500, 0, 800, -300},
+        // Past the right edge only: the vertical position is carried over (0 at the top).
+        FitCase{"b_right", 1000, 200, {{V, ScrollCode::Top}}, -500, 500, -500, 300, 500, 0},
+        // Past the bottom edge only: ScrollX 50 becomes trunc(50 · 9.5 / 10) = 47.
+        FitCase{"c_bottom", 200, 1000, {{H, ScrollCode::PageRight}}, 42, 242, 47, 0, 1000, -500},
+        // Inside: both positions carried over, 100 → 95 and 326 → 309.
+        FitCase{"d_inside",
+                200,
+                100,
+                {{H, ScrollCode::PageRight}, {H, ScrollCode::PageRight}, {V, ScrollCode::PageUp},
+                 {V, ScrollCode::PageUp}},
+                90, 290, 95, 92, 192, 309}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CKorviViewZoomTest, ResizeAfterAZoomPutsTheWorldBackAgainstTheLeftEdge) {
+    Start(9.5f, 1000, 800);
+    rig->view.OnZoomOut();
+    ASSERT_EQ(rig->geometry.ViewLeft, -500);
+    rig->view.OnSize();
+    rig->Repaint();
+    EXPECT_EQ(rig->geometry.ViewLeft, 0);
+    EXPECT_EQ(rig->geometry.ViewBottom, 0);
+    EXPECT_EQ(rig->geometry.ViewTop, 800);
+}
+
+TEST_F(CKorviViewZoomTest, FourStepsInAndFourOutReturnToTheSameCentre) {
+    Start(1.0f);
+    rig->view.OnHScroll(ScrollCode::ThumbPosition, 2000);
+    rig->view.OnVScroll(ScrollCode::ThumbPosition, 2000);
+    const ViewGeometry& g = rig->geometry;
+    const auto centreX = [&] { return static_cast<float>(g.ViewLeft + 400) * g.Scale; };
+    const auto centreY = [&] { return static_cast<float>(g.ViewTop - 300) * g.Scale; };
+    const float x0 = centreX();
+    const float y0 = centreY();
+    ASSERT_EQ(x0, 2400.0f);
+    ASSERT_EQ(y0, 2700.0f);
+
+    for (int k = 0; k < 4; ++k) rig->view.OnZoomIn();
+    EXPECT_EQ(g.Scale, 0.6f);
+    for (int k = 0; k < 4; ++k) rig->view.OnZoomOut();
+    EXPECT_EQ(g.Scale, 1.0f);
+    // Each step truncates by less than a pixel, below 1 mm at these scales.
+    EXPECT_NEAR(centreX(), x0, 8.0f);
+    EXPECT_NEAR(centreY(), y0, 8.0f);
+}
+
+}  // namespace
+}  // namespace korvi
