@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "document/CKorviDoc.h"
+#include "document/CommandIds.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "platform/headless/ScriptedUiServices.h"
+#include "solver/CEndConditionDlg.h"
+
+namespace korvi {
+namespace {
+
+class CalculationCommandTest : public ::testing::Test {
+protected:
+    ViewGeometry view;
+    ScriptedUiServices ui;
+    HeadlessWindow window{800, 600};
+    std::unique_ptr<CKorviDoc> doc = std::make_unique<CKorviDoc>(view, ui);
+
+    void Open(const char* example) {
+        ASSERT_TRUE(doc->OnOpenDocument(std::string(KORVI_EXAMPLES_DIR) + "/" + example)) << ui.Messages().back();
+        doc->AttachWindow(&window);
+    }
+};
+
+TEST_F(CalculationCommandTest, ThePlainWallCarriesTheOneDimensionalHeatFlow) {
+    Open("plain-wall.kvd");
+    // The residual is a rectangle's net flow per millimetre of its perimeter, so the default
+    // tolerance leaves about 0.01 W/m unbalanced in each layer of this 1 m wall, 0.1 % of its
+    // flow; a user who wants the flow to that accuracy sets a tighter end condition.
+    doc->Workspace().Tolerance = 1e-7f;
+    doc->State().EditMode = EditMode::ModeModify;
+    int updates = 0;
+    doc->SetUpdateAllViews([&] { ++updates; });
+    ASSERT_TRUE(doc->OnCommand(ID_CALCULATE));
+    const TempField& ws = doc->Workspace();
+    ASSERT_EQ(ws.Computed, 1) << (ui.Messages().empty() ? "" : ui.Messages().back());
+    EXPECT_EQ(ws.Repeat % 2, 0);
+    EXPECT_LT(ws.Repeat, ws.MaxRepeat);
+    EXPECT_EQ(ws.ShowColourMap, 1);
+    EXPECT_EQ(ws.ShowColourScale, 1);
+    EXPECT_EQ(doc->State().EditMode, EditMode::ModeNone);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(updates, 1);
+
+    // Plaster 20 mm, concrete 200 mm, polystyrene 100 mm between air at 20 °C (α 8.7) and
+    // −10 °C (α 23); the wall is 1 m high.
+    const double u = 1.0 / (1 / 8.7 + 0.02 / 0.93 + 0.2 / 1.74 + 0.1 / 0.04 + 1 / 23.0);
+    const double expected = u * 30.0 * 1.0;
+    const double warmSide = ws.SideHeatFlow[4 * 0 + 0];  // the plaster's left side, into the wall
+    EXPECT_NEAR(warmSide, expected, 0.001 * expected);
+    const double imbalance = std::fabs(ws.TotalInflow + ws.TotalOutflow) / ws.TotalInflow;
+    EXPECT_LT(imbalance, 0.001);
+}
+
+TEST_F(CalculationCommandTest, TheWallCornerSolvesAndShowsItsColourMap) {
+    Open("wall-corner.kvd");
+    ASSERT_TRUE(doc->OnCommand(ID_CALCULATE));
+    ASSERT_EQ(doc->Workspace().Computed, 1) << (ui.Messages().empty() ? "" : ui.Messages().back());
+    EXPECT_TRUE(doc->UpdateCommand(ID_COLOUR_MAP).checked);
+}
+
+TEST_F(CalculationCommandTest, TheEndConditionDialogShowsAndStoresBothValues) {
+    ui.QueueAnswer([](DialogModel& model) {
+        auto& dlg = dynamic_cast<CEndConditionDlg&>(model);
+        EXPECT_EQ(dlg.m_Tolerance, 0.000005f);
+        EXPECT_EQ(dlg.m_MaxRepeat, 800000);
+        dlg.m_Tolerance = 0.0001f;
+        dlg.m_MaxRepeat = 100000;
+        return DialogResult::Ok;
+    });
+    ASSERT_TRUE(doc->OnCommand(ID_END_CONDITION));
+    EXPECT_EQ(doc->Workspace().Tolerance, 0.0001f);
+    EXPECT_EQ(doc->Workspace().MaxRepeat, 100000);
+
+    ui.QueueAnswer([](DialogModel& model) {
+        dynamic_cast<CEndConditionDlg&>(model).m_MaxRepeat = 5;
+        return DialogResult::Cancel;
+    });
+    doc->OnCommand(ID_END_CONDITION);
+    EXPECT_EQ(doc->Workspace().MaxRepeat, 100000);
+}
+
+}  // namespace
+}  // namespace korvi
