@@ -55,7 +55,7 @@ void BM_Calculate(benchmark::State& state, const std::string& file) {
         state.PauseTiming();
         ConvergenceTest test;
         test.Prepare(*ws, ui);
-        test.Check(*ws, 1, canvas);
+        test.Check(*ws, ws->TField1.data(), 1, canvas);
         residual = test.LargestResidual();
         state.ResumeTiming();
     }
@@ -78,7 +78,7 @@ void BM_ConvergenceCheck(benchmark::State& state, const std::string& file) {
     }
     ConvergenceTest test;
     test.Prepare(*ws, ui);
-    for (auto _ : state) benchmark::DoNotOptimize(test.Check(*ws, 1, canvas));
+    for (auto _ : state) benchmark::DoNotOptimize(test.Check(*ws, ws->TField1.data(), 1, canvas));
 }
 
 const char* const kSections[] = {"examples/plain-wall.kvd", "examples/wall-corner.kvd", "column-65k.kvd",

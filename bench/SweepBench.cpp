@@ -80,8 +80,8 @@ void BM_PlannedSweepIteration(benchmark::State& state, const char* file) {
         return;
     }
     for (auto _ : state) {
-        plan->SweepRows(*ws);
-        plan->SweepColumns(*ws);
+        plan->SweepRows(ws->TField1.data());
+        plan->SweepColumns(ws->TField1.data());
         benchmark::DoNotOptimize(ws->TField1.data());
         benchmark::ClobberMemory();
     }

@@ -15,9 +15,11 @@ Commands:
   export FILE.kvd [-o FILE.json]  Write the section as JSON, to standard output without -o.
   import FILE.json -o FILE.kvd    Build a project file from a JSON description. The file holds
                                   no result; run the calculation to get one.
-  solve FILE.kvd [-o OUT.kvd]     Calculate the temperature field, print the progress, the
-                                  iteration count and the heat flows of the third-kind sides,
-                                  and save the solved project ('solve --help' for options).
+  solve FILE.kvd [-o OUT.kvd]     Calculate the temperature field (a direct solve checked by
+                                  the iteration; --iterate for the plain iteration), print the
+                                  progress, the iteration count, the method and time, the heat
+                                  flows of the third-kind sides, and save the solved project
+                                  ('solve --help' for options).
   render FILE.kvd -o PICTURE.png  Draw a solved project's colour map, colour scale and
                                   isotherms into a PNG picture ('render --help' for options).
 
@@ -98,12 +100,18 @@ Options:
 const char* const kSolveUsage = R"(Usage: korvi-cli solve FILE.kvd [-o OUT.kvd | --in-place] [OPTIONS]
 
 Calculates the temperature field of a section as the compute command of the desktop program
-does: the checks, the mesh, the coefficients and the iteration until the largest heat-flux
-residual of any rectangle does not exceed the tolerance or the iteration cap is reached. A
-project that already holds a result starts from it. Prints the steps and the progress lines
-every 100 counts, then "Repeat = N" and a table of every third-kind side (rectangle, side, Tf,
-α, mean surface temperature, heat-flux density, heat flow, share) with the total inflow and
-outflow. The message of a failing check goes to standard error (exit status 1).
+does: the checks, the mesh, the coefficients, then a direct solve of the node equations in
+double precision, from which the iteration goes on until the largest heat-flux residual of
+any rectangle does not exceed the tolerance or the iteration cap is reached (the direct field
+usually passes at the first test, "Repeat = 2"). With --iterate the plain single-precision
+iteration runs alone, from the initial field or from the result a project already holds.
+Prints the steps and the progress lines every 100 counts, then "Repeat = N", the method used
+and the time taken ("Method: direct solve, checked by the iteration, 0.215 s" or "Method:
+plain iteration, ..."), and a table of every third-kind side (rectangle, side, Tf, α, mean
+surface temperature, heat-flux density, heat flow, share) with the total inflow and outflow.
+The message of a failing check goes to standard error (exit status 1), and so does the
+warning of an iteration stopped at the cap above the tolerance (exit status 0, the field is
+saved as reached).
 
 Options:
   -o, --output FILE    Save the solved project to FILE.
@@ -111,6 +119,8 @@ Options:
   --tolerance T        Largest heat-flux residual allowed, W/(m*m), 1e-9 to 0.01
                        (default 0.000005).
   --max-repeat N       Iteration cap, 100000 to 1000000 (default 800000).
+  --iterate            Solve by the plain iteration alone, without the direct solve (the
+                       desktop program's "直接求解" box cleared).
   --quiet              Do not print the steps and the progress lines.
   -h, --help           Show this help.
 Without -o or --in-place nothing is saved.

@@ -1,5 +1,6 @@
 #include "cli/SolveCommand.h"
 
+#include <chrono>
 #include <charconv>
 #include <memory>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "cli/ProgressPrinter.h"
 #include "cli/SideFlowTable.h"
 #include "document/CKorviDoc.h"
+#include "platform/Format.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "solver/CEndConditionDlg.h"
 
@@ -31,9 +33,10 @@ void PrintMessages(const ConsoleUiServices& ui, std::size_t from, std::size_t to
     for (std::size_t i = from; i < to && i < ui.Messages().size(); ++i) err << "korvi-cli: " << ui.Messages()[i] << "\n";
 }
 
-/// Reads --tolerance and --max-repeat into the dialog's members, as the end-condition dialog
-/// would take them. Returns the usage problem, or an empty string.
+/// Reads --tolerance, --max-repeat and --iterate into the dialog's members, as the
+/// end-condition dialog would take them. Returns the usage problem, or an empty string.
 std::string ReadEndConditions(const CommandArgs& args, CEndConditionDlg& conditions) {
+    if (args.Has("--iterate")) conditions.m_DirectSolve = false;
     if (const auto t = args.Last("--tolerance"); t && !ParseNumber(*t, conditions.m_Tolerance)) {
         return "--tolerance: not a number: '" + *t + "'";
     }
@@ -46,9 +49,25 @@ std::string ReadEndConditions(const CommandArgs& args, CEndConditionDlg& conditi
     return {};
 }
 
+/// The line that names the way the field was found and the time the calculation took.
+std::string MethodLine(const TempField& ws, double seconds) {
+    return Format("Method: %s, %.3f s\n", ws.DirectSolve ? "direct solve, checked by the iteration" : "plain iteration",
+                  seconds);
+}
+
+/// The message of a finished calculation that gives its iteration count: the last one that
+/// starts "Repeat = ". Every other message is a warning.
+std::size_t RepeatMessage(const ConsoleUiServices& ui) {
+    const auto& messages = ui.Messages();
+    for (std::size_t i = messages.size(); i-- > 0;) {
+        if (messages[i].rfind("Repeat = ", 0) == 0) return i;
+    }
+    return messages.size();
+}
+
 }  // namespace
 
-OptionSpec SolveOptions() { return {true, {"--tolerance", "--max-repeat"}, {"--quiet", "--in-place"}}; }
+OptionSpec SolveOptions() { return {true, {"--tolerance", "--max-repeat"}, {"--quiet", "--in-place", "--iterate"}}; }
 
 int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     const std::string& file = args.Files[0];
@@ -72,21 +91,25 @@ int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     }
     doc->Workspace().Tolerance = conditions.m_Tolerance;
     doc->Workspace().MaxRepeat = conditions.m_MaxRepeat;
+    doc->Workspace().DirectSolve = conditions.m_DirectSolve ? 1 : 0;
 
     std::ostringstream discard;
     ProgressPrinter progress(args.Has("--quiet") ? discard : out);
     HeadlessWindow window(kWindowWidth, kWindowHeight);
     window.Surface().SetTextRasterizer(&progress);
     doc->AttachWindow(&window);
+    const auto start = std::chrono::steady_clock::now();
     if (!doc->RunCalculation()) {
         PrintMessages(ui, 0, ui.Messages().size(), err);
         return kCliBadInput;
     }
-    // The last message of a finished calculation is its iteration count; any before it are
-    // warnings.
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     const std::size_t finished = ui.Messages().size();
-    PrintMessages(ui, 0, finished - 1, err);
-    out << "Repeat = " << doc->Workspace().Repeat << "\n" << SideFlowTable(doc->Workspace());
+    const std::size_t repeat = RepeatMessage(ui);
+    PrintMessages(ui, 0, repeat, err);
+    PrintMessages(ui, repeat + 1, finished, err);
+    out << "Repeat = " << doc->Workspace().Repeat << "\n"
+        << MethodLine(doc->Workspace(), taken.count()) << SideFlowTable(doc->Workspace());
 
     const std::optional<std::string> target = args.Has("--in-place") ? std::optional(file) : args.Output;
     if (target && !doc->OnSaveDocument(*target)) {

@@ -42,9 +42,11 @@ void CKorviDoc::OnEndCondition() {
     CEndConditionDlg dialog;
     dialog.m_Tolerance = ws.Tolerance;
     dialog.m_MaxRepeat = ws.MaxRepeat;
+    dialog.m_DirectSolve = ws.DirectSolve != 0;
     if (ui_.RunModal(dialog) != DialogResult::Ok) return;
     ws.Tolerance = dialog.m_Tolerance;
     ws.MaxRepeat = dialog.m_MaxRepeat;
+    ws.DirectSolve = dialog.m_DirectSolve ? 1 : 0;
 }
 
 }  // namespace korvi

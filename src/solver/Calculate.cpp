@@ -1,11 +1,14 @@
 #include "solver/Calculate.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/Format.h"
 #include "solver/BoundaryCheck.h"
 #include "solver/ConvergenceTest.h"
 #include "solver/CoordinatesCheck.h"
+#include "solver/DirectSolve.h"
 #include "solver/GeometricCheck.h"
 #include "solver/InitialField.h"
 #include "solver/MakeCoefficientArray.h"
@@ -70,6 +73,73 @@ bool MakeLineMatrices(TempField& ws, UiServices& ui, Canvas& dc, CalculationMoni
     return counter >= 0;
 }
 
+/// The iteration on field t: row and column sweeps, then the test, until the test passes or
+/// Repeat reaches MaxRepeat; every 100 counts publish() brings t into TField1 and the monitor
+/// shows the progress. Returns 1 when converged, 0 when stopped at the cap, −1 when the plan or
+/// the test could not be made (their message shown). residual is the last test's largest.
+template <typename Scalar, typename Publish>
+int Iterate(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor, Scalar* t, Publish publish,
+            double& residual) {
+    // Everything the sweeps and the test need that does not change while iterating.
+    auto plan = std::make_unique<BasicSweepPlan<Scalar>>();
+    if (!plan->Build(ws, ui)) return -1;
+    BasicConvergenceTest<Scalar> test;
+    if (!test.Prepare(ws, ui)) return -1;
+
+    dc.TextOut(10, 10, " 开始计算请稍侯\u3000\u3000\u3000    \u3000 ");
+    monitor.Present();
+    for (;;) {
+        ++ws.Repeat;
+        plan->SweepRows(t);
+        ++ws.Repeat;
+        plan->SweepColumns(t);
+        const bool converged = test.Check(ws, t, ws.Repeat, dc) == 1;
+        const bool capped = ws.Repeat >= ws.MaxRepeat;
+        if (ws.Repeat % 100 == 0) {
+            publish();
+            monitor.ShowProgress(ws, dc);
+            monitor.Present();
+        }
+        if (converged || capped) {
+            residual = static_cast<double>(test.LargestResidual());
+            return converged ? 1 : 0;
+        }
+    }
+}
+
+/// The plain iteration on TField1. Returns as Iterate.
+int IteratePlainly(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor) {
+    double residual = 0;
+    return Iterate(ws, ui, dc, monitor, ws.TField1.data(), [] {}, residual);
+}
+
+/// The direct solve, then the iteration from its field in double precision on a working copy
+/// of TField1, written back into TField1 before every progress refresh and at the end. When
+/// the cap stops the iteration above the tolerance, says so after the iteration count.
+/// Returns 1, or 0 after a failed step.
+int SolveDirectly(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor) {
+    const std::size_t nodes = static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS);
+    std::vector<double> field(ws.TField1.begin(), ws.TField1.begin() + static_cast<std::ptrdiff_t>(nodes));
+    const auto publish = [&] {
+        std::transform(field.begin(), field.end(), ws.TField1.begin(), [](double v) { return static_cast<float>(v); });
+    };
+    dc.TextOut(10, 10, " 直接求解节点方程           ");
+    monitor.Present();
+    // A section the factorisation cannot solve is left to the iteration from the initial field.
+    if (DirectSolve(ws, ui, field.data()) == DirectSolveResult::Failed) return 0;
+
+    double residual = 0;
+    const int iterated = Iterate(ws, ui, dc, monitor, field.data(), publish, residual);
+    if (iterated < 0) return 0;
+    publish();
+    ui.MessageBox(Format("Repeat = %d", ws.Repeat));
+    if (iterated == 0) {
+        ui.MessageBox(Format("迭代次数已达到上限 %d，最大热流残差 %.7f W/(m*m) 仍大于允许差值 %.7f ！", ws.MaxRepeat,
+                             residual, static_cast<double>(ws.Tolerance)));
+    }
+    return 1;
+}
+
 }  // namespace
 
 int Calculate(TempField& ws, Canvas& dc, UiServices& ui, CalculationMonitor& monitor) {
@@ -88,29 +158,13 @@ int Calculate(TempField& ws, Canvas& dc, UiServices& ui, CalculationMonitor& mon
     ws.Repeat = 0;
     if (!MakeLineMatrices(ws, ui, dc, monitor)) return 0;
 
-    // Everything the sweeps and the test need that does not change while iterating.
-    auto plan = std::make_unique<SweepPlan>();
-    if (!plan->Build(ws, ui)) return 0;
-    ConvergenceTest test;
-    if (!test.Prepare(ws, ui)) return 0;
-
-    dc.TextOut(10, 10, " 开始计算请稍侯\u3000\u3000\u3000    \u3000 ");
-    monitor.Present();
-    for (;;) {
-        ++ws.Repeat;
-        plan->SweepRows(ws);
-        ++ws.Repeat;
-        plan->SweepColumns(ws);
-        const bool converged = test.Check(ws, ws.Repeat, dc) == 1;
-        const bool capped = ws.Repeat >= ws.MaxRepeat;
-        if (ws.Repeat % 100 == 0) {
-            monitor.ShowProgress(ws, dc);
-            monitor.Present();
-        }
-        if (converged || capped) break;
+    if (ws.DirectSolve) {
+        if (!SolveDirectly(ws, ui, dc, monitor)) return 0;
+    } else {
+        if (IteratePlainly(ws, ui, dc, monitor) < 0) return 0;
+        ui.MessageBox(Format("Repeat = %d", ws.Repeat));
     }
 
-    ui.MessageBox(Format("Repeat = %d", ws.Repeat));
     dc.TextOut(10, 10, " 生成各个矩形的边界温度 ");
     monitor.Present();
     if (!monitor.Evaluate(ws)) return 0;

@@ -14,12 +14,16 @@ namespace {
 bool Vertical(int side) { return side == Left || side == Right; }
 
 /// Cell sizes of a record in metres.
+template <typename Scalar>
 struct CellMetres {
-    float dxm, dym;
+    Scalar dxm, dym;
 };
 
-CellMetres CellMetresOf(const RectItem& r) {
-    return {0.001f * (r.X2 - r.X1) / static_cast<float>(r.NX), 0.001f * (r.Y2 - r.Y1) / static_cast<float>(r.NY)};
+template <typename Scalar>
+CellMetres<Scalar> CellMetresOf(const RectItem& r) {
+    const Scalar milli = static_cast<Scalar>(0.001);
+    return {milli * (Scalar(r.X2) - Scalar(r.X1)) / static_cast<Scalar>(r.NX),
+            milli * (Scalar(r.Y2) - Scalar(r.Y1)) / static_cast<Scalar>(r.NY)};
 }
 
 /// Mesh column and row of cell k along a side of a placed record, counted from the top for left
@@ -56,7 +60,8 @@ const char* const kFinalLine2 =
 
 }  // namespace
 
-int ConvergenceTest::Prepare(const TempField& ws, UiServices& ui) {
+template <typename Scalar>
+int BasicConvergenceTest<Scalar>::Prepare(const TempField& ws, UiServices& ui) {
     records_.clear();
     across_.clear();
     const Rect& table = ws.Rects;
@@ -84,9 +89,9 @@ int ConvergenceTest::Prepare(const TempField& ws, UiServices& ui) {
                     const int j = NodeOwner(table, ws.XX[static_cast<std::size_t>(col)], ws.YY[static_cast<std::size_t>(row)]);
                     if (j >= 0) {
                         const RectItem& other = table.Item(j);
-                        const CellMetres m = CellMetresOf(other);
+                        const CellMetres<Scalar> m = CellMetresOf<Scalar>(other);
                         a.node = *node;
-                        a.conductance = 2.0f * other.Conductivity / (Vertical(side) ? m.dxm : m.dym);
+                        a.conductance = Scalar(2) * Scalar(other.Conductivity) / (Vertical(side) ? m.dxm : m.dym);
                     }
                 }
                 across_.push_back(a);
@@ -97,83 +102,89 @@ int ConvergenceTest::Prepare(const TempField& ws, UiServices& ui) {
     return 1;
 }
 
-int ConvergenceTest::Check(TempField& ws, int repeat, Canvas& dc) {
+template <typename Scalar>
+int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t, int repeat, Canvas& dc) {
     inflow_ = 0;
     outflow_ = 0;
+    largest_ = 0;
+    largestAt_ = 0;
     for (int i = 0; i < TableRecords(ws.Rects); ++i) ws.Residual[static_cast<std::size_t>(i)] = 0;
 
     for (const Record& rec : records_) {
         const RectItem& r = ws.Rects.Item(rec.record);
         const RecordPlace& p = rec.place;
-        const CellMetres m = CellMetresOf(r);
-        const float lambda = r.Conductivity;
-        float netOutflow = 0;
+        const CellMetres<Scalar> m = CellMetresOf<Scalar>(r);
+        const Scalar lambda = r.Conductivity;
+        Scalar netOutflow = 0;
         for (int side = 0; side < 4; ++side) {
-            const float hn = Vertical(side) ? m.dxm : m.dym;
-            const float ht = Vertical(side) ? m.dym : m.dxm;
-            const float a = 2.0f * lambda / hn;
+            const Scalar hn = Vertical(side) ? m.dxm : m.dym;
+            const Scalar ht = Vertical(side) ? m.dym : m.dxm;
+            const Scalar a = Scalar(2) * lambda / hn;
             const int kind = r.Kind[side];
+            const Scalar alpha = r.Alpha[side];
             float* faces = ws.BoundaryTemp.data() + p.Block.SegmentStart(side) + 1;
-            float sum = 0;
+            Scalar sum = 0;
             for (int k = 0; k < p.Block.Cells(side); ++k) {
                 int col, row;
                 SideCell(p, side, k, col, row);
-                const float tn = ws.TField1[static_cast<std::size_t>(col * ws.ROWS + row)];
-                float tb = tn;  // an undefined side, or a cell with nothing across, passes no heat
+                const Scalar tn = t[static_cast<std::size_t>(col * ws.ROWS + row)];
+                Scalar tb = tn;  // an undefined side, or a cell with nothing across, passes no heat
                 switch (kind) {
-                    case ThirdKind: tb = (r.Alpha[side] * r.Temp[side] + a * tn) / (a + r.Alpha[side]); break;
-                    case SecondKind: tb = r.Flux[side] / a + tn; break;
+                    case ThirdKind: tb = (alpha * Scalar(r.Temp[side]) + a * tn) / (a + alpha); break;
+                    case SecondKind: tb = Scalar(r.Flux[side]) / a + tn; break;
                     case FirstKind: tb = r.Temp[side]; break;
                     case Internal: {
                         const Across& across = across_[static_cast<std::size_t>(rec.acrossStart[side] + k)];
                         if (across.node >= 0) {
-                            const float tj = ws.TField1[static_cast<std::size_t>(across.node)];
+                            const Scalar tj = t[static_cast<std::size_t>(across.node)];
                             tb = (across.conductance * tj + a * tn) / (a + across.conductance);
                         }
                         break;
                     }
                     default: break;
                 }
-                faces[k] = tb;
+                faces[k] = static_cast<float>(tb);
                 sum += tn - tb;
             }
-            const float flow = sum * (lambda / (hn / 2.0f)) * ht;
+            const Scalar flow = sum * (lambda / (hn / Scalar(2))) * ht;
             netOutflow += flow;
             if (kind == ThirdKind) (flow > 0 ? outflow_ : inflow_) += flow;
         }
-        ws.Residual[static_cast<std::size_t>(rec.record)] = netOutflow / (2.0f * ((r.X2 - r.X1) + (r.Y2 - r.Y1)));
-    }
-
-    largest_ = 0;
-    largestAt_ = 0;
-    for (const Record& rec : records_) {
-        const float residual = std::fabs(ws.Residual[static_cast<std::size_t>(rec.record)]);
-        if (residual > largest_) {
-            largest_ = residual;
+        const Scalar perimeter = Scalar(2) * ((Scalar(r.X2) - Scalar(r.X1)) + (Scalar(r.Y2) - Scalar(r.Y1)));
+        const Scalar residual = netOutflow / perimeter;
+        ws.Residual[static_cast<std::size_t>(rec.record)] = static_cast<float>(residual);
+        // Records in table order: the first of equal largest magnitudes is kept.
+        if (std::fabs(residual) > largest_) {
+            largest_ = std::fabs(residual);
             largestAt_ = rec.record;
         }
     }
 
-    if (repeat % 100 == 0) DrawLines(dc, repeat, false, ws.Tolerance);
-    if (largest_ > ws.Tolerance) return 0;
-    DrawLines(dc, repeat, true, ws.Tolerance);
+    const Scalar tolerance = ws.Tolerance;
+    if (repeat % 100 == 0) DrawLines(dc, repeat, false, tolerance);
+    if (largest_ > tolerance) return 0;
+    DrawLines(dc, repeat, true, tolerance);
     return 1;
 }
 
-void ConvergenceTest::DrawLines(Canvas& dc, int repeat, bool converged, float tolerance) const {
+template <typename Scalar>
+void BasicConvergenceTest<Scalar>::DrawLines(Canvas& dc, int repeat, bool converged, Scalar tolerance) const {
     // The net third-kind flow over the mean of the two magnitudes; none at all is balanced.
-    const float mean = (outflow_ - inflow_) * 0.5f;
-    const float imbalance = mean != 0 ? std::fabs((outflow_ + inflow_) * 100.0f / mean) : 0.0f;
+    const Scalar mean = (outflow_ - inflow_) * Scalar(0.5);
+    const Scalar imbalance = mean != 0 ? std::fabs((outflow_ + inflow_) * Scalar(100) / mean) : Scalar(0);
     dc.TextOut(10, 10, Format(converged ? kFinalLine1 : kProgressLine1, repeat, static_cast<double>(largest_),
                               largestAt_, static_cast<double>(tolerance)));
     dc.TextOut(10, 30, Format(converged ? kFinalLine2 : kProgressLine2, static_cast<double>(inflow_),
                               static_cast<double>(outflow_), static_cast<double>(imbalance), '%'));
 }
 
+template class BasicConvergenceTest<float>;
+template class BasicConvergenceTest<double>;
+
 int ConvergenceCheck(TempField& ws, int repeat, Canvas& dc, UiServices& ui) {
     ConvergenceTest test;
     if (!test.Prepare(ws, ui)) return -1;
-    return test.Check(ws, repeat, dc);
+    return test.Check(ws, ws.TField1.data(), repeat, dc);
 }
 
 }  // namespace korvi

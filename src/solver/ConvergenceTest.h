@@ -17,7 +17,12 @@ namespace korvi {
 /// Across an internal side each cell meets the rectangle that holds the node across it, so a
 /// side facing two materials is balanced against both; a cell with no rectangle across it
 /// passes no heat.
-class ConvergenceTest {
+///
+/// Scalar is the precision of the field tested and of the test's arithmetic: float for the
+/// plain iteration on TField1, double for the precise iteration, whose residual must be able to
+/// fall far below any tolerance the end conditions allow.
+template <typename Scalar>
+class BasicConvergenceTest {
 public:
     /// Works out, once per calculation, what the iteration does not change: each live record's
     /// place in the mesh and, for every cell along an internal side, the node and the
@@ -25,23 +30,24 @@ public:
     /// boundary block would pass the capacity of BoundaryTemp or whose cells are not on the mesh.
     int Prepare(const TempField& ws, UiServices& ui);
 
-    /// Tests the current field: stores each cell's boundary temperature in BoundaryTemp and each
-    /// record's Residual (0 for deleted records), draws the two progress lines at every 100th
-    /// count and the two final lines when converged. Returns 1 when converged, else 0.
-    int Check(TempField& ws, int repeat, Canvas& dc);
+    /// Tests field t (laid out as TField1): stores each cell's boundary temperature in
+    /// BoundaryTemp and each record's Residual (0 for deleted records), draws the two progress
+    /// lines at every 100th count and the two final lines when converged. Returns 1 when
+    /// converged, else 0.
+    int Check(TempField& ws, const Scalar* t, int repeat, Canvas& dc);
 
     /// Results of the last Check.
-    float LargestResidual() const { return largest_; }
+    Scalar LargestResidual() const { return largest_; }
     int LargestAt() const { return largestAt_; }
-    float InflowSum() const { return inflow_; }    // third-kind side flows ≤ 0
-    float OutflowSum() const { return outflow_; }  // third-kind side flows > 0
+    Scalar InflowSum() const { return inflow_; }    // third-kind side flows ≤ 0
+    Scalar OutflowSum() const { return outflow_; }  // third-kind side flows > 0
 
 private:
     /// An internal-side cell: the node across the side and the conductance 2·λj/hnj of the
     /// rectangle there (node −1: nothing across).
     struct Across {
         int node = -1;
-        float conductance = 0;
+        Scalar conductance = 0;
     };
     struct Record {
         int record = 0;
@@ -49,18 +55,23 @@ private:
         int acrossStart[4] = {0, 0, 0, 0};  // first entry in across_ of each side
     };
 
-    void DrawLines(Canvas& dc, int repeat, bool converged, float tolerance) const;
+    void DrawLines(Canvas& dc, int repeat, bool converged, Scalar tolerance) const;
 
     std::vector<Record> records_;
     std::vector<Across> across_;
-    float largest_ = 0;
+    Scalar largest_ = 0;
     int largestAt_ = 0;
-    float inflow_ = 0;
-    float outflow_ = 0;
+    Scalar inflow_ = 0;
+    Scalar outflow_ = 0;
 };
 
-/// One convergence test as a single step, preparing it first: 1 converged, 0 not yet, −1 when
-/// the test could not be made (its message shown).
+/// The test of the plain iteration, on TField1.
+using ConvergenceTest = BasicConvergenceTest<float>;
+/// The test of the precise iteration, on a double-precision working field.
+using PreciseConvergenceTest = BasicConvergenceTest<double>;
+
+/// One convergence test of TField1 as a single step, preparing it first: 1 converged, 0 not
+/// yet, −1 when the test could not be made (its message shown).
 int ConvergenceCheck(TempField& ws, int repeat, Canvas& dc, UiServices& ui);
 
 }  // namespace korvi

@@ -21,7 +21,7 @@ int BuildLineMatrix(TempField& ws, UiServices& ui, const SweepAxis& axis, int i,
     const int walked = WalkLines(
         ws, axis, ui, i, [&](int n) { return FitsNodeCapacity(ui, start, n); },
         [&](const NodeContext& node, int m) {
-            const NodeEquation e = DescribeEquation(axis, node);
+            const NodeEquation e = DescribeEquation<float>(axis, node);
             out[static_cast<std::size_t>(start + m)] = {e.Before, e.Diagonal, e.After};
             return true;
         },
@@ -47,7 +47,7 @@ int SweepLine(TempField& ws, UiServices& ui, const SweepAxis& axis, int i, int c
             return FitsNodeCapacity(ui, start, n);
         },
         [&](const NodeContext& node, int m) {
-            const NodeSource s = DescribeSource(axis, node);
+            const NodeSource s = DescribeSource<float>(axis, node);
             const float low = s.ReadLow ? s.LowConductance * t[static_cast<std::size_t>(node.Node + axis.LowOffset)]
                                         : s.LowTerm;
             const float high = s.ReadHigh

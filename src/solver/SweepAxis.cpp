@@ -12,35 +12,40 @@ SweepAxis RowAxis(TempField& ws) {
     return {&ws.H_InforArray, &ws.RowMatrix, Left, Right, Bottom, Top, 1, -1, 1, ws.ROWS, false};
 }
 
-float BoundaryTerm(const RectItem& r, const CoefficientBlock& block, int side) {
+template <typename Scalar>
+Scalar BoundaryTerm(const RectItem& r, const CoefficientBlock& block, int side) {
     if (r.Kind[side] == SecondKind) {
         const bool vertical = side == Left || side == Right;
-        const float ht = vertical ? (r.Y2 - r.Y1) / static_cast<float>(r.NY) : (r.X2 - r.X1) / static_cast<float>(r.NX);
-        return block.SideValue(side) * ht * 0.001f;
+        const Scalar ht = vertical ? (Scalar(r.Y2) - Scalar(r.Y1)) / static_cast<Scalar>(r.NY)
+                                   : (Scalar(r.X2) - Scalar(r.X1)) / static_cast<Scalar>(r.NX);
+        return Scalar(block.SideValue(side)) * ht * static_cast<Scalar>(0.001);
     }
-    return block.SideConductance(side) * block.SideValue(side);
+    return Scalar(block.SideConductance(side)) * Scalar(block.SideValue(side));
 }
 
-NodeEquation DescribeEquation(const SweepAxis& axis, const NodeContext& n) {
+template <typename Scalar>
+BasicNodeEquation<Scalar> DescribeEquation(const SweepAxis& axis, const NodeContext& n) {
     const CoefficientBlock& b = n.Block;
-    float across = 0;
+    const auto inner = [&](int side) { return Scalar(b.Inner(side)); };
+    const auto cell = [&](int side, int k) { return Scalar(b.Cell(side, k)); };
+    Scalar across = 0;
     switch (n.Type) {
-        case 0: across = b.Inner(axis.HighSide) + b.Inner(axis.LowSide); break;
-        case -1: across = b.Cell(axis.LowSide, n.Along) + b.Inner(axis.HighSide); break;
-        case 1: across = b.Cell(axis.HighSide, n.Along) + b.Inner(axis.LowSide); break;
-        default: across = b.Cell(axis.HighSide, n.Along) + b.Cell(axis.LowSide, n.Along); break;
+        case 0: across = inner(axis.HighSide) + inner(axis.LowSide); break;
+        case -1: across = cell(axis.LowSide, n.Along) + inner(axis.HighSide); break;
+        case 1: across = cell(axis.HighSide, n.Along) + inner(axis.LowSide); break;
+        default: across = cell(axis.HighSide, n.Along) + cell(axis.LowSide, n.Along); break;
     }
-    NodeEquation e{b.Inner(axis.FirstSide), -(across + b.Inner(axis.FirstSide) + b.Inner(axis.LastSide)),
-                   b.Inner(axis.LastSide)};
+    BasicNodeEquation<Scalar> e{inner(axis.FirstSide),
+                                -(across + inner(axis.FirstSide) + inner(axis.LastSide)), inner(axis.LastSide)};
     // At the rectangle's edge the inner coupling is replaced by the one across the side.
-    const auto edge = [&](int side, float& coupling) {
-        e.Diagonal += b.Inner(side);
+    const auto edge = [&](int side, Scalar& coupling) {
+        e.Diagonal += inner(side);
         if (n.Rect->Kind[side] == Internal) {
-            coupling = b.Cell(side, n.Across);
+            coupling = cell(side, n.Across);
             e.Diagonal -= coupling;
         } else {
             coupling = 0;
-            e.Diagonal -= b.SideConductance(side);
+            e.Diagonal -= Scalar(b.SideConductance(side));
         }
     };
     if (n.First) edge(axis.FirstSide, e.Before);
@@ -48,35 +53,43 @@ NodeEquation DescribeEquation(const SweepAxis& axis, const NodeContext& n) {
     return e;
 }
 
-NodeSource DescribeSource(const SweepAxis& axis, const NodeContext& n) {
+template <typename Scalar>
+BasicNodeSource<Scalar> DescribeSource(const SweepAxis& axis, const NodeContext& n) {
     const CoefficientBlock& b = n.Block;
     const RectItem& r = *n.Rect;
-    NodeSource s{};
+    BasicNodeSource<Scalar> s{};
     // A neighbour across the rectangle's side: read through the side's cell conductance when
     // the side is internal, else replaced by the side's boundary term.
-    const auto acrossSide = [&](int side, bool& read, float& conductance, float& term) {
+    const auto acrossSide = [&](int side, bool& read, Scalar& conductance, Scalar& term) {
         read = r.Kind[side] == Internal;
         if (read) {
-            conductance = b.Cell(side, n.Along);
+            conductance = Scalar(b.Cell(side, n.Along));
         } else {
-            term = BoundaryTerm(r, b, side);
+            term = BoundaryTerm<Scalar>(r, b, side);
         }
     };
     if (n.Type == -1 || n.Type == 2) {
         acrossSide(axis.LowSide, s.ReadLow, s.LowConductance, s.LowTerm);
     } else {
         s.ReadLow = true;
-        s.LowConductance = b.Inner(axis.LowSide);
+        s.LowConductance = Scalar(b.Inner(axis.LowSide));
     }
     if (n.Type == 1 || n.Type == 2) {
         acrossSide(axis.HighSide, s.ReadHigh, s.HighConductance, s.HighTerm);
     } else {
         s.ReadHigh = true;
-        s.HighConductance = b.Inner(axis.HighSide);
+        s.HighConductance = Scalar(b.Inner(axis.HighSide));
     }
-    if (n.First && r.Kind[axis.FirstSide] != Internal) s.FirstTerm = BoundaryTerm(r, b, axis.FirstSide);
-    if (n.Last && r.Kind[axis.LastSide] != Internal) s.LastTerm = BoundaryTerm(r, b, axis.LastSide);
+    if (n.First && r.Kind[axis.FirstSide] != Internal) s.FirstTerm = BoundaryTerm<Scalar>(r, b, axis.FirstSide);
+    if (n.Last && r.Kind[axis.LastSide] != Internal) s.LastTerm = BoundaryTerm<Scalar>(r, b, axis.LastSide);
     return s;
 }
+
+template float BoundaryTerm<float>(const RectItem&, const CoefficientBlock&, int);
+template double BoundaryTerm<double>(const RectItem&, const CoefficientBlock&, int);
+template BasicNodeEquation<float> DescribeEquation<float>(const SweepAxis&, const NodeContext&);
+template BasicNodeEquation<double> DescribeEquation<double>(const SweepAxis&, const NodeContext&);
+template BasicNodeSource<float> DescribeSource<float>(const SweepAxis&, const NodeContext&);
+template BasicNodeSource<double> DescribeSource<double>(const SweepAxis&, const NodeContext&);
 
 }  // namespace korvi

@@ -41,31 +41,41 @@ struct NodeContext {
 };
 
 /// Tridiagonal row of a node: coupling to the node before it in the line, diagonal, coupling
-/// to the node after it.
-struct NodeEquation {
-    float Before, Diagonal, After;
+/// to the node after it. Scalar is the precision the diagonal is summed in: float for the
+/// stored matrices of the plain sweeps, double for the precise solve, from the same
+/// single-precision conductances.
+template <typename Scalar>
+struct BasicNodeEquation {
+    Scalar Before, Diagonal, After;
 };
+using NodeEquation = BasicNodeEquation<float>;
 
 /// What the right-hand side of a node takes from outside its line: each neighbour across the
 /// line either read from the field with a conductance, or a constant boundary term; plus the
 /// boundary terms of the segment's first and last node (0 where none applies). The right-hand
 /// side is −Low − High − FirstTerm − LastTerm.
-struct NodeSource {
+template <typename Scalar>
+struct BasicNodeSource {
     bool ReadLow, ReadHigh;
-    float LowConductance, HighConductance;
-    float LowTerm, HighTerm;  // used when the neighbour is not read
-    float FirstTerm, LastTerm;
+    Scalar LowConductance, HighConductance;
+    Scalar LowTerm, HighTerm;  // used when the neighbour is not read
+    Scalar FirstTerm, LastTerm;
 };
+using NodeSource = BasicNodeSource<float>;
 
 /// Whether a segment type is one of −1, 0, 1, 2.
 constexpr bool ValidSegmentType(int type) { return type >= -1 && type <= 2; }
 
-NodeEquation DescribeEquation(const SweepAxis& axis, const NodeContext& node);
-NodeSource DescribeSource(const SweepAxis& axis, const NodeContext& node);
+/// The equation of a node along the axis's lines, in float or double (instantiated for both).
+template <typename Scalar>
+BasicNodeEquation<Scalar> DescribeEquation(const SweepAxis& axis, const NodeContext& node);
+template <typename Scalar>
+BasicNodeSource<Scalar> DescribeSource(const SweepAxis& axis, const NodeContext& node);
 
 /// The heat a side of kind other than internal brings into its cell: conductance times the
 /// side's temperature for the first and third kind, and for the second kind the imposed flux
 /// times the face length in metres, q·ht/1000 W/m, positive into the section.
-float BoundaryTerm(const RectItem& r, const CoefficientBlock& block, int side);
+template <typename Scalar>
+Scalar BoundaryTerm(const RectItem& r, const CoefficientBlock& block, int side);
 
 }  // namespace korvi

@@ -1,17 +1,17 @@
 #include "solver/SweepPlan.h"
 
 #include "solver/LineWalk.h"
-#include "solver/SweepAxis.h"
 
 namespace korvi {
 
-int SweepPlan::Build(TempField& ws, UiServices& ui) {
+template <typename Scalar>
+int BasicSweepPlan<Scalar>::Build(TempField& ws, UiServices& ui) {
     return BuildPass(ws, ui, false, rows_) && BuildPass(ws, ui, true, columns_) ? 1 : 0;
 }
 
-int SweepPlan::BuildPass(TempField& ws, UiServices& ui, bool columns, Pass& pass) {
+template <typename Scalar>
+int BasicSweepPlan<Scalar>::BuildPass(TempField& ws, UiServices& ui, bool columns, Pass& pass) {
     const SweepAxis axis = columns ? ColumnAxis(ws) : RowAxis(ws);
-    const auto& matrix = *axis.Coefficients;
     const int positions = columns ? ws.COLUMS : ws.ROWS;
     int entry = 0;
     pass.LineCount = 0;
@@ -31,7 +31,8 @@ int SweepPlan::BuildPass(TempField& ws, UiServices& ui, bool columns, Pass& pass
             },
             [&](const NodeContext& node, int m) {
                 // The raw conductances and terms first; scaled by the pivots at the line's end.
-                const NodeSource s = DescribeSource(axis, node);
+                const BasicNodeSource<Scalar> s = DescribeSource<Scalar>(axis, node);
+                line_[static_cast<std::size_t>(m)] = DescribeEquation<Scalar>(axis, node);
                 Node& out = pass.Nodes[static_cast<std::size_t>(entry + m)];
                 out.Low = s.ReadLow ? s.LowConductance : 0;
                 out.High = s.ReadHigh ? s.HighConductance : 0;
@@ -42,17 +43,17 @@ int SweepPlan::BuildPass(TempField& ws, UiServices& ui, bool columns, Pass& pass
             },
             [&](int firstPosition, int n) {
                 // Elimination down the line: pivot p, upper coefficient divided by it u.
-                float upper = 0;
+                Scalar upper = 0;
                 for (int m = 0; m < n; ++m) {
-                    const auto& row = matrix[static_cast<std::size_t>(entry + m)];
-                    const float pivot = m == 0 ? row[1] : row[1] - row[0] * upper;
-                    const float inverse = 1 / pivot;
-                    upper = row[2] * inverse;
+                    const BasicNodeEquation<Scalar>& row = line_[static_cast<std::size_t>(m)];
+                    const Scalar pivot = m == 0 ? row.Diagonal : row.Diagonal - row.Before * upper;
+                    const Scalar inverse = 1 / pivot;
+                    upper = row.After * inverse;
                     Node& out = pass.Nodes[static_cast<std::size_t>(entry + m)];
                     out.Low = -out.Low * inverse;
                     out.High = -out.High * inverse;
                     out.Constant = -out.Constant * inverse;
-                    out.Previous = m == 0 ? 0 : -row[0] * inverse;
+                    out.Previous = m == 0 ? 0 : -row.Before * inverse;
                     out.Next = m == n - 1 ? 0 : -upper;
                 }
                 pass.Lines[static_cast<std::size_t>(pass.LineCount++)] = {entry, n, axis.Node(i, firstPosition),
@@ -65,23 +66,27 @@ int SweepPlan::BuildPass(TempField& ws, UiServices& ui, bool columns, Pass& pass
     return 1;
 }
 
-void SweepPlan::Sweep(const Pass& pass, float* t) {
-    float* down = down_.data();
+template <typename Scalar>
+void BasicSweepPlan<Scalar>::Sweep(const Pass& pass, Scalar* t) {
+    Scalar* down = down_.data();
     for (int l = 0; l < pass.LineCount; ++l) {
         const Line& line = pass.Lines[static_cast<std::size_t>(l)];
         const Node* nodes = pass.Nodes.data() + line.FirstEntry;
-        float y = 0;
+        Scalar y = 0;
         for (int m = 0; m < line.Count; ++m) {
             const Node& n = nodes[m];
             y = n.Low * t[n.LowNode] + n.High * t[n.HighNode] + n.Constant + n.Previous * y;
             down[m] = y;
         }
-        float x = 0;
+        Scalar x = 0;
         for (int m = line.Count - 1; m >= 0; --m) {
             x = down[m] + nodes[m].Next * x;
             t[line.FirstNode + m * line.Stride] = x;
         }
     }
 }
+
+template class BasicSweepPlan<float>;
+template class BasicSweepPlan<double>;
 
 }  // namespace korvi

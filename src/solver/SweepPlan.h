@@ -5,6 +5,7 @@
 
 #include "platform/UiServices.h"
 #include "solver/Capacities.h"
+#include "solver/SweepAxis.h"
 #include "solver/TempField.h"
 
 namespace korvi {
@@ -13,24 +14,29 @@ namespace korvi {
 /// out once: for every node the conductances to its neighbours across the line and its
 /// boundary terms, already divided by the elimination pivot of its line, and the line's
 /// eliminated upper coefficients. A sweep then costs two multiply-adds per node on the way
-/// down the line and one on the way back. The result is that of SweepRow and SweepColumn for
-/// all rows and columns, up to rounding. It holds a few megabytes: allocate it on the heap.
-class SweepPlan {
+/// down the line and one on the way back.
+///
+/// Scalar float gives the result of SweepRow and SweepColumn for all rows and columns, up to
+/// rounding; Scalar double solves the same node equations (their diagonals summed in double)
+/// on a double-precision field. It holds several megabytes: allocate it on the heap.
+template <typename Scalar>
+class BasicSweepPlan {
 public:
-    /// Precomputes both passes from a workspace whose line information, coefficients and
-    /// column and row matrices are made. Returns 1, or 0 after the message a sweep would show.
+    /// Precomputes both passes from a workspace whose line information and coefficients are
+    /// made. Returns 1, or 0 after the message a sweep would show.
     int Build(TempField& ws, UiServices& ui);
 
-    /// SweepRow over rows 0 .. ROWS−1 of the workspace the plan was built from.
-    void SweepRows(TempField& ws) { Sweep(rows_, ws.TField1.data()); }
+    /// SweepRow over rows 0 .. ROWS−1 of the section the plan was built from, on field t
+    /// (COLUMS·ROWS nodes, laid out as TField1).
+    void SweepRows(Scalar* t) { Sweep(rows_, t); }
     /// SweepColumn over columns 0 .. COLUMS−1.
-    void SweepColumns(TempField& ws) { Sweep(columns_, ws.TField1.data()); }
+    void SweepColumns(Scalar* t) { Sweep(columns_, t); }
 
 private:
     /// One node in pass order. Going down its line, y = Low·T[LowNode] + High·T[HighNode]
     /// + Constant + Previous·y(before); coming back, T = y + Next·T(after).
     struct Node {
-        float Low, High, Constant, Previous, Next;
+        Scalar Low, High, Constant, Previous, Next;
         std::int32_t LowNode, HighNode;
     };
     struct Line {
@@ -46,10 +52,16 @@ private:
     };
 
     int BuildPass(TempField& ws, UiServices& ui, bool columns, Pass& pass);
-    void Sweep(const Pass& pass, float* t);
+    void Sweep(const Pass& pass, Scalar* t);
 
     Pass rows_, columns_;
-    std::array<float, kLineCapacity> down_{};  // y of the line being solved
+    std::array<BasicNodeEquation<Scalar>, kLineCapacity> line_{};  // equations of the line being planned
+    std::array<Scalar, kLineCapacity> down_{};                      // y of the line being solved
 };
+
+/// The plan of the plain iteration, on TField1.
+using SweepPlan = BasicSweepPlan<float>;
+/// The plan of the precise iteration, on a double-precision working field.
+using PreciseSweepPlan = BasicSweepPlan<double>;
 
 }  // namespace korvi

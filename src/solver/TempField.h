@@ -53,6 +53,10 @@ public:
     float Tolerance = 0.000005f;  // allowed largest heat-flux residual, W/(m*m)
     std::int32_t Repeat = 0;
     std::int32_t MaxRepeat = 800000;
+    /// 1: the calculation solves the node equations directly and iterates from that field in
+    /// double precision; 0: the plain single-precision iteration alone. An end condition like
+    /// the two above: it lives only in memory, the project file does not keep it.
+    std::int32_t DirectSolve = 1;
 
     std::vector<Colour> Palette;  // 1200 temperature colours, allocated once
 

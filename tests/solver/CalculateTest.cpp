@@ -77,7 +77,7 @@ TEST_F(CalculateTest, TheTestOfAFieldAtTheSidesTemperatureFindsResidualZeroAtRec
     for (int n = 0; n < ws->COLUMS * ws->ROWS; ++n) ws->TField1[static_cast<std::size_t>(n)] = 20.0f;
     ConvergenceTest check;
     ASSERT_EQ(check.Prepare(*ws, ui), 1);
-    EXPECT_EQ(check.Check(*ws, 2, dc), 1);
+    EXPECT_EQ(check.Check(*ws, ws->TField1.data(), 2, dc), 1);
     EXPECT_EQ(check.LargestResidual(), 0.0f);
     EXPECT_EQ(check.LargestAt(), 0);
     EXPECT_EQ(ws->Residual[0], 0.0f);

@@ -37,8 +37,8 @@ protected:
         ASSERT_EQ(plan->Build(*planned, ui), 1);
     }
     void PlannedIteration() {
-        plan->SweepRows(*planned);
-        plan->SweepColumns(*planned);
+        plan->SweepRows(planned->TField1.data());
+        plan->SweepColumns(planned->TField1.data());
     }
     std::unique_ptr<TempField> plain = NewWorkspace();
     std::unique_ptr<TempField> planned = NewWorkspace();
@@ -89,8 +89,8 @@ TEST(SweepPlan, ConvergesToTheSameWallProfileAsThePlainSweeps) {
     auto plan = std::make_unique<SweepPlan>();
     ASSERT_EQ(plan->Build(*ws, ui), 1);
     for (int it = 0; it < 3000; ++it) {
-        plan->SweepRows(*ws);
-        plan->SweepColumns(*ws);
+        plan->SweepRows(ws->TField1.data());
+        plan->SweepColumns(ws->TField1.data());
     }
     // 30 W/(m*m) leave through the right side: the air side of the left face is 30/8.7 K
     // above it, and each layer drops by q·d/λ.
