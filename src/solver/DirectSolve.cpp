@@ -3,33 +3,30 @@
 #include <Eigen/Sparse>
 #include <Eigen/SparseCholesky>
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
+#include <cstdint>
 
 #include "solver/NodeEquations.h"
 
 namespace korvi {
 namespace {
 
-using Matrix = Eigen::SparseMatrix<double>;
 using Vector = Eigen::VectorXd;
+/// The equations' compressed rows seen as a matrix, without a copy.
+using RowMatrix = Eigen::Map<const Eigen::SparseMatrix<double, Eigen::RowMajor, std::int32_t>>;
+/// The same arrays read as compressed columns: the transpose.
+using ColumnMatrix = Eigen::Map<const Eigen::SparseMatrix<double, Eigen::ColMajor, std::int32_t>>;
 
 /// Refinement steps at most; each costs one product with the matrix and one solve with the
-/// factor, and the second already reaches the rounding of double precision.
-constexpr int kRefinementSteps = 4;
+/// factor. A symmetric system needs none; the rounding of single-precision conductances
+/// across internal sides needs one.
+constexpr int kRefinementSteps = 3;
+/// A residual this small against the right-hand side and the matrix times the solution is
+/// what the factorisation of a symmetric system leaves in double precision (some 1e-13 on
+/// the benchmark sections): nothing left to refine.
+constexpr double kSolvedResidual = 1e-12;
 /// A pivot this small against the largest marks a matrix that is singular to working
 /// precision: no side holds a temperature in some part of the section.
 constexpr double kSingularPivot = 1e-12;
-
-Matrix ToSparse(const NodeEquations& eq) {
-    std::vector<Eigen::Triplet<double>> triplets;
-    triplets.reserve(eq.Entries.size());
-    for (const NodeEquations::Entry& e : eq.Entries) triplets.emplace_back(e.Row, e.Column, e.Value);
-    Matrix a(eq.Size(), eq.Size());
-    a.setFromTriplets(triplets.begin(), triplets.end());
-    return a;
-}
 
 double LargestMagnitude(const Vector& v) { return v.size() == 0 ? 0.0 : v.cwiseAbs().maxCoeff(); }
 
@@ -38,27 +35,34 @@ double LargestMagnitude(const Vector& v) { return v.size() == 0 ? 0.0 : v.cwiseA
 DirectSolveResult DirectSolve(TempField& ws, UiServices& ui, double* t) {
     NodeEquations eq;
     if (!AssembleNodeEquations(ws, ui, t, eq)) return DirectSolveResult::Failed;
-    if (eq.Size() == 0) return DirectSolveResult::Solved;
-    const Matrix a = ToSparse(eq);
-    const Vector b = Eigen::Map<const Vector>(eq.Rhs.data(), eq.Size());
+    const int n = eq.Size();
+    if (n == 0) return DirectSolveResult::Solved;
+    const auto nonZeros = static_cast<Eigen::Index>(eq.Values.size());
+    const RowMatrix a(n, n, nonZeros, eq.RowStart.data(), eq.Columns.data(), eq.Values.data());
+    const Vector b = Eigen::Map<const Vector>(eq.Rhs.data(), n);
 
-    // The factorisation reads the lower triangle only: the symmetric part up to rounding.
-    Eigen::SimplicialLDLT<Matrix, Eigen::Lower> factor(a);
+    // The factorisation reads one triangle only, of the transpose here (the arrays read by
+    // columns): the symmetric part of A up to rounding.
+    const ColumnMatrix transpose(n, n, nonZeros, eq.RowStart.data(), eq.Columns.data(), eq.Values.data());
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower> factor(transpose);
     if (factor.info() != Eigen::Success) return DirectSolveResult::NotSolved;
     const Vector& pivots = factor.vectorD();
     if (pivots.minCoeff() <= kSingularPivot * pivots.maxCoeff()) return DirectSolveResult::NotSolved;
 
     Vector x = factor.solve(b);
-    double residual = LargestMagnitude(b - a * x);
-    for (int step = 0; step < kRefinementSteps && std::isfinite(residual); ++step) {
-        const Vector corrected = x + factor.solve(b - a * x);
-        const double next = LargestMagnitude(b - a * corrected);
-        if (!(next < residual)) break;
+    Vector r = b - a * x;
+    const double scale = LargestMagnitude(b) + LargestMagnitude(a * x);
+    double residual = LargestMagnitude(r);
+    for (int step = 0; step < kRefinementSteps && residual > kSolvedResidual * scale; ++step) {
+        const Vector corrected = x + factor.solve(r);
+        const Vector next = b - a * corrected;
+        if (!(LargestMagnitude(next) < residual)) break;
         x = corrected;
-        residual = next;
+        r = next;
+        residual = LargestMagnitude(r);
     }
     if (!x.allFinite()) return DirectSolveResult::NotSolved;
-    for (int u = 0; u < eq.Size(); ++u) t[eq.Nodes[static_cast<std::size_t>(u)]] = x[u];
+    for (int u = 0; u < n; ++u) t[eq.Nodes[static_cast<std::size_t>(u)]] = x[u];
     return DirectSolveResult::Solved;
 }
 

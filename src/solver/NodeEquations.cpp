@@ -1,5 +1,8 @@
 #include "solver/NodeEquations.h"
 
+#include <array>
+#include <utility>
+
 #include "solver/LineWalk.h"
 #include "solver/SweepAxis.h"
 
@@ -13,34 +16,35 @@ int AssembleNodeEquations(TempField& ws, UiServices& ui, const double* t, NodeEq
     }
     const SweepAxis axis = RowAxis(ws);
 
-    // Number the computing nodes in field order first, so that every coupling finds its column.
+    // Number the computing nodes in pass order first, so that every coupling finds its column.
     eq.Unknowns.assign(fieldSize, -1);
     eq.Nodes.clear();
     for (int row = 0; row < ws.ROWS; ++row) {
         const int walked = WalkLines(
             ws, axis, ui, row, [](int) { return true; },
             [&](const NodeContext& node, int) {
-                eq.Unknowns[static_cast<std::size_t>(node.Node)] = 0;
+                eq.Unknowns[static_cast<std::size_t>(node.Node)] = static_cast<std::int32_t>(eq.Nodes.size());
+                eq.Nodes.push_back(node.Node);
                 return true;
             },
             [](int, int) { return true; });
         if (walked < 0) return 0;
     }
-    for (std::size_t g = 0; g < fieldSize; ++g) {
-        if (eq.Unknowns[g] < 0) continue;
-        eq.Unknowns[g] = static_cast<std::int32_t>(eq.Nodes.size());
-        eq.Nodes.push_back(static_cast<std::int32_t>(g));
-    }
 
-    eq.Entries.clear();
-    eq.Entries.reserve(eq.Nodes.size() * 5);
-    eq.Rhs.assign(eq.Nodes.size(), 0.0);
+    const std::size_t n = eq.Nodes.size();
+    eq.RowStart.assign(1, 0);
+    eq.RowStart.reserve(n + 1);
+    eq.Columns.clear();
+    eq.Columns.reserve(5 * n);
+    eq.Values.clear();
+    eq.Values.reserve(5 * n);
+    eq.Rhs.assign(n, 0.0);
     for (int row = 0; row < ws.ROWS; ++row) {
         int lineLength = 0;
         const int walked = WalkLines(
             ws, axis, ui, row,
-            [&](int n) {
-                lineLength = n;
+            [&](int count) {
+                lineLength = count;
                 return true;
             },
             [&](const NodeContext& node, int m) {
@@ -48,14 +52,16 @@ int AssembleNodeEquations(TempField& ws, UiServices& ui, const double* t, NodeEq
                 // + the neighbours across the line = −(boundary terms); here times −1.
                 const BasicNodeEquation<double> e = DescribeEquation<double>(axis, node);
                 const BasicNodeSource<double> s = DescribeSource<double>(axis, node);
-                const std::int32_t u = eq.Unknowns[static_cast<std::size_t>(node.Node)];
-                double& b = eq.Rhs[static_cast<std::size_t>(u)];
+                const std::size_t u = static_cast<std::size_t>(eq.Unknowns[static_cast<std::size_t>(node.Node)]);
+                double& b = eq.Rhs[u];
                 b = (s.ReadLow ? 0 : s.LowTerm) + (s.ReadHigh ? 0 : s.HighTerm) + s.FirstTerm + s.LastTerm;
-                eq.Entries.push_back({u, u, -e.Diagonal});
+                std::array<std::pair<std::int32_t, double>, 5> entries;
+                std::size_t count = 0;
+                entries[count++] = {static_cast<std::int32_t>(u), -e.Diagonal};
                 const auto couple = [&](int neighbour, double conductance) {
                     const std::int32_t v = eq.Unknowns[static_cast<std::size_t>(neighbour)];
                     if (v >= 0) {
-                        eq.Entries.push_back({u, v, -conductance});
+                        entries[count++] = {v, -conductance};
                     } else {
                         b += conductance * t[neighbour];
                     }
@@ -65,6 +71,21 @@ int AssembleNodeEquations(TempField& ws, UiServices& ui, const double* t, NodeEq
                 if (m + 1 < lineLength) couple(node.Node + axis.NodeStride, e.After);
                 if (s.ReadLow) couple(node.Node + axis.LowOffset, s.LowConductance);
                 if (s.ReadHigh) couple(node.Node + axis.HighOffset, s.HighConductance);
+                for (std::size_t i = 1; i < count; ++i) {  // columns ascending
+                    for (std::size_t j = i; j > 0 && entries[j - 1].first > entries[j].first; --j) {
+                        std::swap(entries[j - 1], entries[j]);
+                    }
+                }
+                const std::size_t rowStart = eq.Columns.size();
+                for (std::size_t k = 0; k < count; ++k) {
+                    if (eq.Columns.size() > rowStart && eq.Columns.back() == entries[k].first) {
+                        eq.Values.back() += entries[k].second;  // one node met twice
+                    } else {
+                        eq.Columns.push_back(entries[k].first);
+                        eq.Values.push_back(entries[k].second);
+                    }
+                }
+                eq.RowStart.push_back(static_cast<std::int32_t>(eq.Columns.size()));
                 return true;
             },
             [](int, int) { return true; });

@@ -14,16 +14,15 @@ namespace korvi {
 /// with the sign turned so that A has a positive diagonal: for a section whose internal sides
 /// face cells of the same size A is symmetric up to the rounding of the stored conductances,
 /// and positive definite when some side holds a temperature.
+///
+/// A is held row by row (compressed rows, columns ascending within a row); the unknowns are
+/// numbered in the row pass's order, mesh rows from the top, each row from the left.
 struct NodeEquations {
-    /// One matrix entry: row and column are unknown numbers.
-    struct Entry {
-        std::int32_t Row, Column;
-        double Value;
-    };
-
-    std::vector<std::int32_t> Nodes;     // TField1 index of each unknown, ascending
+    std::vector<std::int32_t> Nodes;     // TField1 index of each unknown
     std::vector<std::int32_t> Unknowns;  // unknown of each TField1 index, −1 outside the section
-    std::vector<Entry> Entries;          // at most five per row
+    std::vector<std::int32_t> RowStart;  // entries of row u: RowStart[u] .. RowStart[u+1]−1
+    std::vector<std::int32_t> Columns;   // at most five per row
+    std::vector<double> Values;
     std::vector<double> Rhs;             // b
 
     int Size() const { return static_cast<int>(Nodes.size()); }

@@ -104,6 +104,10 @@ const RunCase kRunCases[] = {
     {"UnwritableOutput", "import '{examples}/plain-wall.json' -o '{work}-no-such-dir/x.kvd'", 1, "", "x.kvd: "},
     {"SolveHelp", "solve --help", 0, "Usage: korvi-cli solve FILE.kvd", ""},
     {"SolveWithoutSaving", "solve --quiet '{examples}/plain-wall.kvd'", 0, "Repeat = ", ""},
+    {"SolveDirectlyByDefault", "solve --quiet '{examples}/wall-corner.kvd'", 0,
+     "Repeat = 2\nMethod: direct solve, checked by the iteration, ", ""},
+    {"SolveByThePlainIteration", "solve --quiet --iterate '{examples}/wall-corner.kvd'", 0,
+     "\nMethod: plain iteration, ", ""},
     {"SolveBothTargets", "solve '{examples}/plain-wall.kvd' -o x.kvd --in-place", 2, "", "either -o"},
     {"SolveToleranceNotANumber", "solve '{examples}/plain-wall.kvd' --tolerance abc", 2, "", "--tolerance: not a number"},
     {"SolveToleranceOutOfRange", "solve '{examples}/plain-wall.kvd' --tolerance=0.5", 2, "", "out of range"},
@@ -137,11 +141,12 @@ TEST(KorviCli, ImportReplacesAnExistingFile) {
 TEST(KorviCli, SolveSavesTheSolvedProjectAndRenderDrawsIt) {
     const std::string solved = WorkPath(".kvd");
     const RunResult solve =
-        RunProgram("solve " + Quoted(ExamplePath("wall-corner.kvd")) + " -o " + Quoted(solved));
+        RunProgram("solve --iterate " + Quoted(ExamplePath("wall-corner.kvd")) + " -o " + Quoted(solved));
     ASSERT_EQ(solve.Status, 0) << solve.Err;
     EXPECT_NE(solve.Out.find("检查各个矩形的几何条件\n"), std::string::npos);
     EXPECT_NE(solve.Out.find("第  100 次计算结果"), std::string::npos);
     EXPECT_NE(solve.Out.find("Repeat = "), std::string::npos);
+    EXPECT_NE(solve.Out.find("Method: plain iteration, "), std::string::npos);
     EXPECT_NE(solve.Out.find("TotalOutflow"), std::string::npos);
     EXPECT_EQ(solve.Err, "");
     EXPECT_NE(RunProgram("info " + Quoted(solved)).Out.find("Computed: 1"), std::string::npos);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "document/CKorviDoc.h"
 #include "document/CommandIds.h"
@@ -62,25 +64,52 @@ TEST_F(CalculationCommandTest, TheWallCornerSolvesAndShowsItsColourMap) {
     EXPECT_TRUE(doc->UpdateCommand(ID_COLOUR_MAP).checked);
 }
 
-TEST_F(CalculationCommandTest, TheEndConditionDialogShowsAndStoresBothValues) {
+TEST_F(CalculationCommandTest, TheEndConditionDialogShowsAndStoresItsValues) {
     ui.QueueAnswer([](DialogModel& model) {
         auto& dlg = dynamic_cast<CEndConditionDlg&>(model);
         EXPECT_EQ(dlg.m_Tolerance, 0.000005f);
         EXPECT_EQ(dlg.m_MaxRepeat, 800000);
+        EXPECT_TRUE(dlg.m_DirectSolve);
         dlg.m_Tolerance = 0.0001f;
         dlg.m_MaxRepeat = 100000;
+        dlg.m_DirectSolve = false;
         return DialogResult::Ok;
     });
     ASSERT_TRUE(doc->OnCommand(ID_END_CONDITION));
     EXPECT_EQ(doc->Workspace().Tolerance, 0.0001f);
     EXPECT_EQ(doc->Workspace().MaxRepeat, 100000);
+    EXPECT_EQ(doc->Workspace().DirectSolve, 0);
 
     ui.QueueAnswer([](DialogModel& model) {
-        dynamic_cast<CEndConditionDlg&>(model).m_MaxRepeat = 5;
+        auto& dlg = dynamic_cast<CEndConditionDlg&>(model);
+        EXPECT_FALSE(dlg.m_DirectSolve);  // shows the setting as it stands
+        dlg.m_MaxRepeat = 5;
+        dlg.m_DirectSolve = true;
         return DialogResult::Cancel;
     });
     doc->OnCommand(ID_END_CONDITION);
     EXPECT_EQ(doc->Workspace().MaxRepeat, 100000);
+    EXPECT_EQ(doc->Workspace().DirectSolve, 0);
+}
+
+TEST_F(CalculationCommandTest, TheWallCornerSolvesByEitherPathToTheSameField) {
+    Open("wall-corner.kvd");
+    ASSERT_TRUE(doc->OnCommand(ID_CALCULATE));
+    const TempField& ws = doc->Workspace();
+    ASSERT_EQ(ws.Computed, 1);
+    EXPECT_EQ(ws.Repeat, 2);
+    const std::vector<float> direct(ws.TField1.begin(), ws.TField1.begin() + ws.COLUMS * ws.ROWS);
+
+    auto plain = std::make_unique<CKorviDoc>(view, ui);
+    ASSERT_TRUE(plain->OnOpenDocument(std::string(KORVI_EXAMPLES_DIR) + "/wall-corner.kvd"));
+    plain->AttachWindow(&window);
+    // At the default tolerance the plain iteration stops 1.4 mK short of the solution here.
+    plain->Workspace().DirectSolve = 0;
+    plain->Workspace().Tolerance = 1e-7f;
+    ASSERT_TRUE(plain->OnCommand(ID_CALCULATE));
+    ASSERT_GT(plain->Workspace().Repeat, 2);
+    ASSERT_LT(plain->Workspace().Repeat, plain->Workspace().MaxRepeat);
+    for (std::size_t n = 0; n < direct.size(); ++n) EXPECT_NEAR(plain->Workspace().TField1[n], direct[n], 1e-3f) << n;
 }
 
 }  // namespace

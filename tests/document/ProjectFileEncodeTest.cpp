@@ -30,6 +30,18 @@ TEST(ProjectFileEncode, EachRectangleAdds279Bytes) {
     }
 }
 
+TEST(ProjectFileEncode, LeavesTheDirectSolveSettingOut) {
+    auto direct = MakeSection(2);
+    auto plain = MakeSection(2);
+    plain->DirectSolve = 0;
+    EXPECT_EQ(EncodeProject(*direct, MakeCatalogue(1)), EncodeProject(*plain, MakeCatalogue(1)));
+
+    MaterialCatalogue catalogue = MaterialCatalogue::Default();
+    ViewGeometry view;
+    ASSERT_EQ(LoadProject(EncodeProject(*direct, MakeCatalogue(1)), *plain, catalogue, view), "");
+    EXPECT_EQ(plain->DirectSolve, 0);  // loading keeps the setting as it was
+}
+
 // The layout written out here on its own, item by item with its size, so that an item
 // written out of order, twice or not at all is caught.
 TEST(ProjectFileEncode, WritesEveryItemAtItsPlace) {

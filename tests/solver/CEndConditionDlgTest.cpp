@@ -29,10 +29,22 @@ INSTANTIATE_TEST_SUITE_P(Ranges, CEndConditionDlgTest,
                                            EndConditionCase{0.000005f, 99999, false},
                                            EndConditionCase{0.000005f, 1000001, false}));
 
-TEST(CEndConditionDlg, StartsAtZero) {
+TEST(CEndConditionDlg, StartsAtZeroWithTheDirectSolveChecked) {
     const CEndConditionDlg dlg;
     EXPECT_EQ(dlg.m_Tolerance, 0.0f);
     EXPECT_EQ(dlg.m_MaxRepeat, 0);
+    EXPECT_TRUE(dlg.m_DirectSolve);
+    EXPECT_STREQ(CEndConditionDlg::kDirectSolveCaption, "直接求解");
+}
+
+TEST(CEndConditionDlg, AcceptsTheDirectSolveEitherWay) {
+    CEndConditionDlg dlg;
+    dlg.m_Tolerance = 0.000005f;
+    dlg.m_MaxRepeat = 800000;
+    for (const bool direct : {true, false}) {
+        dlg.m_DirectSolve = direct;
+        EXPECT_EQ(dlg.Validate(), "");
+    }
 }
 
 }  // namespace

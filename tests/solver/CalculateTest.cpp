@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/headless/RecordingTextRasterizer.h"
 #include "platform/headless/ScriptedUiServices.h"
@@ -17,15 +20,21 @@ using test::AddRect;
 using test::FirstKindSide;
 using test::InternalSide;
 using test::RectSpec;
+using test::SecondKindSide;
 
-/// Records what the calculation asks of the results, without computing any.
+/// Records what the calculation asks of the results, without computing any, and the
+/// temperature of node 0 at every progress refresh.
 class CountingMonitor : public CalculationMonitor {
 public:
     int progress = 0;
     int evaluations = 0;
     int presents = 0;
     int evaluateResult = 1;
-    void ShowProgress(TempField&, Canvas&) override { ++progress; }
+    std::vector<float> shownNode0;
+    void ShowProgress(TempField& ws, Canvas&) override {
+        ++progress;
+        shownNode0.push_back(ws.TField1[0]);
+    }
     int Evaluate(TempField&) override {
         ++evaluations;
         return evaluateResult;
@@ -85,6 +94,7 @@ TEST_F(CalculateTest, TheTestOfAFieldAtTheSidesTemperatureFindsResidualZeroAtRec
 
 TEST_F(CalculateTest, ASecondCalculationStartsFromTheStoredFieldAndStopsAtTheFirstTest) {
     UniformSection(15.0f);
+    ws->DirectSolve = 0;
     ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
     ASSERT_GT(ws->Repeat, 2);
     ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
@@ -103,16 +113,96 @@ TEST_F(CalculateTest, AFailingCheckShowsItsMessageAndFailureTextAndKeepsComputed
     EXPECT_EQ(monitor.evaluations, 0);
 }
 
-TEST_F(CalculateTest, EndsAtTheFirstEvenCountNotBelowTheCapAndRefreshesEvery100) {
+/// The plain iteration's count rules: a cap and the count at which the iteration ends.
+struct CapCase {
+    int maxRepeat;
+    int repeat;
+};
+
+class PlainIterationCap : public CalculateTest, public ::testing::WithParamInterface<CapCase> {};
+
+TEST_P(PlainIterationCap, EndsAtTheFirstEvenCountNotBelowTheCapAsIfConvergedAndRefreshesEvery100) {
     // A fine slab between 0 and 100 °C cannot meet a tolerance this tight in 1000 counts.
     AddRect(*ws, RectSpec{0, 0, 2000, 100, 200, 1, 1.0f,
-                          {FirstKindSide(0), test::SecondKindSide(0), FirstKindSide(100), test::SecondKindSide(0)}});
+                          {FirstKindSide(0), SecondKindSide(0), FirstKindSide(100), SecondKindSide(0)}});
+    ws->DirectSolve = 0;
     ws->Tolerance = 1e-9f;
-    ws->MaxRepeat = 1001;
+    ws->MaxRepeat = GetParam().maxRepeat;
     ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
-    EXPECT_EQ(ws->Repeat, 1002);
-    EXPECT_EQ(monitor.progress, 10);
-    EXPECT_TRUE(Drew("W/(m*m) 出现在"));
+    EXPECT_EQ(ws->Repeat, GetParam().repeat);
+    EXPECT_EQ(monitor.progress, GetParam().repeat / 100);
+    EXPECT_EQ(Drew("W/(m*m) 出现在"), GetParam().repeat >= 100);
+    EXPECT_EQ(ws->Computed, 1);
+    // Nothing but the count: the plain iteration reports the capped field as finished.
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0], "Repeat = " + std::to_string(GetParam().repeat));
+}
+
+INSTANTIATE_TEST_SUITE_P(Caps, PlainIterationCap,
+                         ::testing::Values(CapCase{1001, 1002}, CapCase{1000, 1000}, CapCase{999, 1000},
+                                           CapCase{1, 2}),
+                         [](const auto& info) { return "MaxRepeat" + std::to_string(info.param.maxRepeat); });
+
+TEST_F(CalculateTest, TheDirectSolveIsTheDefaultAndPassesTheFirstTestWhetherOrNotComputed) {
+    test::AddNotchedSection(*ws);
+    ASSERT_EQ(ws->DirectSolve, 1);
+    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    EXPECT_EQ(ws->Repeat, 2);
+    EXPECT_TRUE(Drew(" 直接求解节点方程"));
+    const std::vector<float> solved(ws->TField1.begin(), ws->TField1.begin() + ws->COLUMS * ws->ROWS);
+
+    // A stored field far from the solution does not matter: the direct solve replaces it.
+    for (float& t : ws->TField1) t = t == -99.9f ? t : 50.0f;
+    ASSERT_EQ(ws->Computed, 1);
+    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    EXPECT_EQ(ws->Repeat, 2);
+    for (std::size_t n = 0; n < solved.size(); ++n) EXPECT_NEAR(ws->TField1[n], solved[n], 1e-6f) << n;
+    EXPECT_EQ(ui.Messages(), (std::vector<std::string>{"Repeat = 2", "Repeat = 2"}));
+}
+
+TEST_F(CalculateTest, TheDefaultPathAndThePlainIterationAgreeWithinAMillikelvinAtEveryNode) {
+    test::AddNotchedSection(*ws);
+    ws->Tolerance = 1e-8f;
+    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    EXPECT_EQ(ws->Repeat, 2);
+
+    auto plain = test::NewWorkspace();
+    test::AddNotchedSection(*plain);
+    plain->DirectSolve = 0;
+    plain->Tolerance = 1e-7f;
+    plain->MaxRepeat = 20000;
+    ASSERT_EQ(Calculate(*plain, dc, ui, monitor), 1);
+    ASSERT_LT(plain->Repeat, plain->MaxRepeat);  // converged to the tolerance, not capped
+
+    int holes = 0;
+    for (int n = 0; n < ws->COLUMS * ws->ROWS; ++n) {
+        const std::size_t k = static_cast<std::size_t>(n);
+        EXPECT_NEAR(ws->TField1[k], plain->TField1[k], 1e-3f) << n;
+        holes += ws->TField1[k] == -99.9f ? 1 : 0;
+    }
+    EXPECT_EQ(holes, 5 * 8);  // the notch: the slab's eight columns in the upper block's five rows
+}
+
+TEST_F(CalculateTest, TheDefaultPathSaysSoWhenTheCapStopsItAboveTheTolerance) {
+    // Heat enters and nothing holds a temperature: no field is steady, the direct solve has
+    // nothing to give, and the iteration only warms the block.
+    AddRect(*ws, RectSpec{0, 0, 100, 100, 4, 4, 1.0f,
+                          {SecondKindSide(10), SecondKindSide(0), SecondKindSide(0), SecondKindSide(0)}});
+    ws->MaxRepeat = 301;
+    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    EXPECT_EQ(ws->Repeat, 302);
+    EXPECT_EQ(ws->Computed, 1);  // the field reached is kept for the user to look at
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(ui.Messages()[0], "Repeat = 302");
+    // 10 W/(m*m) over 0.1 m enter a rectangle with a perimeter of 400 mm.
+    EXPECT_EQ(ui.Messages()[1], "迭代次数已达到上限 301，最大热流残差 0.0025000 W/(m*m) 仍大于允许差值 0.0000050 ！");
+
+    // Every refresh shows the working field as it was then, and the end leaves the last one.
+    ASSERT_EQ(monitor.shownNode0.size(), 3u);
+    EXPECT_GT(monitor.shownNode0[0], 0.0f);
+    EXPECT_GT(monitor.shownNode0[1], monitor.shownNode0[0]);
+    EXPECT_GT(monitor.shownNode0[2], monitor.shownNode0[1]);
+    EXPECT_GT(ws->TField1[0], monitor.shownNode0[2]);
 }
 
 TEST_F(CalculateTest, AFailedEvaluationLeavesTheSectionUncomputed) {

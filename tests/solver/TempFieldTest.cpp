@@ -12,6 +12,7 @@ TEST(TempField, StartsWithAnEmptyTableAndTheDefaultEndConditionsAndBounds) {
     EXPECT_EQ(ws->Rects.Count, 0);
     EXPECT_EQ(ws->Tolerance, 0.000005f);
     EXPECT_EQ(ws->MaxRepeat, 800000);
+    EXPECT_EQ(ws->DirectSolve, 1);
     EXPECT_EQ(ws->ScaleLow, -40.0f);
     EXPECT_EQ(ws->ScaleHigh, 80.0f);
     EXPECT_EQ(ws->Computed, 0);

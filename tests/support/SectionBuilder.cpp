@@ -41,6 +41,14 @@ int AddRect(TempField& ws, const RectSpec& spec) {
     return i;
 }
 
+void AddNotchedSection(TempField& ws) {
+    const SideCondition warm = ThirdKindSide(20, 8.7f);
+    const SideCondition cold = ThirdKindSide(-10, 23);
+    AddRect(ws, {0, 0, 100, 100, 4, 4, 1.0f, {warm, SecondKindSide(15), InternalSide(), InternalSide()}});
+    AddRect(ws, {0, 100, 100, 200, 4, 5, 1.0f, {warm, InternalSide(), cold, FirstKindSide(10)}});
+    AddRect(ws, {100, 0, 300, 100, 8, 4, 0.5f, {InternalSide(), SecondKindSide(0), cold, FirstKindSide(0)}});
+}
+
 std::string PrepareSweeps(TempField& ws, UiServices& ui) {
     if (!GeometricCheck(ws, ui)) return "GeometricCheck";
     if (!CoordinatesCheck(ws, ui)) return "CoordinatesCheck";

@@ -37,6 +37,15 @@ std::unique_ptr<TempField> NewWorkspace();
 /// Appends a live rectangle and returns its record number.
 int AddRect(TempField& ws, const RectSpec& spec);
 
+/// A notched section of three rectangles with every kind of side and a hole in its mesh:
+/// two stacked blocks on the left (λ 1, rows of 25 and 20 mm, an internal side between them)
+/// and a slab (λ 0.5) on the right of the lower block, across an internal side; the notch
+/// above the slab is outside every rectangle. Warm air (20 °C) on the left, cold air (−10 °C)
+/// on the right and in the notch, fixed temperatures on the top of the upper block (10 °C) and
+/// of the slab (0 °C), 15 W/(m*m) into the bottom of the lower block, the slab's bottom
+/// adiabatic.
+void AddNotchedSection(TempField& ws);
+
 /// Runs every step before the iteration in the calculation's order (checks, line
 /// information, coefficients, initial field, column and row matrices). Returns the name of the
 /// first step that failed, or an empty text.

@@ -1,0 +1,125 @@
+// The default calculation (direct solve, then the double-precision iteration and its test)
+// beside the plain single-precision iteration, on every benchmark section and every shipped
+// example. One row per section; the time column is the default path's. Counters:
+//   direct_s, direct_repeat, direct_residual   the default path: seconds, Repeat, the largest
+//                                              residual of its last test, W/(m*m)
+//   plain_s, plain_repeat, plain_residual      the plain iteration, run to the tolerance on
+//                                              column-65k and capped at 20000 counts elsewhere
+//   reached                                    1 when the default path met the tolerance
+//   speedup                                    plain_s / direct_s
+// Run it alone: the plain iteration of column-65k takes about a minute.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/ProjectFile.h"
+#include "platform/headless/ScriptedUiServices.h"
+#include "results/ResultsMonitor.h"
+#include "solver/Calculate.h"
+
+namespace korvi {
+namespace {
+
+constexpr int kPlainCap = 20000;
+constexpr int kUncapped = 1000000;  // the end-condition dialog's largest cap
+
+/// A section to run and the cap of its plain iteration.
+struct Section {
+    std::string path;
+    int plainCap;
+};
+
+std::vector<Section> Sections() {
+    const std::string bench = KORVI_BENCH_SECTIONS_DIR;
+    std::vector<Section> sections = {{bench + "/column-65k.kvd", kUncapped},
+                                     {bench + "/metal-profile.kvd", kPlainCap},
+                                     {bench + "/masonry-slab-100k.kvd", kPlainCap}};
+    std::vector<std::string> examples;
+    for (const auto& entry : std::filesystem::directory_iterator(KORVI_EXAMPLES_DIR)) {
+        if (entry.path().extension() == ".kvd") examples.push_back(entry.path().string());
+    }
+    std::sort(examples.begin(), examples.end());
+    for (const std::string& e : examples) sections.push_back({e, kPlainCap});
+    return sections;
+}
+
+/// What one calculation came to.
+struct Run {
+    double seconds = 0;
+    int repeat = 0;
+    double residual = 0;  // the largest magnitude of the last test's residuals
+    double tolerance = 0;
+};
+
+/// Loads the section without its stored result and calculates it by one path; false after
+/// marking the benchmark failed.
+bool Calculate(benchmark::State& state, const std::string& path, bool direct, int cap, Run& run) {
+    auto ws = std::make_unique<TempField>();
+    std::vector<std::uint8_t> bytes;
+    MaterialCatalogue catalogue = MaterialCatalogue::Default();
+    ViewGeometry view;
+    std::string message = ReadWholeFile(path, bytes);
+    if (message.empty()) message = LoadProject(bytes, *ws, catalogue, view);
+    if (!message.empty()) {
+        state.SkipWithError(message.c_str());
+        return false;
+    }
+    ws->Computed = 0;
+    ws->DirectSolve = direct ? 1 : 0;
+    ws->MaxRepeat = cap;
+    ScriptedUiServices ui;
+    Canvas canvas(1024, 768);
+    ResultsMonitor monitor(view, ui);
+    const auto start = std::chrono::steady_clock::now();
+    const int result = korvi::Calculate(*ws, canvas, ui, monitor);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (result != 1) {
+        state.SkipWithError(ui.Messages().empty() ? "calculation failed" : ui.Messages().front().c_str());
+        return false;
+    }
+    run.repeat = ws->Repeat;
+    run.tolerance = ws->Tolerance;
+    run.residual = 0;
+    for (int i = 0; i < ws->Rects.Count; ++i) {
+        run.residual = std::max(run.residual, static_cast<double>(std::fabs(ws->Residual[static_cast<std::size_t>(i)])));
+    }
+    return true;
+}
+
+void BM_DefaultBesidePlain(benchmark::State& state, const Section& section) {
+    Run direct, plain;
+    for (auto _ : state) {
+        if (!Calculate(state, section.path, true, kUncapped, direct)) return;
+        state.SetIterationTime(direct.seconds);
+        if (!Calculate(state, section.path, false, section.plainCap, plain)) return;
+    }
+    state.counters["direct_s"] = direct.seconds;
+    state.counters["direct_repeat"] = direct.repeat;
+    state.counters["direct_residual"] = direct.residual;
+    state.counters["plain_s"] = plain.seconds;
+    state.counters["plain_repeat"] = plain.repeat;
+    state.counters["plain_residual"] = plain.residual;
+    state.counters["reached"] = direct.residual <= direct.tolerance ? 1 : 0;
+    state.counters["speedup"] = plain.seconds / direct.seconds;
+}
+
+const bool kRegistered = [] {
+    for (const Section& section : Sections()) {
+        const std::string name = std::filesystem::path(section.path).filename().string();
+        benchmark::RegisterBenchmark(("BM_DefaultBesidePlain/" + name).c_str(), BM_DefaultBesidePlain, section)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace korvi
