@@ -115,6 +115,14 @@ TEST_F(CalculateTest, EndsAtTheFirstEvenCountNotBelowTheCapAndRefreshesEvery100)
     EXPECT_TRUE(Drew("W/(m*m) 出现在"));
 }
 
+TEST_F(CalculateTest, TheConvergenceTestReportsBoundaryBlocksPastTheCapacityInsteadOfEndingTheProgram) {
+    // Eight records of 1000 × 1 cells own 8 · 2010 boundary values, more than the 15000 held.
+    for (int k = 0; k < 8; ++k) AddRect(*ws, RectSpec{0, 10.0f * k, 1000, 10.0f * k + 10, 1000, 1, 1.0f, {}});
+    EXPECT_EQ(ConvergenceCheck(*ws, 2, dc, ui), -1);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0], "数组 BoundaryTemp 越界");
+}
+
 TEST_F(CalculateTest, AFailedEvaluationLeavesTheSectionUncomputed) {
     UniformSection(20.0f);
     monitor.evaluateResult = 0;
