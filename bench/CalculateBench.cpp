@@ -1,5 +1,6 @@
-// The whole calculation of the shipped examples and the benchmark sections, the iteration
-// capped so that a run stays short, and the cost of one convergence test. Counters: repeat
+// The whole calculation of the shipped examples and the benchmark sections by the plain
+// iteration, capped so that a run stays short, and the cost of one convergence test
+// (DirectSolveBench sets the default path beside the plain iteration). Counters: repeat
 // (half-steps run), residual (the largest residual reached, W/(m*m)), converged (1 when the
 // tolerance was met before the cap).
 
@@ -46,6 +47,7 @@ void BM_Calculate(benchmark::State& state, const std::string& file) {
     float residual = 0;
     for (auto _ : state) {
         ws->Computed = 0;
+        ws->DirectSolve = 0;
         ws->MaxRepeat = kRepeatCap;
         ResultsMonitor monitor(view, ui);
         if (Calculate(*ws, canvas, ui, monitor) != 1) {

@@ -22,6 +22,8 @@ namespace korvi {
 template <typename Scalar>
 class BasicSweepPlan {
 public:
+    using ScalarType = Scalar;
+
     /// Precomputes both passes from a workspace whose line information and coefficients are
     /// made. Returns 1, or 0 after the message a sweep would show.
     int Build(TempField& ws, UiServices& ui);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "platform/headless/ScriptedUiServices.h"
 #include "support/SectionBuilder.h"
@@ -79,26 +81,36 @@ TEST_P(SweepPlanOnIllConditionedLines, StaysWithinTheRoundingOfTheLineSolves) {
 INSTANTIATE_TEST_SUITE_P(Sections, SweepPlanOnIllConditionedLines, ::testing::Values("masonry-slab-100k.kvd"),
                          [](const auto& info) { return std::string(info.param).substr(0, 7); });
 
-TEST(SweepPlan, ConvergesToTheSameWallProfileAsThePlainSweeps) {
+template <typename Plan>
+class EitherSweepPlan : public ::testing::Test {};
+
+using Plans = ::testing::Types<SweepPlan, PreciseSweepPlan>;
+TYPED_TEST_SUITE(EitherSweepPlan, Plans);
+
+TYPED_TEST(EitherSweepPlan, ConvergesToTheWallProfile) {
     auto ws = NewWorkspace();
     ScriptedUiServices ui;
     const SideCondition adiabatic = SecondKindSide(0);
     AddRect(*ws, {0, 0, 100, 100, 4, 3, 1, {ThirdKindSide(20, 8.7f), adiabatic, InternalSide(), adiabatic}});
     AddRect(*ws, {100, 0, 300, 100, 8, 3, 0.5f, {InternalSide(), adiabatic, SecondKindSide(-30), adiabatic}});
     ASSERT_EQ(PrepareSweeps(*ws, ui), "");
-    auto plan = std::make_unique<SweepPlan>();
+    auto plan = std::make_unique<TypeParam>();
     ASSERT_EQ(plan->Build(*ws, ui), 1);
+    using Scalar = typename TypeParam::ScalarType;
+    std::vector<Scalar> t(ws->TField1.begin(), ws->TField1.begin() + ws->COLUMS * ws->ROWS);
     for (int it = 0; it < 3000; ++it) {
-        plan->SweepRows(ws->TField1.data());
-        plan->SweepColumns(ws->TField1.data());
+        plan->SweepRows(t.data());
+        plan->SweepColumns(t.data());
     }
     // 30 W/(m*m) leave through the right side: the air side of the left face is 30/8.7 K
-    // above it, and each layer drops by q·d/λ.
-    const float surface = 20 - 30 / 8.7f;
+    // above it, and each layer drops by q·d/λ. The double plan meets it up to the rounding of
+    // the single-precision conductances.
+    const double tolerance = std::is_same_v<Scalar, float> ? 1e-3 : 1e-5;
+    const double surface = 20 - 30 / 8.7;
     for (int c = 0; c < ws->COLUMS; ++c) {
-        const float x = ws->XX[static_cast<std::size_t>(c)];
-        const float exact = x < 100 ? surface - 0.03f * x : surface - 3 - 0.06f * (x - 100);
-        EXPECT_NEAR(NodeTemp(*ws, c, 1), exact, 1e-3f) << "x = " << x;
+        const double x = ws->XX[static_cast<std::size_t>(c)];
+        const double exact = x < 100 ? surface - 0.03 * x : surface - 3 - 0.06 * (x - 100);
+        EXPECT_NEAR(t[static_cast<std::size_t>(c * ws->ROWS + 1)], exact, tolerance) << "x = " << x;
     }
 }
 
