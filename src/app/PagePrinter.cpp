@@ -1,0 +1,29 @@
+#include "app/PagePrinter.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include "app/CanvasImage.h"
+#include "platform/Canvas.h"
+#include "view/CKorviView.h"
+
+namespace korvi {
+
+void PrintViewPage(CKorviView& view, QPrinter& printer, TextRasterizer& text, UiServices& ui) {
+    if (printer.resolution() > kMaxPrintDpi) printer.setResolution(kMaxPrintDpi);
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    Canvas canvas(page.width(), page.height());
+    canvas.SetTextRasterizer(&text);
+    view.OnBeginPrinting(canvas);
+    view.OnDraw(canvas);
+    view.OnEndPrinting();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        ui.MessageBox("不能开始打印。");
+        return;
+    }
+    painter.drawImage(0, 0, ImageOf(canvas));
+    painter.end();
+}
+
+}  // namespace korvi
