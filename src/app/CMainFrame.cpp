@@ -91,8 +91,8 @@ QAction* CMainFrame::ActionFor(int id, const char* text) {
 
 void CMainFrame::AddOwnCommands() {
     const auto toggle = [](QWidget* w) {
-        return CommandRouter::ShellCommand{[w] { w->setVisible(!w->isVisible()); },
-                                           [w] { return CommandState{true, w->isVisible()}; }};
+        return CommandRouter::ShellCommand{[w] { w->setVisible(w->isHidden()); },
+                                           [w] { return CommandState{true, !w->isHidden()}; }};
     };
     toolBar_ = new QToolBar(this);
     toolBar_->setObjectName(QString::number(ID_VIEW_TOOLBAR));

@@ -164,6 +164,18 @@ TEST_P(MaterialHatchTest, FillsWithTheMaterialsHatchInItsColour) {
     EXPECT_EQ(Picture(canvas, kLegend), Picture(reference, kLegend));
 }
 
+TEST_P(MaterialHatchTest, IsTheBrushTheDialogIconsUseToo) {
+    const HatchCase& c = GetParam();
+    const Brush brush = MaterialHatch(c.material, kColours);
+    EXPECT_EQ(brush.kind, c.kind);
+    if (c.kind == BrushKind::Hatched) {
+        EXPECT_EQ(brush.hatch, c.hatch);
+        EXPECT_EQ(brush.colour, kColours[static_cast<std::size_t>(c.material)]);
+    } else {
+        EXPECT_EQ(brush.colour, kWhite);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Materials, MaterialHatchTest,
     ::testing::Values(HatchCase{1, BrushKind::Hatched, HatchStyle::ForwardDiagonal},
@@ -354,35 +366,6 @@ TEST_F(RectDrawingTest, DrawSideDrawsNothingForAnotherSideOrColour) {
     DrawSide(*table, i, canvas, view, kColours, Left, -1);
     EXPECT_TRUE(PaintedPixels(canvas, kWhite).empty());
 }
-
-struct HatchCase {
-    int material;
-    BrushKind kind;
-    HatchStyle hatch;
-    Colour colour;
-};
-
-class MaterialHatchTest : public ::testing::TestWithParam<HatchCase> {};
-
-TEST_P(MaterialHatchTest, GivesTheMaterialsPatternInItsColour) {
-    const HatchCase c = GetParam();
-    const Brush brush = MaterialHatch(c.material, kColours);
-    EXPECT_EQ(brush.kind, c.kind);
-    EXPECT_EQ(brush.colour, c.colour);
-    if (c.kind == BrushKind::Hatched) EXPECT_EQ(brush.hatch, c.hatch);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryMaterialAndOutsideTheCatalogue, MaterialHatchTest,
-    ::testing::Values(HatchCase{1, BrushKind::Hatched, HatchStyle::ForwardDiagonal, kColours[1]},
-                      HatchCase{2, BrushKind::Hatched, HatchStyle::BackwardDiagonal, kColours[2]},
-                      HatchCase{3, BrushKind::Hatched, HatchStyle::DiagonalCross, kColours[3]},
-                      HatchCase{4, BrushKind::Hatched, HatchStyle::ForwardDiagonal, kColours[4]},
-                      HatchCase{5, BrushKind::Hatched, HatchStyle::BackwardDiagonal, kColours[5]},
-                      HatchCase{6, BrushKind::Hatched, HatchStyle::DiagonalCross, kColours[6]},
-                      HatchCase{7, BrushKind::Hatched, HatchStyle::ForwardDiagonal, kColours[7]},
-                      HatchCase{0, BrushKind::Solid, HatchStyle::ForwardDiagonal, kWhite},
-                      HatchCase{8, BrushKind::Solid, HatchStyle::ForwardDiagonal, kWhite}));
 
 }  // namespace
 }  // namespace korvi
