@@ -53,6 +53,7 @@ bool CKorviApp::InitInstance(const QStringList& arguments) {
     }
 
     // 7, 9: the main window maximised and painted, the splash on top of it.
+    frame_->UpdateCommandUi();
     frame_->ShowMaximised();
     frame_->repaint();
     if (splash_) splash_->raise();

@@ -86,9 +86,10 @@ private slots:
     void recentFilePlaceAndSubMenuAreGreyed() {
         test::FrameRig rig;
         const QMenu* file = rig.frame->menuBar()->actions().first()->menu();
-        const auto recent = std::find_if(file->actions().begin(), file->actions().end(),
-                                         [](QAction* a) { return a->text() == QStringLiteral("Recent File"); });
-        QVERIFY(recent != file->actions().end());
+        const QList<QAction*> items = file->actions();
+        const auto recent =
+            std::find_if(items.begin(), items.end(), [](QAction* a) { return a->text() == QStringLiteral("Recent File"); });
+        QVERIFY(recent != items.end());
         QVERIFY(!(*recent)->isEnabled());
         const QMenu* help = rig.frame->menuBar()->actions().last()->menu();
         QVERIFY(!help->actions().last()->isEnabled());
