@@ -6,6 +6,8 @@
 
 #include "cli/CliUsage.h"
 #include "cli/CommandArgs.h"
+#include "cli/RenderCommand.h"
+#include "cli/SolveCommand.h"
 #include "cli/SectionInfo.h"
 #include "cli/SectionJson.h"
 #include "document/ProjectFile.h"
@@ -21,14 +23,14 @@ struct Section {
     MaterialCatalogue Catalogue = MaterialCatalogue::Default();
 };
 
-/// One subcommand: its name, its help, whether it writes a file (-o), whether it must, and what it does.
+/// One subcommand: its name, its help, its options, whether it must write a file (-o), and
+/// what it does with its one input file (args.Files[0]).
 struct Command {
     const char* Name;
     const char* Usage;
-    bool TakesOutput;
+    OptionSpec (*Options)();
     bool NeedsOutput;
-    int (*Run)(const std::string& file, const std::optional<std::string>& output, std::ostream& out,
-               std::ostream& err);
+    int (*Run)(const CommandArgs& args, std::ostream& out, std::ostream& err);
 };
 
 int Fail(std::ostream& err, const std::string& file, const std::string& reason) {
@@ -53,15 +55,17 @@ std::string WriteText(const std::string& file, const std::string& text) {
     return WriteFileReplacing(file, std::span<const std::uint8_t>(data, text.size()));
 }
 
-int RunInfo(const std::string& file, const std::optional<std::string>&, std::ostream& out, std::ostream& err) {
+int RunInfo(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+    const std::string& file = args.Files[0];
     Section section;
     if (!LoadSection(file, section, err)) return kCliBadInput;
     out << SectionInfoText(*section.Workspace, section.Catalogue);
     return kCliSuccess;
 }
 
-int RunExport(const std::string& file, const std::optional<std::string>& output, std::ostream& out,
-              std::ostream& err) {
+int RunExport(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+    const std::string& file = args.Files[0];
+    const std::optional<std::string>& output = args.Output;
     Section section;
     if (!LoadSection(file, section, err)) return kCliBadInput;
     const std::string text = SectionToJson(*section.Workspace, section.Catalogue).dump(2) + "\n";
@@ -73,8 +77,9 @@ int RunExport(const std::string& file, const std::optional<std::string>& output,
     return problem.empty() ? kCliSuccess : Fail(err, *output, problem);
 }
 
-int RunImport(const std::string& file, const std::optional<std::string>& output, std::ostream&,
-              std::ostream& err) {
+int RunImport(const CommandArgs& args, std::ostream&, std::ostream& err) {
+    const std::string& file = args.Files[0];
+    const std::string& output = *args.Output;
     std::vector<std::uint8_t> bytes;
     if (const std::string problem = ReadWholeFile(file, bytes); !problem.empty()) return Fail(err, file, problem);
     Json description;
@@ -89,14 +94,19 @@ int RunImport(const std::string& file, const std::optional<std::string>& output,
         return Fail(err, file, problem);
     }
     const std::vector<std::uint8_t> image = EncodeProject(*section.Workspace, section.Catalogue);
-    const std::string problem = WriteFileReplacing(*output, image);
-    return problem.empty() ? kCliSuccess : Fail(err, *output, problem);
+    const std::string problem = WriteFileReplacing(output, image);
+    return problem.empty() ? kCliSuccess : Fail(err, output, problem);
 }
 
+OptionSpec NoOptions() { return {}; }
+OptionSpec OutputOption() { return {true, {}, {}}; }
+
 const Command kCommands[] = {
-    {"info", kInfoUsage, false, false, RunInfo},
-    {"export", kExportUsage, true, false, RunExport},
-    {"import", kImportUsage, true, true, RunImport},
+    {"info", kInfoUsage, NoOptions, false, RunInfo},
+    {"export", kExportUsage, OutputOption, false, RunExport},
+    {"import", kImportUsage, OutputOption, true, RunImport},
+    {"solve", kSolveUsage, SolveOptions, false, RunSolve},
+    {"render", kRenderUsage, RenderOptions, true, RunRender},
 };
 
 int BadUsage(std::ostream& err, const std::string& problem, const std::string& helpCommand) {
@@ -107,7 +117,7 @@ int BadUsage(std::ostream& err, const std::string& problem, const std::string& h
 
 int RunCommand(const Command& command, std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     CommandArgs parsed;
-    if (const std::string problem = ParseCommandArgs(args, command.TakesOutput, parsed); !problem.empty()) {
+    if (const std::string problem = ParseCommandArgs(args, command.Options(), parsed); !problem.empty()) {
         return BadUsage(err, problem, command.Name);
     }
     if (parsed.Help) {
@@ -122,7 +132,7 @@ int RunCommand(const Command& command, std::span<const std::string> args, std::o
     if (command.NeedsOutput && !parsed.Output) {
         return BadUsage(err, std::string(command.Name) + ": missing -o FILE", command.Name);
     }
-    return command.Run(parsed.Files[0], parsed.Output, out, err);
+    return command.Run(parsed, out, err);
 }
 
 }  // namespace

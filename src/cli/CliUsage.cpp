@@ -4,7 +4,7 @@ namespace korvi {
 
 const char* const kProgramUsage = R"(Usage: korvi-cli COMMAND [OPTIONS] FILE
 
-Reads and writes Korvi project files (.kvd) without a window.
+Reads, writes, solves and renders Korvi project files (.kvd) without a window.
 
 Commands:
   info FILE.kvd                   Print the section: every rectangle with its coordinates,
@@ -15,6 +15,11 @@ Commands:
   export FILE.kvd [-o FILE.json]  Write the section as JSON, to standard output without -o.
   import FILE.json -o FILE.kvd    Build a project file from a JSON description. The file holds
                                   no result; run the calculation to get one.
+  solve FILE.kvd [-o OUT.kvd]     Calculate the temperature field, print the progress, the
+                                  iteration count and the heat flows of the third-kind sides,
+                                  and save the solved project ('solve --help' for options).
+  render FILE.kvd -o PICTURE.png  Draw a solved project's colour map, colour scale and
+                                  isotherms into a PNG picture ('render --help' for options).
 
 Options:
   -h, --help                      Show this help. 'korvi-cli COMMAND --help' shows the help
@@ -46,10 +51,13 @@ Examples:
   korvi-cli info examples/wall-corner.kvd
   korvi-cli export examples/plain-wall.kvd -o wall.json
   korvi-cli import wall.json -o wall.kvd
+  korvi-cli solve examples/wall-corner.kvd -o corner-solved.kvd
+  korvi-cli render corner-solved.kvd -o corner.png --isotherm 0 --isotherm 10
 
 Exit status:
   0  success
-  1  bad input: a file that cannot be read or written, a refused project file, bad JSON
+  1  bad input: a file that cannot be read or written, a refused project file, bad JSON,
+     a calculation that stopped at a failing check
   2  bad usage: unknown command or option, missing argument
 )";
 
@@ -85,6 +93,42 @@ result. A missing or wrongly typed field is reported with its path, e.g.
 Options:
   -o, --output FILE   The project file to write (required). An existing file is replaced.
   -h, --help          Show this help.
+)";
+
+const char* const kSolveUsage = R"(Usage: korvi-cli solve FILE.kvd [-o OUT.kvd | --in-place] [OPTIONS]
+
+Calculates the temperature field of a section as the compute command of the desktop program
+does: the checks, the mesh, the coefficients and the iteration until the largest heat-flux
+residual of any rectangle does not exceed the tolerance or the iteration cap is reached. A
+project that already holds a result starts from it. Prints the steps and the progress lines
+every 100 counts, then "Repeat = N" and a table of every third-kind side (rectangle, side, Tf,
+α, mean surface temperature, heat-flux density, heat flow, share) with the total inflow and
+outflow. The message of a failing check goes to standard error (exit status 1).
+
+Options:
+  -o, --output FILE    Save the solved project to FILE.
+  --in-place           Save it back to FILE.kvd instead.
+  --tolerance T        Largest heat-flux residual allowed, W/(m*m), 1e-9 to 0.01
+                       (default 0.000005).
+  --max-repeat N       Iteration cap, 100000 to 1000000 (default 800000).
+  --quiet              Do not print the steps and the progress lines.
+  -h, --help           Show this help.
+Without -o or --in-place nothing is saved.
+)";
+
+const char* const kRenderUsage = R"(Usage: korvi-cli render FILE.kvd -o PICTURE.png [OPTIONS]
+
+Draws the colour map of a solved project with its colour scale and isotherms into a PNG
+picture. The section's lower-left corner lies at the picture's lower-left corner.
+
+Options:
+  -o, --output FILE      The picture to write (required).
+  --size WxH             Picture size in pixels (default 800x600).
+  --scale MM             Millimetres of the section per pixel (default: the whole section
+                         fits the picture).
+  --low T, --high T      Colour-scale bounds in °C (default: those stored in the project).
+  --isotherm T           Draw the isotherm of temperature T; may be given several times.
+  -h, --help             Show this help.
 )";
 
 }  // namespace korvi

@@ -7,5 +7,7 @@ extern const char* const kProgramUsage;
 extern const char* const kInfoUsage;
 extern const char* const kExportUsage;
 extern const char* const kImportUsage;
+extern const char* const kSolveUsage;
+extern const char* const kRenderUsage;
 
 }  // namespace korvi

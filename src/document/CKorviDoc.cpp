@@ -60,7 +60,7 @@ const std::map<int, CKorviDoc::Handler>& CKorviDoc::Handlers() {
          [](CKorviDoc& d) { d.workspace_->ChangeMaterialMode = d.workspace_->ChangeMaterialMode ? 0 : 1; }},
         {ID_POINT_TEMP,
          [](CKorviDoc& d) { TogglePointTemp(*d.workspace_, [&d] { d.ShowViewCornerInStatusBar(); }); }},
-        {ID_CALCULATE, [](CKorviDoc& d) { d.OnCalculate(); }},
+        {ID_CALCULATE, [](CKorviDoc& d) { d.RunCalculation(); }},
         {ID_END_CONDITION, [](CKorviDoc& d) { d.OnEndCondition(); }},
         {ID_COLOUR_MAP, [](CKorviDoc& d) { d.OnColourMap(); }},
         {ID_COLOUR_SCALE, [](CKorviDoc& d) { d.OnColourScale(); }},

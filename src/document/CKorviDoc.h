@@ -63,6 +63,11 @@ public:
     /// document does not know is disabled.
     CommandState UpdateCommand(int id) const;
 
+    /// The compute command: runs the calculation on the attached window (or off screen) and,
+    /// when it succeeds, shows the colour map and its scale, ends the modify and copy modes,
+    /// repaints and marks the document modified. Returns 1 on success, 0 when a step failed.
+    int RunCalculation();
+
 private:
     using Handler = void (*)(CKorviDoc&);
     /// The document's command handlers by command id.
@@ -74,8 +79,6 @@ private:
     void EndModifyAndCopyModes();
     void ShowViewCornerInStatusBar();
 
-    // The calculation.
-    void OnCalculate();
     void OnEndCondition();
 
     // Display commands of the results.

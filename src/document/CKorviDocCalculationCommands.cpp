@@ -15,7 +15,7 @@ constexpr int kOffscreenHeight = 768;
 
 }  // namespace
 
-void CKorviDoc::OnCalculate() {
+int CKorviDoc::RunCalculation() {
     TempField& ws = *workspace_;
     int result;
     if (window_) {
@@ -28,12 +28,13 @@ void CKorviDoc::OnCalculate() {
         ResultsMonitor monitor(view_, ui_);
         result = Calculate(ws, canvas, ui_, monitor);
     }
-    if (result != 1) return;
+    if (result != 1) return 0;
     ws.ShowColourMap = 1;
     ws.ShowColourScale = 1;
     EndModifyAndCopyModes();
     UpdateAllViews();
     SetModifiedFlag();
+    return 1;
 }
 
 void CKorviDoc::OnEndCondition() {

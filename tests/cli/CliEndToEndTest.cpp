@@ -102,6 +102,17 @@ const RunCase kRunCases[] = {
     {"BadJson", "import '{work}-broken.json' -o '{work}.kvd'", 1, "", "bad JSON"},
     {"IncompleteJson", "import '{work}-incomplete.json' -o '{work}.kvd'", 1, "", "catalogue: expected 8 elements"},
     {"UnwritableOutput", "import '{examples}/plain-wall.json' -o '{work}-no-such-dir/x.kvd'", 1, "", "x.kvd: "},
+    {"SolveHelp", "solve --help", 0, "Usage: korvi-cli solve FILE.kvd", ""},
+    {"SolveWithoutSaving", "solve --quiet '{examples}/plain-wall.kvd'", 0, "Repeat = ", ""},
+    {"SolveBothTargets", "solve '{examples}/plain-wall.kvd' -o x.kvd --in-place", 2, "", "either -o"},
+    {"SolveToleranceNotANumber", "solve '{examples}/plain-wall.kvd' --tolerance abc", 2, "", "--tolerance: not a number"},
+    {"SolveToleranceOutOfRange", "solve '{examples}/plain-wall.kvd' --tolerance=0.5", 2, "", "out of range"},
+    {"SolveMaxRepeatOutOfRange", "solve '{examples}/plain-wall.kvd' --max-repeat 10", 2, "", "out of range"},
+    {"SolveUnreadableFile", "solve '{work}-absent.kvd'", 1, "", "-absent.kvd"},
+    {"RenderHelp", "render -h", 0, "Usage: korvi-cli render FILE.kvd -o PICTURE.png", ""},
+    {"RenderWithoutOutput", "render '{examples}/plain-wall.kvd'", 2, "", "render: missing -o FILE"},
+    {"RenderUnsolved", "render '{examples}/plain-wall.kvd' -o '{work}.png'", 1, "", "holds no result"},
+    {"RenderBadSize", "render '{examples}/plain-wall.kvd' -o '{work}.png' --size 800", 2, "", "--size"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, KorviCliRun, ::testing::ValuesIn(kRunCases),
@@ -121,6 +132,44 @@ TEST(KorviCli, ImportReplacesAnExistingFile) {
     WriteText(kvd, "old content");
     ASSERT_EQ(RunProgram("import " + Quoted(ExamplePath("plain-wall.json")) + " -o " + Quoted(kvd)).Status, 0);
     EXPECT_EQ(ReadText(kvd), ReadText(ExamplePath("plain-wall.kvd")));
+}
+
+TEST(KorviCli, SolveSavesTheSolvedProjectAndRenderDrawsIt) {
+    const std::string solved = WorkPath(".kvd");
+    const RunResult solve =
+        RunProgram("solve " + Quoted(ExamplePath("wall-corner.kvd")) + " -o " + Quoted(solved));
+    ASSERT_EQ(solve.Status, 0) << solve.Err;
+    EXPECT_NE(solve.Out.find("检查各个矩形的几何条件\n"), std::string::npos);
+    EXPECT_NE(solve.Out.find("第  100 次计算结果"), std::string::npos);
+    EXPECT_NE(solve.Out.find("Repeat = "), std::string::npos);
+    EXPECT_NE(solve.Out.find("TotalOutflow"), std::string::npos);
+    EXPECT_EQ(solve.Err, "");
+    EXPECT_NE(RunProgram("info " + Quoted(solved)).Out.find("Computed: 1"), std::string::npos);
+
+    const std::string picture = WorkPath(".png");
+    const RunResult render = RunProgram("render " + Quoted(solved) + " -o " + Quoted(picture) +
+                                        " --size 320x240 --isotherm 5 --low -10 --high 20");
+    ASSERT_EQ(render.Status, 0) << render.Err;
+    EXPECT_EQ(ReadText(picture).substr(1, 3), "PNG");
+}
+
+TEST(KorviCli, SolveInPlaceWritesTheResultBackAndAFailedCheckGoesToStandardError) {
+    const std::string json = WorkPath(".json");
+    const std::string kvd = WorkPath(".kvd");
+    std::string overlapping = ReadText(ExamplePath("plain-wall.json"));
+    overlapping.replace(overlapping.find("\"X1\": 20.0"), 10, "\"X1\": 10.0");  // the concrete overlaps the plaster
+    WriteText(json, overlapping);
+    ASSERT_EQ(RunProgram("import " + Quoted(json) + " -o " + Quoted(kvd)).Status, 0);
+    const std::string before = ReadText(kvd);
+    const RunResult r = RunProgram("solve --quiet --in-place " + Quoted(kvd));
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_NE(r.Err.find("第 0 个矩形与第 1 个矩形有交叉 !"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("GeomatricCheck Fail"), std::string::npos);
+    EXPECT_EQ(ReadText(kvd), before);
+
+    ASSERT_EQ(RunProgram("import " + Quoted(ExamplePath("plain-wall.json")) + " -o " + Quoted(kvd)).Status, 0);
+    ASSERT_EQ(RunProgram("solve --quiet --in-place " + Quoted(kvd)).Status, 0);
+    EXPECT_NE(RunProgram("info " + Quoted(kvd)).Out.find("Computed: 1"), std::string::npos);
 }
 
 TEST(KorviCli, RefusedImportLeavesTheOutputAlone) {

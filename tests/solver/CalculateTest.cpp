@@ -8,6 +8,7 @@
 #include "platform/headless/RecordingTextRasterizer.h"
 #include "platform/headless/ScriptedUiServices.h"
 #include "solver/ConvergenceTest.h"
+#include "solver/CoordinatesCheck.h"
 #include "support/SectionBuilder.h"
 
 namespace korvi {
@@ -113,6 +114,16 @@ TEST_F(CalculateTest, EndsAtTheFirstEvenCountNotBelowTheCapAndRefreshesEvery100)
     EXPECT_EQ(ws->Repeat, 1002);
     EXPECT_EQ(monitor.progress, 10);
     EXPECT_TRUE(Drew("W/(m*m) 出现在"));
+}
+
+TEST_F(CalculateTest, TheConvergenceTestReportsBoundaryBlocksPastTheCapacityInsteadOfEndingTheProgram) {
+    // Fifteen stacked records of 500 × 1 cells own 15 · 1010 boundary values, more than the
+    // 15000 held; the calculation's coefficient step would refuse them first.
+    for (int k = 0; k < 15; ++k) AddRect(*ws, RectSpec{0, 10.0f * k, 1000, 10.0f * k + 10, 500, 1, 1.0f, {}});
+    ASSERT_EQ(CoordinatesCheck(*ws, ui), 1);
+    EXPECT_EQ(ConvergenceCheck(*ws, 2, dc, ui), -1);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0], "数组 BoundaryTemp 越界");
 }
 
 TEST_F(CalculateTest, AFailedEvaluationLeavesTheSectionUncomputed) {

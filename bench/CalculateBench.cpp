@@ -1,0 +1,100 @@
+// The whole calculation of the shipped examples and the benchmark sections, the iteration
+// capped so that a run stays short, and the cost of one convergence test. Counters: repeat
+// (half-steps run), residual (the largest residual reached, W/(m*m)), converged (1 when the
+// tolerance was met before the cap).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/ProjectFile.h"
+#include "platform/headless/ScriptedUiServices.h"
+#include "results/ResultsMonitor.h"
+#include "solver/Calculate.h"
+#include "solver/ConvergenceTest.h"
+
+namespace korvi {
+namespace {
+
+constexpr int kRepeatCap = 2000;
+
+std::string SectionPath(const std::string& file) {
+    if (file.rfind("examples/", 0) == 0) return std::string(KORVI_EXAMPLES_DIR) + "/" + file.substr(9);
+    return std::string(KORVI_BENCH_SECTIONS_DIR) + "/" + file;
+}
+
+/// Loads a section without its stored result; false after marking the benchmark failed.
+bool LoadSection(benchmark::State& state, const std::string& file, TempField& ws) {
+    std::vector<std::uint8_t> bytes;
+    MaterialCatalogue catalogue = MaterialCatalogue::Default();
+    ViewGeometry view;
+    std::string message = ReadWholeFile(SectionPath(file), bytes);
+    if (message.empty()) message = LoadProject(bytes, ws, catalogue, view);
+    if (!message.empty()) state.SkipWithError(message.c_str());
+    ws.Computed = 0;
+    return message.empty();
+}
+
+void BM_Calculate(benchmark::State& state, const std::string& file) {
+    auto ws = std::make_unique<TempField>();
+    if (!LoadSection(state, file, *ws)) return;
+    ScriptedUiServices ui;
+    ViewGeometry view;
+    Canvas canvas(1024, 768);
+    float residual = 0;
+    for (auto _ : state) {
+        ws->Computed = 0;
+        ws->MaxRepeat = kRepeatCap;
+        ResultsMonitor monitor(view, ui);
+        if (Calculate(*ws, canvas, ui, monitor) != 1) {
+            state.SkipWithError(ui.Messages().empty() ? "calculation failed" : ui.Messages().front().c_str());
+            return;
+        }
+        state.PauseTiming();
+        ConvergenceTest test;
+        test.Prepare(*ws, ui);
+        test.Check(*ws, 1, canvas);
+        residual = test.LargestResidual();
+        state.ResumeTiming();
+    }
+    state.counters["repeat"] = ws->Repeat;
+    state.counters["residual"] = residual;
+    state.counters["converged"] = residual <= ws->Tolerance ? 1 : 0;
+}
+
+void BM_ConvergenceCheck(benchmark::State& state, const std::string& file) {
+    auto ws = std::make_unique<TempField>();
+    if (!LoadSection(state, file, *ws)) return;
+    ScriptedUiServices ui;
+    ViewGeometry view;
+    Canvas canvas(1024, 768);
+    ws->MaxRepeat = 2;  // one iteration prepares every array the test reads
+    ResultsMonitor monitor(view, ui);
+    if (Calculate(*ws, canvas, ui, monitor) != 1) {
+        state.SkipWithError("calculation failed");
+        return;
+    }
+    ConvergenceTest test;
+    test.Prepare(*ws, ui);
+    for (auto _ : state) benchmark::DoNotOptimize(test.Check(*ws, 1, canvas));
+}
+
+const char* const kSections[] = {"examples/plain-wall.kvd", "examples/wall-corner.kvd", "column-65k.kvd",
+                                 "metal-profile.kvd", "masonry-slab-100k.kvd"};
+
+const bool kRegistered = [] {
+    for (const char* file : kSections) {
+        benchmark::RegisterBenchmark(("BM_Calculate/" + std::string(file)).c_str(), BM_Calculate, std::string(file))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("BM_ConvergenceCheck/" + std::string(file)).c_str(), BM_ConvergenceCheck,
+                                     std::string(file))
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace korvi

@@ -1,0 +1,12 @@
+#include "cli/ConsoleUiServices.h"
+
+#include <chrono>
+
+namespace korvi {
+
+long long ConsoleUiServices::TickCount() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace korvi

@@ -1,0 +1,153 @@
+#include "cli/RenderCommand.h"
+
+#include <QGuiApplication>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "cli/CliApp.h"
+#include "cli/ConsoleUiServices.h"
+#include "document/CKorviDoc.h"
+#include "platform/Canvas.h"
+#include "qtgui/PngExport.h"
+#include "qtgui/QtTextRasterizer.h"
+#include "results/ColourMap.h"
+
+namespace korvi {
+namespace {
+
+constexpr int kDefaultWidth = 800;
+constexpr int kDefaultHeight = 600;
+constexpr int kMaxPictureSide = 20000;
+
+bool ParseFloat(const std::string& text, float& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto w = std::from_chars(begin, begin + x, width);
+    const auto h = std::from_chars(begin + x + 1, end, height);
+    return w.ec == std::errc() && w.ptr == begin + x && h.ec == std::errc() && h.ptr == end && width >= 1 &&
+           height >= 1 && width <= kMaxPictureSide && height <= kMaxPictureSide;
+}
+
+/// What the options ask for.
+struct Picture {
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
+    std::optional<float> scale;
+    std::optional<float> low, high;
+    std::vector<float> isotherms;
+};
+
+std::string ReadPicture(const CommandArgs& args, Picture& p) {
+    if (const auto size = args.Last("--size"); size && !ParseSize(*size, p.width, p.height)) {
+        return "--size: expected WIDTHxHEIGHT in pixels (1 to 20000), got '" + *size + "'";
+    }
+    float v;
+    if (const auto scale = args.Last("--scale")) {
+        if (!ParseFloat(*scale, v) || !(v > 0)) return "--scale: expected a positive number of mm per pixel";
+        p.scale = v;
+    }
+    if (const auto low = args.Last("--low")) {
+        if (!ParseFloat(*low, v)) return "--low: not a number: '" + *low + "'";
+        p.low = v;
+    }
+    if (const auto high = args.Last("--high")) {
+        if (!ParseFloat(*high, v)) return "--high: not a number: '" + *high + "'";
+        p.high = v;
+    }
+    if (const auto it = args.Values.find("--isotherm"); it != args.Values.end()) {
+        for (const std::string& level : it->second) {
+            if (!ParseFloat(level, v)) return "--isotherm: not a number: '" + level + "'";
+            p.isotherms.push_back(v);
+        }
+    }
+    return {};
+}
+
+/// The view that puts the section's lower-left corner at the picture's lower-left, at the
+/// given scale or, without one, at the scale that fits the whole section into the picture.
+ViewGeometry PictureView(const TempField& ws, const Picture& p) {
+    ViewGeometry view;
+    const float fit = std::max((ws.XMax - ws.XMin) / static_cast<float>(p.width),
+                               (ws.YMax - ws.YMin) / static_cast<float>(p.height));
+    view.Scale = p.scale.value_or(fit > 0 ? fit : 1.0f);
+    view.ClientWidth = p.width;
+    view.ClientHeight = p.height;
+    view.ViewLeft = TruncToPixel(ws.XMin / view.Scale);
+    view.ViewRight = view.ViewLeft + p.width;
+    view.ViewBottom = TruncToPixel(ws.YMin / view.Scale);
+    view.ViewTop = view.ViewBottom + p.height;
+    return view;
+}
+
+/// Qt paints the labels; korvi-cli needs no display for it, nor a session's runtime folder.
+std::unique_ptr<QGuiApplication> StartTextRendering() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        const std::string runtime = "/tmp/korvi-cli-runtime-" + std::to_string(getuid());
+        mkdir(runtime.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
+    }
+    static int argc = 1;
+    static char name[] = "korvi-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+OptionSpec RenderOptions() { return {true, {"--size", "--scale", "--low", "--high", "--isotherm"}, {}}; }
+
+int RunRender(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+    const std::string& file = args.Files[0];
+    Picture picture;
+    if (const std::string problem = ReadPicture(args, picture); !problem.empty()) {
+        err << "korvi-cli: render: " << problem << "\n";
+        return kCliBadUsage;
+    }
+    ViewGeometry ignored;
+    ConsoleUiServices ui;
+    auto doc = std::make_unique<CKorviDoc>(ignored, ui);
+    if (!doc->OnOpenDocument(file)) {
+        for (const std::string& m : ui.Messages()) err << "korvi-cli: " << m << "\n";
+        return kCliBadInput;
+    }
+    const TempField& ws = doc->Workspace();
+    if (ws.Computed != 1) {
+        err << "korvi-cli: " << file << ": holds no result; run 'korvi-cli solve' on it first\n";
+        return kCliBadInput;
+    }
+
+    const auto app = StartTextRendering();
+    QtTextRasterizer text;
+    Canvas canvas(picture.width, picture.height);
+    canvas.SetTextRasterizer(&text);
+    const ViewGeometry view = PictureView(ws, picture);
+    const float low = picture.low.value_or(ws.ScaleLow);
+    const float high = picture.high.value_or(ws.ScaleHigh);
+    DrawColourMap(ws, canvas, view, low, high);
+    for (float level : picture.isotherms) DrawIsotherm(ws, canvas, view, 0, 0, level);
+    DrawColourScale(ws, canvas, low, high);
+    if (const std::string problem = WritePng(canvas, *args.Output); !problem.empty()) {
+        err << "korvi-cli: " << problem << "\n";
+        return kCliBadInput;
+    }
+    out << "wrote " << *args.Output << " (" << picture.width << "x" << picture.height << ", " << view.Scale
+        << " mm per pixel)\n";
+    return kCliSuccess;
+}
+
+}  // namespace korvi

@@ -1,0 +1,99 @@
+#include "cli/SolveCommand.h"
+
+#include <charconv>
+#include <memory>
+#include <sstream>
+
+#include "cli/CliApp.h"
+#include "cli/ConsoleUiServices.h"
+#include "cli/ProgressPrinter.h"
+#include "cli/SideFlowTable.h"
+#include "document/CKorviDoc.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "solver/CEndConditionDlg.h"
+
+namespace korvi {
+namespace {
+
+/// The window a batch calculation draws into; only its texts are read, by the printer.
+constexpr int kWindowWidth = 1024;
+constexpr int kWindowHeight = 768;
+
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+/// Prints the messages from..to (exclusive) on the error stream.
+void PrintMessages(const ConsoleUiServices& ui, std::size_t from, std::size_t to, std::ostream& err) {
+    for (std::size_t i = from; i < to && i < ui.Messages().size(); ++i) err << "korvi-cli: " << ui.Messages()[i] << "\n";
+}
+
+/// Reads --tolerance and --max-repeat into the dialog's members, as the end-condition dialog
+/// would take them. Returns the usage problem, or an empty string.
+std::string ReadEndConditions(const CommandArgs& args, CEndConditionDlg& conditions) {
+    if (const auto t = args.Last("--tolerance"); t && !ParseNumber(*t, conditions.m_Tolerance)) {
+        return "--tolerance: not a number: '" + *t + "'";
+    }
+    if (const auto n = args.Last("--max-repeat"); n && !ParseNumber(*n, conditions.m_MaxRepeat)) {
+        return "--max-repeat: not a whole number: '" + *n + "'";
+    }
+    if (std::string problem = conditions.Validate(); !problem.empty()) {
+        return "end condition out of range: " + problem;
+    }
+    return {};
+}
+
+}  // namespace
+
+OptionSpec SolveOptions() { return {true, {"--tolerance", "--max-repeat"}, {"--quiet", "--in-place"}}; }
+
+int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+    const std::string& file = args.Files[0];
+    if (args.Output && args.Has("--in-place")) {
+        err << "korvi-cli: solve: give either -o OUT.kvd or --in-place, not both\n";
+        return kCliBadUsage;
+    }
+    ViewGeometry view;
+    ConsoleUiServices ui;
+    auto doc = std::make_unique<CKorviDoc>(view, ui);
+    CEndConditionDlg conditions;
+    conditions.m_Tolerance = doc->Workspace().Tolerance;
+    conditions.m_MaxRepeat = doc->Workspace().MaxRepeat;
+    if (const std::string problem = ReadEndConditions(args, conditions); !problem.empty()) {
+        err << "korvi-cli: solve: " << problem << "\n";
+        return kCliBadUsage;
+    }
+    if (!doc->OnOpenDocument(file)) {
+        PrintMessages(ui, 0, ui.Messages().size(), err);
+        return kCliBadInput;
+    }
+    doc->Workspace().Tolerance = conditions.m_Tolerance;
+    doc->Workspace().MaxRepeat = conditions.m_MaxRepeat;
+
+    std::ostringstream discard;
+    ProgressPrinter progress(args.Has("--quiet") ? discard : out);
+    HeadlessWindow window(kWindowWidth, kWindowHeight);
+    window.Surface().SetTextRasterizer(&progress);
+    doc->AttachWindow(&window);
+    if (!doc->RunCalculation()) {
+        PrintMessages(ui, 0, ui.Messages().size(), err);
+        return kCliBadInput;
+    }
+    // The last message of a finished calculation is its iteration count; any before it are
+    // warnings.
+    const std::size_t finished = ui.Messages().size();
+    PrintMessages(ui, 0, finished - 1, err);
+    out << "Repeat = " << doc->Workspace().Repeat << "\n" << SideFlowTable(doc->Workspace());
+
+    const std::optional<std::string> target = args.Has("--in-place") ? std::optional(file) : args.Output;
+    if (target && !doc->OnSaveDocument(*target)) {
+        PrintMessages(ui, finished, ui.Messages().size(), err);
+        return kCliBadInput;
+    }
+    return kCliSuccess;
+}
+
+}  // namespace korvi

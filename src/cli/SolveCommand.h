@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+
+#include "cli/CommandArgs.h"
+
+namespace korvi {
+
+/// The options of `korvi-cli solve`.
+OptionSpec SolveOptions();
+
+/// korvi-cli solve FILE.kvd [-o OUT.kvd | --in-place] [--tolerance T] [--max-repeat N] [--quiet]:
+/// calculates the section as the compute command does, printing its progress, the iteration
+/// count and the heat flows of the third-kind sides, and saves the solved project. Returns
+/// the exit status.
+int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err);
+
+}  // namespace korvi
