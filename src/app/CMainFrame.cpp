@@ -144,6 +144,7 @@ void CMainFrame::BuildToolBar() {
         }
         QAction* action = ActionFor(id, nullptr);
         action->setIcon(ToolbarIcon(id));
+        action->setIconVisibleInMenu(false);  // the pictures belong to the toolbar only
         toolBar_->addAction(action);
         if (action->toolTip().isEmpty() || PromptOf(id).toolTip.empty()) {
             toolBar_->widgetForAction(action)->installEventFilter(noToolTip);
