@@ -14,7 +14,6 @@ enum ShellCommandId : int {
     ID_FILE_SAVE_AS = 57604,
     ID_FILE_PRINT_SETUP = 57606,
     ID_FILE_PRINT = 57607,
-    ID_FILE_PRINT_DIRECT = 57608,
     ID_FILE_PRINT_PREVIEW = 57609,
     ID_FILE_MRU_FILE1 = 57616,  // the recent files take 57616 .. 57619
     ID_EDIT_COPY = 57634,
