@@ -19,14 +19,6 @@ PenStyle OutlinePenStyle(std::int8_t style) {
     return PenStyle::Solid;
 }
 
-/// The hatched brush of a material in its colour; white for a value outside the catalogue.
-Brush MaterialHatch(int material, const MaterialColourTable& colours) {
-    if (!IsMaterialIndex(material)) return Brush::White();
-    static constexpr HatchStyle kHatch[] = {HatchStyle::ForwardDiagonal, HatchStyle::BackwardDiagonal,
-                                            HatchStyle::DiagonalCross};
-    return Brush::Hatch(kHatch[(material - 1) % 3], colours[static_cast<std::size_t>(material)]);
-}
-
 /// The solid brush of a material's colour; white for a value outside the catalogue.
 Brush MaterialSolid(int material, const MaterialColourTable& colours) {
     if (!IsMaterialIndex(material)) return Brush::White();
@@ -79,6 +71,13 @@ std::string LabelText(const RectItem& r, int side) {
 }
 
 }  // namespace
+
+Brush MaterialHatch(int material, const MaterialColourTable& colours) {
+    if (!IsMaterialIndex(material)) return Brush::White();
+    static constexpr HatchStyle kHatch[] = {HatchStyle::ForwardDiagonal, HatchStyle::BackwardDiagonal,
+                                            HatchStyle::DiagonalCross};
+    return Brush::Hatch(kHatch[(material - 1) % 3], colours[static_cast<std::size_t>(material)]);
+}
 
 void DrawRectangle(const Rect& table, int i, Canvas& dc, const ViewGeometry& view,
                    const MaterialColourTable& colours, int withMesh) {

@@ -12,6 +12,11 @@ namespace korvi {
 // pixels by the view geometry. None changes the table; each restores the pen and brush it
 // found, and those that draw with a pen leave the raster operation at copy-pen.
 
+/// The brush a rectangle of a material is filled with: its hatch (forward diagonal for 1, 4, 7,
+/// backward diagonal for 2, 5, diagonal cross for 3, 6) in the material's colour; solid white
+/// for a value outside the catalogue. The dialogs draw the materials' icons with it too.
+Brush MaterialHatch(int material, const MaterialColourTable& colours);
+
 /// Draws slot i outlined in colours[0] with the hatch of its material (forward diagonal for
 /// 1, 4, 7, backward diagonal for 2, 5, diagonal cross for 3, 6, solid white otherwise) and,
 /// when withMesh is 1, its NX × NY mesh lines in the outline pen. Uses the nearest-pixel corners.

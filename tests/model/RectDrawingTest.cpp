@@ -164,6 +164,18 @@ TEST_P(MaterialHatchTest, FillsWithTheMaterialsHatchInItsColour) {
     EXPECT_EQ(Picture(canvas, kLegend), Picture(reference, kLegend));
 }
 
+TEST_P(MaterialHatchTest, IsTheBrushTheDialogIconsUseToo) {
+    const HatchCase& c = GetParam();
+    const Brush brush = MaterialHatch(c.material, kColours);
+    EXPECT_EQ(brush.kind, c.kind);
+    if (c.kind == BrushKind::Hatched) {
+        EXPECT_EQ(brush.hatch, c.hatch);
+        EXPECT_EQ(brush.colour, kColours[static_cast<std::size_t>(c.material)]);
+    } else {
+        EXPECT_EQ(brush.colour, kWhite);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Materials, MaterialHatchTest,
     ::testing::Values(HatchCase{1, BrushKind::Hatched, HatchStyle::ForwardDiagonal},

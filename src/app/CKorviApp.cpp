@@ -1,0 +1,115 @@
+#include "app/CKorviApp.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "app/CAboutDlg.h"
+#include "app/ShellCommandIds.h"
+
+namespace korvi {
+
+CKorviApp::CKorviApp() {
+    splashTimer_.setSingleShot(true);
+    connect(&splashTimer_, &QTimer::timeout, this, [this] { OnSplashTimer(); });
+}
+
+CKorviApp::~CKorviApp() {
+    qApp->removeEventFilter(this);
+    delete splash_;
+}
+
+bool CKorviApp::InitInstance(const QStringList& arguments) {
+    // 1, 2: the splash, shown and painted at once, and the moment it appeared.
+    splash_ = new CSplashDlg;
+    splash_->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    splash_->repaint();
+    splashStart_ = static_cast<std::uint32_t>(ui_.TickCount());
+    qApp->installEventFilter(this);
+    splashTimer_.start(static_cast<int>(kSplashMilliseconds) + 1);
+
+    // 4, 5: the settings' place and the recent files.
+    QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    QCoreApplication::setApplicationName(QStringLiteral("Korvi"));
+
+    // 6: document, frame and view.
+    document_ = std::make_unique<CKorviDoc>(geometry_, ui_);
+    frame_ = std::make_unique<CMainFrame>(ui_, geometry_, *document_);
+    files_ = std::make_unique<FileCommands>(*document_, frame_->View(), frame_.get());
+    files_->Recent().Load();
+    const auto showRecent = [this] {
+        frame_->SetRecentFiles(files_->Recent().Files(), [this](const QString& path) { files_->OpenRecent(path); });
+    };
+    files_->SetRecentChanged(showRecent);
+    showRecent();
+    AddAppCommands();
+    frame_->SetCloseCheck([this] { return files_->SaveModified(); });
+
+    // 8: the command line.
+    if (arguments.isEmpty()) {
+        files_->OnFileNew();
+    } else if (!files_->OpenFile(arguments.first())) {
+        return false;
+    }
+
+    // 7, 9: the main window maximised and painted, the splash on top of it.
+    frame_->UpdateCommandUi();
+    frame_->ShowMaximised();
+    frame_->repaint();
+    if (splash_) splash_->raise();
+    return true;
+}
+
+void CKorviApp::AddAppCommands() {
+    CommandRouter& router = frame_->Router();
+    router.AddShellCommand(ID_FILE_NEW, {[this] { files_->OnFileNew(); }, {}});
+    router.AddShellCommand(ID_FILE_OPEN, {[this] { files_->OnFileOpen(); }, {}});
+    router.AddShellCommand(ID_FILE_SAVE, {[this] { files_->OnFileSave(); }, {}});
+    router.AddShellCommand(ID_FILE_SAVE_AS, {[this] { files_->OnFileSaveAs(); }, {}});
+    router.AddShellCommand(ID_APP_ABOUT, {[this] {
+                                              CAboutDlg about(frame_.get());
+                                              about.exec();
+                                          },
+                                          {}});
+}
+
+void CKorviApp::OnSplashTimer() {
+    if (!splash_) return;
+    // Idle means no command running: a calculation lets timers through, the splash waits.
+    const std::uint32_t elapsed = static_cast<std::uint32_t>(ui_.TickCount()) - splashStart_;
+    if (elapsed <= kSplashMilliseconds || frame_->Router().Busy()) {
+        splashTimer_.start(100);
+        return;
+    }
+    CloseSplash();
+}
+
+void CKorviApp::CloseSplash() {
+    if (!splash_) return;
+    splash_->hide();
+    splash_->deleteLater();
+    splash_ = nullptr;
+    splashTimer_.stop();
+    if (frame_) frame_->update();
+}
+
+bool CKorviApp::eventFilter(QObject* watched, QEvent* event) {
+    if (splash_) {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::ShortcutOverride:
+                CloseSplash();
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::NonClientAreaMouseButtonPress: {
+                const auto button = static_cast<QMouseEvent*>(event)->button();
+                if (button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton) CloseSplash();
+                break;
+            }
+            default: break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace korvi

@@ -1,0 +1,249 @@
+#include "app/CMainFrame.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/MenuResource.h"
+#include "app/PagePrinter.h"
+#include "app/ProgramInfo.h"
+#include "app/ShellCommandIds.h"
+#include "app/StringTable.h"
+#include "app/ToolbarIcons.h"
+#include "app/ToolbarResource.h"
+
+namespace korvi {
+namespace {
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+/// Swallows the tool tips of buttons whose command has none.
+class NoToolTip : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
+
+constexpr std::array<int, 3> kPaneWidths = {200, 80, 80};
+constexpr std::array<int, 3> kPaneIds = {300, 301, 302};
+
+}  // namespace
+
+CMainFrame::CMainFrame(QtUiServices& ui, ViewGeometry& geometry, CKorviDoc& document)
+    : ui_(ui), document_(document), viewWidget_(new KorviViewWidget(geometry, document, ui, this)) {
+    setWindowIcon(ApplicationIcon());
+    setCentralWidget(viewWidget_);
+    router_ = std::make_unique<CommandRouter>(viewWidget_->View(), document);
+    viewWidget_->SetPrintPreparation([this] {
+        QPrintDialog dialog(&printer_, this);
+        return dialog.exec() == QDialog::Accepted;
+    });
+    AddOwnCommands();
+    BuildMenu();
+    BuildToolBar();
+    BuildStatusBar();
+    BindAccelerators();
+    ui_.Attach(this, statusBar(), panes_, viewWidget_->viewport());
+    document_.AttachWindow(viewWidget_);
+    // The items follow their rules whenever the program waits for input, as menus and
+    // toolbars are kept up to date at idle time.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { UpdateCommandUi(); });
+    }
+    UpdateCommandUi();
+}
+
+CMainFrame::~CMainFrame() {
+    document_.AttachWindow(nullptr);
+    ui_.Attach(nullptr, nullptr, {}, nullptr);
+}
+
+QAction* CMainFrame::Action(int id) const {
+    const auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QAction* CMainFrame::ActionFor(int id, const char* text) {
+    if (QAction* existing = Action(id)) return existing;
+    auto* action = new QAction(text ? QString::fromUtf8(text) : QString(), this);
+    action->setData(id);
+    const CommandPrompt prompt = PromptOf(id);
+    action->setStatusTip(FromUtf8(prompt.status));
+    action->setToolTip(FromUtf8(prompt.toolTip));
+    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    addAction(action);  // its accelerators work also while the action is in no visible menu
+    actions_[id] = action;
+    return action;
+}
+
+void CMainFrame::AddOwnCommands() {
+    const auto toggle = [](QWidget* w) {
+        return CommandRouter::ShellCommand{[w] { w->setVisible(w->isHidden()); },
+                                           [w] { return CommandState{true, !w->isHidden()}; }};
+    };
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QString::number(ID_VIEW_TOOLBAR));
+    router_->AddShellCommand(ID_VIEW_TOOLBAR, toggle(toolBar_));
+    router_->AddShellCommand(ID_VIEW_STATUS_BAR, toggle(statusBar()));
+    router_->AddShellCommand(ID_FILE_PRINT, {[this] { OnPrint(); }, {}});
+    router_->AddShellCommand(ID_FILE_PRINT_PREVIEW, {[this] { OnPrintPreview(); }, {}});
+    router_->AddShellCommand(ID_FILE_PRINT_SETUP, {[this] { OnPrintSetup(); }, {}});
+    // Closing waits until the command has returned: nothing closes under a running command.
+    router_->AddShellCommand(ID_APP_EXIT, {[this] { QTimer::singleShot(0, this, [this] { close(); }); }, {}});
+}
+
+void CMainFrame::BuildMenu() {
+    for (const MenuPopup& popup : MainMenu()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
+        FillMenu(menu, popup);
+    }
+}
+
+void CMainFrame::FillMenu(QMenu* menu, const MenuPopup& popup) {
+    // Every separator stays, as listed, also where two follow each other.
+    menu->setSeparatorsCollapsible(false);
+    connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandUi(); });
+    for (const MenuEntry& entry : popup.entries) {
+        if (entry.IsSeparator()) {
+            menu->addSeparator();
+        } else if (entry.popup) {
+            QMenu* sub = menu->addMenu(QString::fromUtf8(entry.text));
+            FillMenu(sub, *entry.popup);
+            sub->menuAction()->setEnabled(!entry.grayed);
+        } else if (entry.id == ID_FILE_MRU_FILE1) {
+            recentPlace_ = menu->addAction(QString::fromUtf8(entry.text));
+            recentPlace_->setEnabled(false);
+        } else {
+            menu->addAction(ActionFor(entry.id, entry.text));
+        }
+    }
+}
+
+void CMainFrame::BuildToolBar() {
+    toolBar_->setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    auto* noToolTip = new NoToolTip(this);
+    for (int id : ToolbarButtons()) {
+        if (id == 0) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* action = ActionFor(id, nullptr);
+        action->setIcon(ToolbarIcon(id));
+        action->setIconVisibleInMenu(false);  // the pictures belong to the toolbar only
+        toolBar_->addAction(action);
+        if (action->toolTip().isEmpty() || PromptOf(id).toolTip.empty()) {
+            toolBar_->widgetForAction(action)->installEventFilter(noToolTip);
+        }
+    }
+}
+
+void CMainFrame::BuildStatusBar() {
+    statusBar()->setObjectName(QString::number(ID_VIEW_STATUS_BAR));
+    for (std::size_t k = 0; k < panes_.size(); ++k) {
+        auto* pane = new QLabel(this);
+        pane->setObjectName(QString::number(kPaneIds[k]));
+        pane->setFixedWidth(kPaneWidths[k]);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        statusBar()->addPermanentWidget(pane);
+        panes_[k] = pane;
+    }
+}
+
+void CMainFrame::BindAccelerators() {
+    std::map<int, QList<QKeySequence>> keys;
+    for (const Accelerator& a : Accelerators()) keys[a.id].append(QKeySequence(QString::fromLatin1(a.keys)));
+    for (const auto& [id, sequences] : keys) {
+        QAction* action = ActionFor(id, nullptr);
+        action->setShortcuts(sequences);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+}
+
+bool CMainFrame::RunCommand(int id) {
+    const bool ran = router_->Run(id);
+    UpdateCommandUi();
+    return ran;
+}
+
+void CMainFrame::UpdateCommandUi() {
+    for (const auto& [id, action] : actions_) {
+        const CommandState state = router_->StateOf(id);
+        action->setEnabled(state.enabled);
+        if (state.checked) action->setCheckable(true);
+        if (action->isCheckable()) action->setChecked(state.checked);
+    }
+    const std::string& path = document_.PathName();
+    const QString name = path.empty() ? QStringLiteral("无标题") : QFileInfo(QString::fromStdString(path)).fileName();
+    setWindowTitle(name + QStringLiteral(" - Korvi"));
+}
+
+void CMainFrame::SetRecentFiles(const QStringList& files, std::function<void(const QString&)> open) {
+    QMenu* fileMenu = qobject_cast<QMenu*>(recentPlace_->parent());
+    for (QAction* a : recentActions_) {
+        fileMenu->removeAction(a);
+        a->deleteLater();
+    }
+    recentActions_.clear();
+    recentPlace_->setVisible(files.isEmpty());
+    for (int k = 0; k < files.size(); ++k) {
+        const QString file = files[k];
+        QString shown = QDir::toNativeSeparators(file);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(k + 1).arg(shown), fileMenu);
+        action->setData(ID_FILE_MRU_FILE1 + k);
+        action->setStatusTip(QStringLiteral("打开 %1").arg(file));
+        connect(action, &QAction::triggered, this, [open, file] { open(file); });
+        fileMenu->insertAction(recentPlace_, action);
+        recentActions_.append(action);
+    }
+}
+
+void CMainFrame::PrintPage(QPrinter& printer) { PrintViewPage(View(), printer, viewWidget_->Text(), ui_); }
+
+void CMainFrame::OnPrint() {
+    if (!View().OnPreparePrinting()) return;
+    PrintPage(printer_);
+}
+
+void CMainFrame::OnPrintPreview() {
+    QPrintPreviewDialog preview(&printer_, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintPage(*printer); });
+    preview.exec();
+}
+
+void CMainFrame::OnPrintSetup() {
+    QPageSetupDialog dialog(&printer_, this);
+    dialog.exec();
+}
+
+void CMainFrame::ShowMaximised() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    showMaximized();
+    activateWindow();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Nothing closes under a running command (a calculation keeps delivering window events).
+    if (router_->Busy() || (closeCheck_ && !closeCheck_())) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+}  // namespace korvi

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include "platform/Canvas.h"
+
+namespace korvi {
+
+// The core's canvas seen by Qt. Its 0x00BBGGRR words are RGBX8888 in memory on a little-endian
+// machine, so a QImage can share the pixels without copying.
+
+/// An image over the canvas's own pixels; valid while the canvas keeps its size.
+QImage ImageOf(const Canvas& canvas);
+
+/// Copies the pixels of area (clipped to both canvases) from one canvas to another.
+void CopyArea(const Canvas& from, Canvas& to, const QRect& area);
+
+/// Fills the pixels of area (clipped) with white.
+void EraseArea(Canvas& canvas, const QRect& area);
+
+/// Moves the whole picture by (dx, dy) pixels; what comes into view is white.
+void ShiftPixels(Canvas& canvas, int dx, int dy);
+
+}  // namespace korvi

@@ -1,0 +1,25 @@
+#include "app/DialogFactory.h"
+
+#include "app/EndConditionDialog.h"
+#include "app/MaterialDialog.h"
+#include "app/ScaleBoundsDialog.h"
+
+namespace korvi {
+namespace {
+
+/// The model as the class its dialog id names, or nullptr when it is another class.
+template <typename Model>
+Model* As(DialogModel& model) {
+    return model.DialogId() == Model::kDialogId ? dynamic_cast<Model*>(&model) : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<ModelDialog> MakeDialogFor(DialogModel& model, UiServices& ui, QWidget* parent) {
+    if (auto* m = As<CMaterialDlg>(model)) return std::make_unique<MaterialDialog>(*m, ui, parent);
+    if (auto* m = As<CEndConditionDlg>(model)) return std::make_unique<EndConditionDialog>(*m, ui, parent);
+    if (auto* m = As<CScaleBoundsDlg>(model)) return std::make_unique<ScaleBoundsDialog>(*m, ui, parent);
+    return nullptr;
+}
+
+}  // namespace korvi

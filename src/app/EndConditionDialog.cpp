@@ -1,0 +1,41 @@
+#include "app/EndConditionDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace korvi {
+namespace {
+
+/// An edit with the unit after it.
+QWidget* WithUnit(QLineEdit* edit, const char* unit) {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(edit);
+    if (unit) row->addWidget(new QLabel(QString::fromUtf8(unit)));
+    return box;
+}
+
+}  // namespace
+
+EndConditionDialog::EndConditionDialog(CEndConditionDlg& model, UiServices& ui, QWidget* parent)
+    : ModelDialog(model, ui, parent), form_(new QFormLayout) {
+    setWindowTitle(QString::fromUtf8(CEndConditionDlg::kCaption));
+    auto* tolerance = new QLineEdit(this);
+    tolerance->setObjectName(QString::number(CEndConditionDlg::kToleranceId));
+    auto* maxRepeat = new QLineEdit(this);
+    maxRepeat->setObjectName(QString::number(CEndConditionDlg::kMaxRepeatId));
+    form_->addRow(QStringLiteral("热流允许最大残差"), WithUnit(tolerance, "W/(m*m)"));
+    form_->addRow(QStringLiteral("最大迭代次数"), WithUnit(maxRepeat, nullptr));
+    Bindings().Float(tolerance, model.m_Tolerance);
+    Bindings().Int(maxRepeat, model.m_MaxRepeat);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form_);
+    layout->addWidget(MakeButtons("确定", "取消"));
+}
+
+}  // namespace korvi

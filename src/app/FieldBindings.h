@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+
+namespace korvi {
+
+/// The data exchange between a dialog model's members and the controls that show them: Load
+/// fills the controls from the members, Store reads them back. Read-only controls are shown but
+/// never read back.
+class FieldBindings {
+public:
+    void Float(QLineEdit* edit, float& member);
+    void Int(QLineEdit* edit, int& member);
+    void Text(QLineEdit* edit, std::string& member);
+    void Check(QCheckBox* box, bool& member);
+    /// A group of radio buttons whose ids are the values of member.
+    void Radio(QButtonGroup* group, int& member);
+
+    void Load() const;
+    /// Reads every control back. Returns the message for the first one that does not hold a
+    /// value of its type (that control gets the focus), or an empty string.
+    std::string Store() const;
+
+private:
+    struct Binding {
+        std::function<void()> load;
+        std::function<std::string()> store;  // empty string: stored
+    };
+    std::vector<Binding> bindings_;
+};
+
+}  // namespace korvi

@@ -1,0 +1,236 @@
+#include "app/KorviViewWidget.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "app/CanvasImage.h"
+
+namespace korvi {
+namespace {
+
+QRect ToQRect(const PixelRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+/// Lines moved per notch of the mouse wheel.
+constexpr int kWheelLines = 3;
+
+}  // namespace
+
+KorviViewWidget::KorviViewWidget(ViewGeometry& geometry, CKorviDoc& document, UiServices& ui, QWidget* parent)
+    : QAbstractScrollArea(parent) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setCursor(Qt::ArrowCursor);
+    canvas_.SetTextRasterizer(&text_);
+    for (ScrollBar bar : {ScrollBar::Horizontal, ScrollBar::Vertical}) {
+        QScrollBar* sb = BarOf(bar);
+        connect(sb, &QAbstractSlider::actionTriggered, this, [this, bar](int action) { OnScrollAction(bar, action); });
+        connect(sb, &QAbstractSlider::sliderReleased, this,
+                [this, bar] { SendScroll(bar, ScrollCode::ThumbPosition, BarOf(bar)->value()); });
+        connect(sb, &QAbstractSlider::valueChanged, this, [this, bar](int value) { OnScrollValue(bar, value); });
+    }
+    view_ = std::make_unique<CKorviView>(geometry, document, ui, *this, *this);
+}
+
+KorviViewWidget::~KorviViewWidget() = default;
+
+QScrollBar* KorviViewWidget::BarOf(ScrollBar bar) const {
+    return bar == ScrollBar::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+}
+
+Canvas& KorviViewWidget::BeginDraw() {
+    ++drawing_;
+    canvas_.ResetState();
+    return canvas_;
+}
+
+void KorviViewWidget::EndDraw() {
+    drawing_ = std::max(drawing_ - 1, 0);
+    viewport()->update();
+}
+
+void KorviViewWidget::Flush() {
+    // A calculation draws for a long time without returning to the event loop: show what it
+    // drew, and let Qt deliver everything but the user's input meanwhile.
+    viewport()->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void KorviViewWidget::Invalidate(bool erase) { InvalidateRect(ClientRect(), erase); }
+
+void KorviViewWidget::InvalidateRect(const PixelRect& area, bool erase) {
+    const QRect r = ToQRect(area);
+    pending_ += r;
+    if (erase) pendingErase_ += r;
+    viewport()->update(r);
+}
+
+PixelRect KorviViewWidget::ClientRect() const { return {0, 0, viewport()->width(), viewport()->height()}; }
+
+void KorviViewWidget::SetCapture() { viewport()->grabMouse(); }
+
+void KorviViewWidget::ReleaseCapture() { viewport()->releaseMouse(); }
+
+void KorviViewWidget::SetScrollSizes(PixelSize total, PixelSize page, PixelSize line) {
+    total_ = total;
+    page_ = page;
+    line_ = line;
+    UpdateScrollRanges();
+}
+
+void KorviViewWidget::UpdateScrollRanges() {
+    // The thumb shows the client's share of the world; the steps the bars take are the view's.
+    const QSize client = viewport()->size();
+    const struct {
+        QScrollBar* bar;
+        int total, client;
+        int* shown;
+    } bars[] = {{horizontalScrollBar(), total_.cx, client.width(), &shownX_},
+                {verticalScrollBar(), total_.cy, client.height(), &shownY_}};
+    for (const auto& b : bars) {
+        const QSignalBlocker block(b.bar);
+        b.bar->setRange(0, std::max(b.total - b.client, 0));
+        b.bar->setPageStep(std::max(b.client, 1));
+        b.bar->setSingleStep(std::max(b.bar == horizontalScrollBar() ? line_.cx : line_.cy, 1));
+        *b.shown = b.bar->value();
+    }
+}
+
+void KorviViewWidget::ScrollToPosition(int x, int y) {
+    // The view may ask for a negative x when the world is narrower than the window.
+    const QSignalBlocker blockH(horizontalScrollBar());
+    const QSignalBlocker blockV(verticalScrollBar());
+    horizontalScrollBar()->setValue(std::max(x, 0));
+    verticalScrollBar()->setValue(std::max(y, 0));
+    shownX_ = horizontalScrollBar()->value();
+    shownY_ = verticalScrollBar()->value();
+}
+
+void KorviViewWidget::DefaultScroll(ScrollBar bar, ScrollCode code, int pos) {
+    QScrollBar* sb = BarOf(bar);
+    const int line = bar == ScrollBar::Horizontal ? line_.cx : line_.cy;
+    const int page = bar == ScrollBar::Horizontal ? page_.cx : page_.cy;
+    int target = sb->value();
+    switch (code) {
+        case ScrollCode::LineUp: target -= line; break;
+        case ScrollCode::LineDown: target += line; break;
+        case ScrollCode::PageUp: target -= page; break;
+        case ScrollCode::PageDown: target += page; break;
+        case ScrollCode::ThumbPosition:
+        case ScrollCode::ThumbTrack: target = pos; break;
+        case ScrollCode::Top: target = sb->minimum(); break;
+        case ScrollCode::Bottom: target = sb->maximum(); break;
+        case ScrollCode::EndScroll: return;
+    }
+    sb->setValue(target);  // clamps; the picture follows through OnScrollValue
+}
+
+bool KorviViewWidget::DoPreparePrinting() { return preparePrinting_ && preparePrinting_(); }
+
+void KorviViewWidget::OnScrollAction(ScrollBar bar, int action) {
+    QScrollBar* sb = BarOf(bar);
+    ScrollCode code;
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepSub: code = ScrollCode::LineUp; break;
+        case QAbstractSlider::SliderSingleStepAdd: code = ScrollCode::LineDown; break;
+        case QAbstractSlider::SliderPageStepSub: code = ScrollCode::PageUp; break;
+        case QAbstractSlider::SliderPageStepAdd: code = ScrollCode::PageDown; break;
+        case QAbstractSlider::SliderToMinimum: code = ScrollCode::Top; break;
+        case QAbstractSlider::SliderToMaximum: code = ScrollCode::Bottom; break;
+        case QAbstractSlider::SliderMove:
+            // Dragging: the picture follows the thumb; the view's geometry waits for the release.
+            SendScroll(bar, ScrollCode::ThumbTrack, sb->sliderPosition());
+            return;
+        default: return;
+    }
+    // The view decides how far a step goes: undo Qt's own step first.
+    sb->setSliderPosition(sb->value());
+    SendScroll(bar, code, sb->value());
+}
+
+void KorviViewWidget::SendScroll(ScrollBar bar, ScrollCode code, int pos) {
+    if (bar == ScrollBar::Horizontal) {
+        view_->OnHScroll(code, pos);
+    } else {
+        view_->OnVScroll(code, pos);
+    }
+}
+
+void KorviViewWidget::OnScrollValue(ScrollBar bar, int value) {
+    int& shown = bar == ScrollBar::Horizontal ? shownX_ : shownY_;
+    const int delta = shown - value;
+    shown = value;
+    if (delta == 0) return;
+    const int dx = bar == ScrollBar::Horizontal ? delta : 0;
+    const int dy = bar == ScrollBar::Vertical ? delta : 0;
+    ShiftPixels(canvas_, dx, dy);
+    // What scrolled into view is repainted, with the view geometry as the view has it now.
+    const QRect client(0, 0, canvas_.Width(), canvas_.Height());
+    const QRegion exposed = QRegion(client) - QRegion(client.translated(dx, dy));
+    pending_ += exposed;
+    pendingErase_ += exposed;
+    viewport()->update();
+}
+
+void KorviViewWidget::scrollContentsBy(int, int) {
+    // The picture moves in OnScrollValue, which also sees moves made with signals blocked.
+}
+
+void KorviViewWidget::RepaintPending() {
+    if (drawing_ > 0 || pending_.isEmpty()) return;
+    const QRegion area = pending_;
+    const QRegion erase = pendingErase_;
+    pending_ = QRegion();
+    pendingErase_ = QRegion();
+    // OnDraw paints the whole client area; only the invalidated parts are taken from it, as a
+    // repaint clipped to them would.
+    scratch_ = canvas_;
+    for (const QRect& r : erase) EraseArea(scratch_, r);
+    scratch_.ResetState();
+    scratch_.SetTextRasterizer(&text_);
+    view_->OnDraw(scratch_);
+    for (const QRect& r : area) CopyArea(scratch_, canvas_, r);
+}
+
+void KorviViewWidget::paintEvent(QPaintEvent*) {
+    RepaintPending();
+    QPainter painter(viewport());
+    painter.drawImage(0, 0, ImageOf(canvas_));
+}
+
+void KorviViewWidget::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    const QSize client = viewport()->size();
+    if (client.width() != canvas_.Width() || client.height() != canvas_.Height()) {
+        canvas_ = Canvas(client.width(), client.height());
+        canvas_.SetTextRasterizer(&text_);
+    }
+    UpdateScrollRanges();
+    if (view_) view_->OnSize();
+}
+
+void KorviViewWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    view_->ShowMouseReadout(p.x(), p.y());
+}
+
+void KorviViewWidget::wheelEvent(QWheelEvent* event) {
+    // The wheel steps like the scroll bars' arrows, so the view's geometry follows it.
+    const QPoint notches = event->angleDelta() / 120;
+    for (int k = 0; k < std::abs(notches.y()) * kWheelLines; ++k) {
+        SendScroll(ScrollBar::Vertical, notches.y() > 0 ? ScrollCode::LineUp : ScrollCode::LineDown, 0);
+    }
+    for (int k = 0; k < std::abs(notches.x()) * kWheelLines; ++k) {
+        SendScroll(ScrollBar::Horizontal, notches.x() > 0 ? ScrollCode::LineLeft : ScrollCode::LineRight, 0);
+    }
+    event->accept();
+}
+
+}  // namespace korvi

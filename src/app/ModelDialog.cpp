@@ -1,0 +1,43 @@
+#include "app/ModelDialog.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+namespace korvi {
+
+ModelDialog::ModelDialog(DialogModel& model, UiServices& ui, QWidget* parent)
+    : QDialog(parent), model_(model), ui_(ui) {
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+DialogResult ModelDialog::Run() {
+    ShowMembers();
+    return exec() == QDialog::Accepted ? DialogResult::Ok : DialogResult::Cancel;
+}
+
+void ModelDialog::accept() {
+    std::string problem = bindings_.Store();
+    if (problem.empty()) problem = model_.Validate();
+    if (!problem.empty()) {
+        ui_.MessageBox(problem);
+        return;
+    }
+    model_.OnOK();
+    QDialog::accept();
+}
+
+void ModelDialog::reject() {
+    model_.OnCancel();
+    QDialog::reject();
+}
+
+QDialogButtonBox* ModelDialog::MakeButtons(const char* ok, const char* cancel) {
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QString::fromUtf8(ok), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QString::fromUtf8(cancel), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ModelDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ModelDialog::reject);
+    return buttons;
+}
+
+}  // namespace korvi

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+#include "app/FieldBindings.h"
+#include "platform/DialogModel.h"
+#include "platform/UiServices.h"
+
+class QDialogButtonBox;
+
+namespace korvi {
+
+/// A Qt dialog for one dialog model. Subclasses lay out the controls and bind them to the
+/// model's members; OK reads the controls back, then the model's validation decides (a failure
+/// shows its message and keeps the dialog open) and OnOK runs; Cancel runs OnCancel.
+class ModelDialog : public QDialog {
+public:
+    ModelDialog(DialogModel& model, UiServices& ui, QWidget* parent);
+
+    /// Fills the controls from the model's members.
+    void ShowMembers() { bindings_.Load(); }
+
+    /// Shows the members, runs the dialog modally and reports the button that closed it.
+    DialogResult Run();
+
+    /// The OK path: store, validate, OnOK, close. Stays open when a check fails.
+    void accept() override;
+    /// The Cancel path: OnCancel, close.
+    void reject() override;
+
+protected:
+    FieldBindings& Bindings() { return bindings_; }
+    /// The OK and Cancel buttons with the dialog's own captions.
+    QDialogButtonBox* MakeButtons(const char* ok, const char* cancel);
+
+private:
+    DialogModel& model_;
+    UiServices& ui_;
+    FieldBindings bindings_;
+};
+
+}  // namespace korvi

@@ -1,0 +1,73 @@
+#include "app/QtUiServices.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QThread>
+
+#include "app/DialogFactory.h"
+
+namespace korvi {
+
+QtUiServices::QtUiServices() { clock_.start(); }
+
+void QtUiServices::Attach(QWidget* parent, QStatusBar* statusBar, std::array<QLabel*, 3> panes, QWidget* cursorTarget) {
+    parent_ = parent;
+    statusBar_ = statusBar;
+    for (std::size_t k = 0; k < panes.size(); ++k) panes_[k] = panes[k];
+    cursorTarget_ = cursorTarget;
+}
+
+void QtUiServices::MessageBox(std::string_view text) {
+    if (messageHook_) {
+        messageHook_(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Korvi"),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+DialogResult QtUiServices::RunModal(DialogModel& model) {
+    const std::unique_ptr<ModelDialog> dialog = MakeDialogFor(model, *this, parent_);
+    if (!dialog) {
+        // A dialog without its widgets cannot be answered: it counts as cancelled.
+        model.OnCancel();
+        return DialogResult::Cancel;
+    }
+    return dialog->Run();
+}
+
+void QtUiServices::SetCursor(CursorShape shape) {
+    if (shape == CursorShape::Wait) {
+        if (!waitCursor_) QApplication::setOverrideCursor(Qt::WaitCursor);
+        waitCursor_ = true;
+        return;
+    }
+    if (waitCursor_) QApplication::restoreOverrideCursor();
+    waitCursor_ = false;
+    if (cursorTarget_) cursorTarget_->setCursor(shape == CursorShape::Cross ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void QtUiServices::SetStatusPane(int pane, std::string_view text) {
+    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (pane == 0) {
+        if (statusBar_) statusBar_->showMessage(qtext);
+        return;
+    }
+    if (pane < 1 || pane > 3) return;
+    QLabel* label = panes_[static_cast<std::size_t>(pane - 1)];
+    if (!label) return;
+    label->setText(qtext);
+}
+
+bool QtUiServices::IsCtrlDown() const { return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier; }
+
+bool QtUiServices::IsShiftDown() const { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; }
+
+void QtUiServices::Sleep(int milliseconds) { QThread::msleep(static_cast<unsigned long>(std::max(milliseconds, 0))); }
+
+long long QtUiServices::TickCount() const { return clock_.elapsed(); }
+
+}  // namespace korvi

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "app/CMainFrame.h"
+#include "app/QtUiServices.h"
+#include "document/CKorviDoc.h"
+#include "model/ViewGeometry.h"
+
+namespace korvi::test {
+
+/// A shipped example section.
+QString ExamplePath(const char* name);
+
+/// Resizes the window so that the view's client area gets exactly this size, and lets the
+/// resize through.
+void SetClientSize(KorviViewWidget& view, QSize client);
+
+/// Runs the pending repaint of the view at once.
+void Repaint(KorviViewWidget& view);
+
+/// A main window with its document, whose message boxes are recorded instead of shown.
+struct FrameRig {
+    FrameRig();
+    ~FrameRig();
+
+    ViewGeometry geometry;
+    QtUiServices ui;
+    std::vector<std::string> messages;
+    CKorviDoc document{geometry, ui};
+    CMainFrame* frame = nullptr;
+};
+
+}  // namespace korvi::test

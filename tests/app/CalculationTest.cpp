@@ -1,0 +1,61 @@
+// F5 on an opened section: the calculation runs on the window, its message box is answered,
+// and the view shows the colour map with its scale.
+
+#include <QTest>
+#include <set>
+
+#include "AppTestSupport.h"
+#include "document/CommandIds.h"
+#include "platform/Canvas.h"
+
+using namespace korvi;
+
+namespace {
+
+/// The distinct colours in an area: a hatch has two or three, a colour map a gradient of many.
+std::size_t Colours(const Canvas& c, QRect area) {
+    std::set<Colour> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) colours.insert(c.Pixel(x, y));
+    }
+    return colours.size();
+}
+
+}  // namespace
+
+class CalculationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void f5ComputesTheOpenedSectionAndShowsTheColourMap() {
+        test::FrameRig rig;
+        KorviViewWidget& w = rig.frame->ViewWidget();
+        test::SetClientSize(w, QSize(800, 600));
+        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
+        test::Repaint(w);
+        rig.frame->UpdateCommandUi();
+        const TempField& ws = rig.document.Workspace();
+        QCOMPARE(ws.Computed, 0);
+        const QRect section(5, 300, 90, 20);  // inside the insulation, where the field is steep
+        QVERIFY(Colours(w.Surface(), section) <= 3);
+
+        QTest::keyClick(rig.frame, Qt::Key_F5);
+
+        QCOMPARE(ws.Computed, 1);
+        QCOMPARE(ws.ShowColourMap, 1);
+        QCOMPARE(ws.ShowColourScale, 1);
+        QVERIFY(rig.document.IsModified());
+        QCOMPARE(rig.messages.size(), std::size_t{1});
+        QVERIFY(QString::fromStdString(rig.messages.front()).startsWith(QStringLiteral("Repeat = ")));
+        test::Repaint(w);
+        // The section is covered by the map; the scale sits at the left.
+        QVERIFY(Colours(w.Surface(), section) > 20);
+        QVERIFY(Colours(w.Surface(), QRect(10, 100, 20, 300)) > 100);
+        rig.frame->UpdateCommandUi();
+        QVERIFY(rig.frame->Action(ID_COLOUR_MAP)->isEnabled());
+        QVERIFY(rig.frame->Action(ID_COLOUR_MAP)->isChecked());
+    }
+};
+
+QTEST_MAIN(CalculationTest)
+#include "CalculationTest.moc"

@@ -1,0 +1,177 @@
+// The Qt dialogs of the dialog models: controls show the members, OK stores and validates
+// (keeping the dialog open on a failure), Cancel leaves the members and runs OnCancel.
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "AppTestSupport.h"
+#include "app/DialogFactory.h"
+#include "app/EndConditionDialog.h"
+#include "app/FieldBindings.h"
+#include "app/MaterialDialog.h"
+#include "app/ScaleBoundsDialog.h"
+
+using namespace korvi;
+
+namespace {
+
+QLineEdit* Edit(QWidget& dialog, int id) { return dialog.findChild<QLineEdit*>(QString::number(id)); }
+
+/// A model that is none of the program's dialogs.
+class OtherModel : public DialogModel {
+public:
+    int DialogId() const override { return 999; }
+    void OnCancel() override { cancelled = true; }
+    bool cancelled = false;
+};
+
+}  // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        messages.clear();
+        ui.SetMessageHook([this](std::string_view text) { messages.emplace_back(text); });
+    }
+
+    void endConditionsShowAndStoreTheirMembers() {
+        CEndConditionDlg model;
+        model.m_Tolerance = 0.000005f;
+        model.m_MaxRepeat = 800000;
+        EndConditionDialog dialog(model, ui, nullptr);
+        dialog.ShowMembers();
+        QCOMPARE(Edit(dialog, 1039)->text(), QStringLiteral("5e-06"));
+        QCOMPARE(Edit(dialog, 1040)->text(), QStringLiteral("800000"));
+        Edit(dialog, 1039)->setText(QStringLiteral("0.0001"));
+        Edit(dialog, 1040)->setText(QStringLiteral("200000"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(model.m_Tolerance, 0.0001f);
+        QCOMPARE(model.m_MaxRepeat, 200000);
+        QVERIFY(messages.empty());
+    }
+
+    void aValueOutOfRangeKeepsTheDialogOpenWithItsMessage_data() {
+        QTest::addColumn<QString>("tolerance");
+        QTest::addColumn<QString>("maxRepeat");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("tolerance too large") << "0.5" << "200000" << "";
+        QTest::newRow("cap too small") << "0.0001" << "99999" << "";
+        QTest::newRow("not a number") << "abc" << "200000" << "请输入一个数。";
+        QTest::newRow("not an integer") << "0.0001" << "2.5" << "请输入一个整数。";
+    }
+
+    void aValueOutOfRangeKeepsTheDialogOpenWithItsMessage() {
+        QFETCH(QString, tolerance);
+        QFETCH(QString, maxRepeat);
+        QFETCH(QString, message);
+        CEndConditionDlg model;
+        EndConditionDialog dialog(model, ui, nullptr);
+        dialog.show();
+        Edit(dialog, 1039)->setText(tolerance);
+        Edit(dialog, 1040)->setText(maxRepeat);
+        dialog.accept();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(messages.size(), std::size_t{1});
+        if (!message.isEmpty()) QCOMPARE(QString::fromStdString(messages.front()), message);
+    }
+
+    void materialDialogSelectsTheCheckedRow() {
+        ProcessState state;
+        state.CurrentMaterial = 3;
+        CMaterialDlg model(state);
+        MaterialDialog dialog(model, ui, nullptr);
+        dialog.ShowMembers();
+        QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1009"))->isChecked());  // row 3
+        QCOMPARE(Edit(dialog, 1032)->text(), QString::fromStdString(model.m_Names[0]));
+        QCOMPARE(Edit(dialog, 1018)->text(), QStringLiteral("1.74"));
+        dialog.findChild<QRadioButton*>(QStringLiteral("1012"))->click();  // row 7
+        Edit(dialog, 1024)->setText(QStringLiteral("0.5"));
+        dialog.accept();
+        QCOMPARE(state.CurrentMaterial, 7);
+        QCOMPARE(model.m_Conductivity[6], 0.5f);
+    }
+
+    void cancellingTheMaterialDialogEndsTheDrawMode() {
+        ProcessState state;
+        state.EditMode = EditMode::ModeDraw;
+        CMaterialDlg model(state);
+        MaterialDialog dialog(model, ui, nullptr);
+        dialog.ShowMembers();
+        Edit(dialog, 1024)->setText(QStringLiteral("0.5"));
+        dialog.reject();
+        QCOMPARE(state.EditMode, EditMode::ModeNone);
+        QCOMPARE(model.m_Conductivity[6], 1.0f);
+    }
+
+    void scaleBoundsShowTheSideTemperaturesReadOnly() {
+        CScaleBoundsDlg model;
+        model.m_High = 20;
+        model.m_Low = -10;
+        model.m_OutsideMax = 21.5f;
+        model.m_OutsideMin = -12;
+        ScaleBoundsDialog dialog(model, ui, nullptr);
+        dialog.ShowMembers();
+        QCOMPARE(Edit(dialog, 1047)->text(), QStringLiteral("21.5"));
+        QVERIFY(Edit(dialog, 1047)->isReadOnly());
+        Edit(dialog, 1045)->setText(QStringLiteral("25"));
+        Edit(dialog, 1047)->setText(QStringLiteral("99"));
+        dialog.accept();
+        QCOMPARE(model.m_High, 25.0f);
+        QCOMPARE(model.m_OutsideMax, 21.5f);
+    }
+
+    void eachModelGetsItsOwnDialog() {
+        ProcessState state;
+        CMaterialDlg material(state);
+        CEndConditionDlg end;
+        CScaleBoundsDlg bounds;
+        QVERIFY(dynamic_cast<MaterialDialog*>(MakeDialogFor(material, ui, nullptr).get()));
+        QVERIFY(dynamic_cast<EndConditionDialog*>(MakeDialogFor(end, ui, nullptr).get()));
+        QVERIFY(dynamic_cast<ScaleBoundsDialog*>(MakeDialogFor(bounds, ui, nullptr).get()));
+        OtherModel other;
+        QVERIFY(!MakeDialogFor(other, ui, nullptr));
+        QCOMPARE(ui.RunModal(other), DialogResult::Cancel);
+        QVERIFY(other.cancelled);
+    }
+
+    void runModalAnswersWithTheButtonPressed() {
+        CEndConditionDlg model;
+        model.m_Tolerance = 0.001f;
+        model.m_MaxRepeat = 100000;
+        QTimer::singleShot(0, this, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->findChild<QLineEdit*>(QStringLiteral("1040"))->setText(QStringLiteral("300000"));
+            dialog->accept();
+        });
+        QCOMPARE(ui.RunModal(model), DialogResult::Ok);
+        QCOMPARE(model.m_MaxRepeat, 300000);
+    }
+
+    void checkBoxesBindToBoolMembers() {
+        QCheckBox box;
+        bool member = true;
+        FieldBindings bindings;
+        bindings.Check(&box, member);
+        bindings.Load();
+        QVERIFY(box.isChecked());
+        box.setChecked(false);
+        QCOMPARE(bindings.Store(), std::string());
+        QVERIFY(!member);
+    }
+
+private:
+    QtUiServices ui;
+    std::vector<std::string> messages;
+};
+
+QTEST_MAIN(DialogsTest)
+#include "DialogsTest.moc"

@@ -1,0 +1,98 @@
+// Printing: one page per job, painted by the view's printing repaint, announced by its
+// message box before every job.
+
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "AppTestSupport.h"
+#include "app/PagePrinter.h"
+#include "platform/Canvas.h"
+
+using namespace korvi;
+
+namespace {
+
+/// Counts the page objects of a PDF file (not the page tree).
+int PdfPages(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QString text = QString::fromLatin1(file.readAll());
+    return static_cast<int>(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+}  // namespace
+
+class PrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        rig = std::make_unique<test::FrameRig>();
+        test::SetClientSize(rig->frame->ViewWidget(), QSize(800, 600));
+        QVERIFY(rig->document.OnOpenDocument(test::ExamplePath("plain-wall.kvd").toStdString()));
+        test::Repaint(rig->frame->ViewWidget());
+        // The screen would show the colour map; paper never does.
+        rig->document.Workspace().ShowColourMap = 1;
+        rig->document.Workspace().ShowColourScale = 1;
+    }
+    void cleanup() { rig.reset(); }
+
+    void printingToAPdfFileGivesOnePage() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("section.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        rig->frame->PrintPage(printer);
+        QCOMPARE(PdfPages(path), 1);
+        QCOMPARE(printer.resolution(), kMaxPrintDpi);
+        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+        QCOMPARE(rig->messages.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(rig->messages.front()),
+                 QStringLiteral("mPageHeight = %1   mPageWidth = %2  rr.bottm=600").arg(page.height()).arg(page.width()));
+        QCOMPARE(rig->frame->View().Printing, 0);
+    }
+
+    void everyJobShowsThePageSizeFirst() {
+        PaintPage(rig->frame->View(), 1000, 1400, rig->frame->ViewWidget().Text());
+        PaintPage(rig->frame->View(), 1000, 1400, rig->frame->ViewWidget().Text());
+        QCOMPARE(rig->messages.size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(rig->messages.back()), QStringLiteral("mPageHeight = 1400   mPageWidth = 1000  rr.bottm=600"));
+    }
+
+    void thePageShowsTheHatchedSectionAndNoColourMap() {
+        const Canvas page = PaintPage(rig->frame->View(), 1000, 1400, rig->frame->ViewWidget().Text());
+        // The window's bottom edge lands 50 pixels above the page's: client row 599 is page row
+        // 1400 − 600 − 50 + 599.
+        const int offset = 1400 - 600 - 50;
+        QCOMPARE(page.Pixel(20, offset + 590), kBlack);
+        const TempField& ws = rig->document.Workspace();
+        int hatch = 0;
+        int mapped = 0;
+        for (int y = 0; y < page.Height(); ++y) {
+            for (int x = 0; x < page.Width(); ++x) {
+                const Colour p = page.Pixel(x, y);
+                hatch += p == rig->document.State().MaterialColours[1];
+                if (p != kWhite && p != kBlack && std::find(ws.Palette.begin(), ws.Palette.end(), p) != ws.Palette.end() &&
+                    std::find(rig->document.State().MaterialColours.begin(), rig->document.State().MaterialColours.end(), p) ==
+                        rig->document.State().MaterialColours.end()) {
+                    ++mapped;
+                }
+            }
+        }
+        QVERIFY(hatch > 100);
+        QCOMPARE(mapped, 0);
+        // Right of the section the page stays white.
+        for (int y = 0; y < page.Height(); y += 7) QCOMPARE(page.Pixel(500, y), kWhite);
+    }
+
+private:
+    std::unique_ptr<test::FrameRig> rig;
+};
+
+QTEST_MAIN(PrintTest)
+#include "PrintTest.moc"
