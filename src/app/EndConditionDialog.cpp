@@ -1,5 +1,6 @@
 #include "app/EndConditionDialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -31,10 +32,14 @@ EndConditionDialog::EndConditionDialog(CEndConditionDlg& model, UiServices& ui, 
     maxRepeat->setObjectName(QString::number(CEndConditionDlg::kMaxRepeatId));
     form_->addRow(QStringLiteral("热流允许最大残差"), WithUnit(tolerance, "W/(m*m)"));
     form_->addRow(QStringLiteral("最大迭代次数"), WithUnit(maxRepeat, nullptr));
+    auto* directSolve = new QCheckBox(QString::fromUtf8(CEndConditionDlg::kDirectSolveCaption), this);
+    directSolve->setObjectName(QString::number(CEndConditionDlg::kDirectSolveId));
     Bindings().Float(tolerance, model.m_Tolerance);
     Bindings().Int(maxRepeat, model.m_MaxRepeat);
+    Bindings().Check(directSolve, model.m_DirectSolve);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form_);
+    layout->addWidget(directSolve);
     layout->addWidget(MakeButtons("确定", "取消"));
 }
 

@@ -49,12 +49,18 @@ private slots:
         dialog.ShowMembers();
         QCOMPARE(Edit(dialog, 1039)->text(), QStringLiteral("5e-06"));
         QCOMPARE(Edit(dialog, 1040)->text(), QStringLiteral("800000"));
+        auto* directSolve = dialog.findChild<QCheckBox*>(QString::number(CEndConditionDlg::kDirectSolveId));
+        QVERIFY(directSolve);
+        QCOMPARE(directSolve->text(), QStringLiteral("直接求解"));
+        QVERIFY(directSolve->isChecked());
         Edit(dialog, 1039)->setText(QStringLiteral("0.0001"));
         Edit(dialog, 1040)->setText(QStringLiteral("200000"));
+        directSolve->setChecked(false);
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(model.m_Tolerance, 0.0001f);
         QCOMPARE(model.m_MaxRepeat, 200000);
+        QVERIFY(!model.m_DirectSolve);
         QVERIFY(messages.empty());
     }
 
