@@ -32,7 +32,7 @@ struct CommandArgs {
 };
 
 /// Splits a subcommand's arguments: "-h"/"--help", "-o FILE"/"--output FILE"/"--output=FILE"
-/// (only when the spec takes output), "--NAME VALUE"/"--NAME=VALUE" for its value options,
+/// (only when the options take output), "--NAME VALUE"/"--NAME=VALUE" for its value options,
 /// "--NAME" for its flags, "--" to end the options, everything else a file. Returns the usage
 /// problem ("unknown option '-x'", "option '-o' needs a file name"), or an empty string.
 std::string ParseCommandArgs(std::span<const std::string> args, const OptionSpec& spec, CommandArgs& parsed);
