@@ -1,5 +1,6 @@
 #include "solver/InitialField.h"
 
+#include "solver/CapacityChecks.h"
 #include "solver/NodeOwner.h"
 
 namespace korvi {
@@ -9,10 +10,7 @@ constexpr float kOutsideTemperature = -99.9f;
 }
 
 int InitialField(TempField& ws, UiServices& ui) {
-    if (static_cast<long long>(ws.COLUMS) * ws.ROWS > kMaxNodes) {
-        ui.MessageBox(" 数组 TField1[] 越界 !");
-        return 0;
-    }
+    if (!FitsNodeField(ui, 0, static_cast<long long>(ws.COLUMS) * ws.ROWS)) return 0;
     if (ws.Computed == 1) return 1;
     for (int col = 0; col < ws.COLUMS; ++col) {
         for (int row = 0; row < ws.ROWS; ++row) {

@@ -1,25 +1,14 @@
 #include "solver/LinePass.h"
 
+#include "solver/CapacityChecks.h"
 #include "solver/LineWalk.h"
 
 namespace korvi {
-namespace {
-
-constexpr const char* kTooManyNodes = " 数组 TField1[] 越界 !";
-
-bool FitsNodeCapacity(UiServices& ui, int counter, int n) {
-    if (counter + n <= kMaxNodes) return true;
-    ui.MessageBox(kTooManyNodes);
-    return false;
-}
-
-}  // namespace
-
 int BuildLineMatrix(TempField& ws, UiServices& ui, const SweepAxis& axis, int i, int counter) {
     auto& out = *axis.Coefficients;
     int start = counter;
     const int walked = WalkLines(
-        ws, axis, ui, i, [&](int n) { return FitsNodeCapacity(ui, start, n); },
+        ws, axis, ui, i, [&](int n) { return FitsNodeField(ui, start, n); },
         [&](const NodeContext& node, int m) {
             const NodeEquation e = DescribeEquation<float>(axis, node);
             out[static_cast<std::size_t>(start + m)] = {e.Before, e.Diagonal, e.After};
@@ -39,13 +28,7 @@ int SweepLine(TempField& ws, UiServices& ui, const SweepAxis& axis, int i, int c
     int start = counter;
     const int walked = WalkLines(
         ws, axis, ui, i,
-        [&](int n) {
-            if (n > kLineCapacity) {
-                ui.MessageBox("数组 Matrix[][4] 越界 !");
-                return false;
-            }
-            return FitsNodeCapacity(ui, start, n);
-        },
+        [&](int n) { return FitsLineMatrix(ui, n) && FitsNodeField(ui, start, n); },
         [&](const NodeContext& node, int m) {
             const NodeSource s = DescribeSource<float>(axis, node);
             const float low = s.ReadLow ? s.LowConductance * t[static_cast<std::size_t>(node.Node + axis.LowOffset)]

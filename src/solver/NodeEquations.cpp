@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "solver/CapacityChecks.h"
 #include "solver/LineWalk.h"
 #include "solver/SweepAxis.h"
 
@@ -10,10 +11,7 @@ namespace korvi {
 
 int AssembleNodeEquations(TempField& ws, UiServices& ui, const double* t, NodeEquations& eq) {
     const std::size_t fieldSize = static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS);
-    if (fieldSize > static_cast<std::size_t>(kMaxNodes)) {
-        ui.MessageBox(" 数组 TField1[] 越界 !");
-        return 0;
-    }
+    if (!FitsNodeField(ui, 0, static_cast<long long>(fieldSize))) return 0;
     const SweepAxis axis = RowAxis(ws);
 
     // Number the computing nodes in pass order first, so that every coupling finds its column.

@@ -1,5 +1,6 @@
 #include "solver/SweepPlan.h"
 
+#include "solver/CapacityChecks.h"
 #include "solver/LineWalk.h"
 
 namespace korvi {
@@ -19,12 +20,9 @@ int BasicSweepPlan<Scalar>::BuildPass(TempField& ws, UiServices& ui, bool column
         const int walked = WalkLines(
             ws, axis, ui, i,
             [&](int n) {
-                if (n > kLineCapacity) {
-                    ui.MessageBox("数组 Matrix[][4] 越界 !");
-                    return false;
-                }
-                if (entry + n > kMaxNodes || pass.LineCount >= static_cast<int>(pass.Lines.size())) {
-                    ui.MessageBox(" 数组 TField1[] 越界 !");
+                if (!FitsLineMatrix(ui, n) || !FitsNodeField(ui, entry, n)) return false;
+                if (pass.LineCount >= static_cast<int>(pass.Lines.size())) {
+                    ui.MessageBox(kNodeFieldOverflowMessage);
                     return false;
                 }
                 return true;
