@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "support/SectionBuilder.h"
+
 namespace korvi::test {
 namespace {
 
@@ -32,17 +34,9 @@ int IndexOf(const float* lines, int used, float v) {
 }  // namespace
 
 int AddRect(TempField& ws, float x1, float y1, float x2, float y2, int nx, int ny, float lambda) {
-    const int k = ws.Rects.AppendSlot();
-    RectItem& r = ws.Rects.Item(k);
-    r.X1 = x1;
-    r.Y1 = y1;
-    r.X2 = x2;
-    r.Y2 = y2;
-    r.NX = nx;
-    r.NY = ny;
-    r.Material = 1;
-    r.Conductivity = lambda;
-    for (int side = 0; side < 4; ++side) SetSide(ws, k, side, FirstKind);
+    const int k = AddRect(ws, RectSpec{x1, y1, x2, y2, nx, ny, lambda,
+                                       {FirstKindSide(0), FirstKindSide(0), FirstKindSide(0), FirstKindSide(0)}});
+    ws.Rects.Item(k).Material = 1;
     return k;
 }
 
