@@ -9,6 +9,7 @@
 #include "solver/ConvergenceTest.h"
 #include "solver/CoordinatesCheck.h"
 #include "solver/DirectSolve.h"
+#include "solver/FinestCellCheck.h"
 #include "solver/GeometricCheck.h"
 #include "solver/InitialField.h"
 #include "solver/MakeCoefficientArray.h"
@@ -30,10 +31,12 @@ struct Step {
 
 int RunGeometricCheck(TempField& ws, UiServices& ui) { return GeometricCheck(ws, ui); }
 int RunBoundaryCheck(TempField& ws, UiServices& ui) { return BoundaryCheck(ws, ui); }
+/// Cells too fine for the mesh to tell apart are refused before the mesh is built.
+int RunCoordinatesCheck(TempField& ws, UiServices& ui) { return FinestCellCheck(ws, ui) && CoordinatesCheck(ws, ui); }
 
 const Step kSteps[] = {
     {" 检查各个矩形的几何条件 ", RunGeometricCheck, "GeomatricCheck Fail"},
-    {" 检查坐标\u3000\u3000\u3000\u3000\u3000\u3000\u3000 ", CoordinatesCheck, "CoordinatesCheck Fail"},
+    {" 检查坐标\u3000\u3000\u3000\u3000\u3000\u3000\u3000 ", RunCoordinatesCheck, "CoordinatesCheck Fail"},
     {" 检查各矩形的边界条件   ", RunBoundaryCheck, "BoundaryCheck Fail"},
     {" 生成纵向逐线迭代的信息 ", MakeV_InforArray, "V_InforArray Fail"},
     {" 生成横向逐线迭代的信息 ", MakeH_InforArray, "H_InforArray Fail"},

@@ -7,6 +7,7 @@
 #include "document/ProjectFile.h"
 #include "solver/BoundaryCheck.h"
 #include "solver/CoordinatesCheck.h"
+#include "solver/FinestCellCheck.h"
 #include "solver/GeometricCheck.h"
 #include "solver/InitialField.h"
 #include "solver/MakeCoefficientArray.h"
@@ -51,6 +52,7 @@ void AddNotchedSection(TempField& ws) {
 
 std::string PrepareSweeps(TempField& ws, UiServices& ui) {
     if (!GeometricCheck(ws, ui)) return "GeometricCheck";
+    if (!FinestCellCheck(ws, ui)) return "FinestCellCheck";
     if (!CoordinatesCheck(ws, ui)) return "CoordinatesCheck";
     if (!BoundaryCheck(ws, ui)) return "BoundaryCheck";
     if (!MakeV_InforArray(ws, ui)) return "MakeV_InforArray";
