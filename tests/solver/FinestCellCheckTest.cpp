@@ -22,7 +22,7 @@ struct FineCase {
     const char* name;
     float width, height;  // of the second rectangle, mm
     int nx, ny;
-    const char* message;  // empty: accepted
+    const char* message;
 };
 
 class FinestCellCheckTest : public ::testing::TestWithParam<FineCase> {
@@ -41,13 +41,11 @@ protected:
 
 TEST_P(FinestCellCheckTest, RefusesCellsFinerThanTheLimitNamingTheRectangle) {
     Build();
-    const FineCase& c = GetParam();
-    EXPECT_EQ(FinestCellCheck(*ws, ui), c.message[0] ? 0 : 1);
-    EXPECT_EQ(ui.Messages(), c.message[0] ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    EXPECT_EQ(FinestCellCheck(*ws, ui), 0);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{GetParam().message});
 }
 
 TEST_P(FinestCellCheckTest, TheCalculationStopsBeforeAnyMeshIsBuilt) {
-    if (!GetParam().message[0]) GTEST_SKIP() << "accepted";
     Build();
     EXPECT_EQ(test::CalculateQuietly(*ws, ui), 0);
     EXPECT_EQ(ui.Messages(), (std::vector<std::string>{GetParam().message, "CoordinatesCheck Fail"}));
@@ -59,12 +57,20 @@ TEST_P(FinestCellCheckTest, TheCalculationStopsBeforeAnyMeshIsBuilt) {
 INSTANTIATE_TEST_SUITE_P(
     Cells, FinestCellCheckTest,
     ::testing::Values(
-        FineCase{"AtTheLimit", 10, 0.8f, 2, 20, ""},
         FineCase{"ColumnsTooFine", 10, 1, 400, 2, "第 1 个矩形的网格太细：网格尺寸 0.025 mm 小于允许的最小值 0.04 mm ！"},
         FineCase{"RowsTooFine", 10, 1, 2, 40, "第 1 个矩形的网格太细：网格尺寸 0.025 mm 小于允许的最小值 0.04 mm ！"},
         // Thinner than any probe of the checks: the node equations once read outside their array.
         FineCase{"ATenMillionthOfAMetre", 10, 1e-5f, 2, 1, "第 1 个矩形的网格太细：网格尺寸 1e-05 mm 小于允许的最小值 0.04 mm ！"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FinestCellCheck, AcceptsCellsAtTheLimit) {
+    auto ws = test::NewWorkspace();
+    ScriptedUiServices ui;
+    AddRect(*ws, RectSpec{0, 0, 10, 0.8f, 2, 20});
+    AddRect(*ws, RectSpec{-99999.0f, 0, -99998.0f, 10, 25, 2});
+    EXPECT_EQ(FinestCellCheck(*ws, ui), 1);
+    EXPECT_TRUE(ui.Messages().empty());
+}
 
 TEST(FinestCellCheck, LeavesRectanglesWithoutCellsToTheCoordinateCheck) {
     auto ws = test::NewWorkspace();
