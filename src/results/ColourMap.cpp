@@ -146,7 +146,11 @@ void DrawColourScale(const TempField& workspace, Canvas& canvas, float low, floa
     const float step = (high - low) * (1.0f / 12.0f);
     for (int k = 0; k <= 12; ++k) {
         const float value = low + static_cast<float>(k) * step;
-        canvas.TextOut(37, 398 - 25 * k, Format("%5.1f C", static_cast<double>(value)));
+        const std::string label = Format("%5.1f C", static_cast<double>(value));
+        canvas.TextOut(37, 398 - 25 * k, label);
+        // The label's box reaches a blank past its text, so the last letter stands clear of
+        // the map beside it instead of touching it.
+        if (const int width = canvas.TextWidth(label); width > 0) canvas.TextOut(37 + width, 398 - 25 * k, " ");
     }
 }
 
