@@ -156,10 +156,14 @@ TEST(DirectSolve, GivesTheLinearProfileOfATwoLayerWallWithAnImposedFlux) {
     }
 }
 
-TEST(DirectSolve, RefusesASectionWhereNoSideHoldsATemperatureAndLeavesTheFieldAlone) {
+TEST(DirectSolve, RefusesASectionWithAPartWhereNoSideHoldsATemperatureAndLeavesTheFieldAlone) {
     auto ws = NewWorkspace();
     ScriptedUiServices ui;
-    AddRect(*ws, {0, 0, 100, 100, 4, 4, 1, {SecondKindSide(10), SecondKindSide(0), SecondKindSide(0), SecondKindSide(0)}});
+    // The block on the right meets the one on the left only through second-kind sides: nothing
+    // fixes its temperatures, though the section as a whole has air on its left.
+    const SideCondition q0 = SecondKindSide(0);
+    AddRect(*ws, {0, 0, 100, 100, 4, 4, 1, {ThirdKindSide(20, 8), q0, q0, q0}});
+    AddRect(*ws, {100, 0, 200, 100, 4, 4, 1, {q0, q0, SecondKindSide(10), q0}});
     std::vector<double> t = PreparedField(*ws, ui);
     const std::vector<double> before = t;
     EXPECT_EQ(DirectSolve(*ws, ui, t.data()), DirectSolveResult::NotSolved);

@@ -51,6 +51,7 @@ void AddNotchedSection(TempField& ws) {
 
 std::string PrepareSweeps(TempField& ws, UiServices& ui) {
     if (!GeometricCheck(ws, ui)) return "GeometricCheck";
+    if (!BoundaryValuesCheck(ws, ui)) return "BoundaryValuesCheck";
     if (!CoordinatesCheck(ws, ui)) return "CoordinatesCheck";
     if (!BoundaryCheck(ws, ui)) return "BoundaryCheck";
     if (!MakeV_InforArray(ws, ui)) return "MakeV_InforArray";
