@@ -3,18 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "platform/Format.h"
 #include "solver/CapacityChecks.h"
 #include "solver/LineWalk.h"
 #include "solver/SweepAxis.h"
 
 namespace korvi {
-namespace {
-
-/// The record number of a rectangle of the workspace's table.
-int RecordOf(const TempField& ws, const RectItem* r) { return static_cast<int>(r - ws.Rects.Items.data()); }
-
-}  // namespace
 
 int AssembleNodeEquations(TempField& ws, UiServices& ui, const double* t, NodeEquations& eq) {
     const std::size_t fieldSize = static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS);
@@ -63,14 +56,8 @@ int AssembleNodeEquations(TempField& ws, UiServices& ui, const double* t, NodeEq
                 std::array<std::pair<std::int32_t, double>, 5> entries;
                 std::size_t count = 0;
                 entries[count++] = {static_cast<std::int32_t>(u), -e.Diagonal};
-                bool inMesh = true;
+                if (!ReadsInsideMesh(ws, ui, axis, node, s)) return false;
                 const auto couple = [&](int neighbour, double conductance) {
-                    // Line information that does not fit the mesh (cells too fine for the
-                    // 0.01 mm to which mesh lines are matched) can point past its edge.
-                    if (neighbour < 0 || static_cast<std::size_t>(neighbour) >= fieldSize) {
-                        inMesh = false;
-                        return;
-                    }
                     const std::int32_t v = eq.Unknowns[static_cast<std::size_t>(neighbour)];
                     if (v >= 0) {
                         entries[count++] = {v, -conductance};
@@ -83,11 +70,6 @@ int AssembleNodeEquations(TempField& ws, UiServices& ui, const double* t, NodeEq
                 if (m + 1 < lineLength) couple(node.Node + axis.NodeStride, e.After);
                 if (s.ReadLow) couple(node.Node + axis.LowOffset, s.LowConductance);
                 if (s.ReadHigh) couple(node.Node + axis.HighOffset, s.HighConductance);
-                if (!inMesh) {
-                    ui.MessageBox(Format("第 %d 个矩形的网格与计算网格不符：节点 %d 的相邻节点不在计算网格上 !",
-                                         RecordOf(ws, node.Rect), node.Node));
-                    return false;
-                }
                 for (std::size_t i = 1; i < count; ++i) {  // columns ascending
                     for (std::size_t j = i; j > 0 && entries[j - 1].first > entries[j].first; --j) {
                         std::swap(entries[j - 1], entries[j]);
