@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,57 @@ TEST_F(CalculateTest, TheTestOfAFieldAtTheSidesTemperatureFindsResidualZeroAtRec
     EXPECT_EQ(check.LargestResidual(), 0.0f);
     EXPECT_EQ(check.LargestAt(), 0);
     EXPECT_EQ(ws->Residual[0], 0.0f);
+}
+
+TEST_F(CalculateTest, AResidualThatIsNotANumberIsTheLargestAndNeverPasses) {
+    // Two blocks at 20 °C on every outer side, side by side across an internal side.
+    const test::SideCondition f = FirstKindSide(20);
+    AddRect(*ws, RectSpec{0, 0, 100, 100, 4, 4, 1.0f, {f, f, InternalSide(), f}});
+    AddRect(*ws, RectSpec{100, 0, 200, 100, 4, 4, 1.0f, {InternalSide(), f, f, f}});
+    ASSERT_TRUE(test::PrepareSweeps(*ws, ui).empty());
+    for (int n = 0; n < ws->COLUMS * ws->ROWS; ++n) ws->TField1[static_cast<std::size_t>(n)] = 20.0f;
+    ws->Tolerance = 1e30f;
+    ConvergenceTest check;
+    ASSERT_EQ(check.Prepare(*ws, ui), 1);
+    ASSERT_EQ(check.Check(*ws, ws->TField1.data(), 2, dc), 1);
+    EXPECT_EQ(check.FirstNonFiniteRecord(*ws, ws->TField1.data()), -1);
+
+    // A NaN in the second block's interior: no residual reads it, the field scan finds it.
+    ws->TField1[static_cast<std::size_t>(5 * ws->ROWS + 1)] = std::nanf("");
+    EXPECT_EQ(check.Check(*ws, ws->TField1.data(), 2, dc), 1);
+    EXPECT_EQ(check.FirstNonFiniteRecord(*ws, ws->TField1.data()), 1);
+
+    // A NaN at the first block's left side makes its residual NaN: the largest, whatever
+    // follows in table order, and above any tolerance.
+    ws->TField1[1] = std::nanf("");
+    EXPECT_EQ(check.Check(*ws, ws->TField1.data(), 2, dc), 0);
+    EXPECT_TRUE(std::isnan(check.LargestResidual()));
+    EXPECT_EQ(check.LargestAt(), 0);
+    EXPECT_EQ(check.FirstNonFiniteRecord(*ws, ws->TField1.data()), 0);
+}
+
+TEST_F(CalculateTest, AStoredFieldWithANonFiniteNodeIsReplacedByTheInitialField) {
+    UniformSection(15.0f);
+    ws->DirectSolve = 0;
+    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    const int fresh = ws->Repeat;
+    ws->TField1[3] = std::numeric_limits<float>::infinity();
+    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    EXPECT_EQ(ws->Repeat, fresh);  // not 2: the iteration started again from 0 °C
+    for (int n = 0; n < ws->COLUMS * ws->ROWS; ++n) EXPECT_NEAR(ws->TField1[static_cast<std::size_t>(n)], 15.0f, 1e-4f);
+}
+
+TEST_F(CalculateTest, AFieldThatOverflowsStopsTheCalculationWithComputedCleared) {
+    // 2λ/h overflows a float: the first sweeps turn the field to NaN.
+    AddRect(*ws, RectSpec{0, 0, 100, 100, 4, 4, 3.4e38f,
+                          {FirstKindSide(20), FirstKindSide(0), FirstKindSide(0), FirstKindSide(0)}});
+    ws->DirectSolve = 0;
+    ws->Computed = 1;  // a stored result: the overwritten field no longer is one
+    EXPECT_EQ(Calculate(*ws, dc, ui, monitor), 0);
+    EXPECT_EQ(ws->Computed, 0);
+    EXPECT_EQ(ws->Repeat, 2);
+    EXPECT_EQ(monitor.evaluations, 0);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"第 0 个矩形的温度场或热流残差不是有限数，计算中止 !"});
 }
 
 TEST_F(CalculateTest, ASecondCalculationStartsFromTheStoredFieldAndStopsAtTheFirstTest) {
