@@ -80,7 +80,7 @@ bool MakeLineMatrices(TempField& ws, UiServices& ui, Canvas& dc, CalculationMoni
 /// How an iteration ended.
 enum class IterationEnd {
     Converged,
-    Capped,  // Repeat reached MaxRepeat above the tolerance
+    Capped,     // Repeat reached MaxRepeat above the tolerance
     Failed,     // a step could not be made, its message shown; the field is untouched
     NotFinite,  // the field or a residual stopped being a number, the message shown
 };
@@ -160,6 +160,7 @@ IterationEnd SolveDirectly(TempField& ws, UiServices& ui, Canvas& dc, Calculatio
 
 int Calculate(TempField& ws, Canvas& dc, UiServices& ui, CalculationMonitor& monitor) {
     const DrawingStateGuard guard(dc, ui);
+    ws.StoppedAtCap = 0;
     for (const Step& step : kSteps) {
         dc.TextOut(10, 10, step.text);
         monitor.Present();
@@ -174,7 +175,6 @@ int Calculate(TempField& ws, Canvas& dc, UiServices& ui, CalculationMonitor& mon
     ws.Repeat = 0;
     if (!MakeLineMatrices(ws, ui, dc, monitor)) return 0;
 
-    ws.StoppedAtCap = 0;
     double residual = 0;
     const IterationEnd end = ws.DirectSolve ? SolveDirectly(ws, ui, dc, monitor, residual)
                                             : IteratePlainly(ws, ui, dc, monitor, residual);
