@@ -116,7 +116,7 @@ int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         PrintMessages(ui, finished, ui.Messages().size(), err);
         return kCliBadInput;
     }
-    return kCliSuccess;
+    return doc->Workspace().StoppedAtCap ? kCliStoppedAtCap : kCliSuccess;
 }
 
 }  // namespace korvi

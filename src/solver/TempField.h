@@ -57,6 +57,9 @@ public:
     /// double precision; 0: the plain single-precision iteration alone. An end condition like
     /// the two above: it lives only in memory, the project file does not keep it.
     std::int32_t DirectSolve = 1;
+    /// 1 when the last calculation's iteration reached MaxRepeat above the tolerance (its field
+    /// is kept, with a warning); 0 otherwise. Not kept in the project file.
+    std::int32_t StoppedAtCap = 0;
 
     std::vector<Colour> Palette;  // 1200 temperature colours, allocated once
 

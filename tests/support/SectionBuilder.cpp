@@ -52,6 +52,7 @@ void AddNotchedSection(TempField& ws) {
 
 std::string PrepareSweeps(TempField& ws, UiServices& ui) {
     if (!GeometricCheck(ws, ui)) return "GeometricCheck";
+    if (!BoundaryValuesCheck(ws, ui)) return "BoundaryValuesCheck";
     if (!FinestCellCheck(ws, ui)) return "FinestCellCheck";
     if (!CoordinatesCheck(ws, ui)) return "CoordinatesCheck";
     if (!BoundaryCheck(ws, ui)) return "BoundaryCheck";
