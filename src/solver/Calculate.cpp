@@ -16,6 +16,7 @@
 #include "solver/MakeH_InforArray.h"
 #include "solver/MakeRowMatrix.h"
 #include "solver/MakeV_InforArray.h"
+#include "solver/NodeEquationSolve.h"
 #include "solver/SweepPlan.h"
 
 namespace korvi {
@@ -126,7 +127,7 @@ int SolveDirectly(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor&
     dc.TextOut(10, 10, " 直接求解节点方程           ");
     monitor.Present();
     // A section the factorisation cannot solve is left to the iteration from the initial field.
-    if (DirectSolve(ws, ui, field.data()) == DirectSolveResult::Failed) return 0;
+    if (SolveNodeEquations(ws, ui, dc, monitor, field.data()) == DirectSolveResult::Failed) return 0;
 
     double residual = 0;
     const int iterated = Iterate(ws, ui, dc, monitor, field.data(), publish, residual);
