@@ -27,14 +27,15 @@ std::vector<std::int32_t> GridPlaces(const TempField& ws, const NodeEquations& e
     return places;
 }
 
-/// The equations on the grid as an operator, and its symmetric part. False when a coupling is
-/// not to one of the eight nodes around.
+/// The equations on the grid as an operator, and its symmetric part, both five-point. False
+/// when a coupling is not to one of the four nodes beside.
 bool MeshOperators(const TempField& ws, const NodeEquations& eq, const std::vector<std::int32_t>& places,
                    bool acrossColumns, GridOperator& a, GridOperator& symmetric) {
     a.Lines = acrossColumns ? ws.COLUMS : ws.ROWS;
     a.Length = acrossColumns ? ws.ROWS : ws.COLUMS;
     const int rows = a.Length;
     a.Stencil.assign(static_cast<std::size_t>(a.Nodes()), std::array<double, 9>{});
+    a.FivePoint = true;
     for (auto& s : a.Stencil) s[GridOperator::kCentre] = 1;  // outside the section: x = 0
     for (int u = 0; u < eq.Size(); ++u) {
         const int g = places[static_cast<std::size_t>(u)];
@@ -44,7 +45,7 @@ bool MeshOperators(const TempField& ws, const NodeEquations& eq, const std::vect
             const int h = places[static_cast<std::size_t>(eq.Columns[static_cast<std::size_t>(k)])];
             const int dl = h / rows - g / rows;
             const int dp = h % rows - g % rows;
-            if (dl < -1 || dl > 1 || dp < -1 || dp > 1) return false;
+            if (dl < -1 || dl > 1 || dp < -1 || dp > 1 || (dl != 0 && dp != 0)) return false;
             s[static_cast<std::size_t>(GridOperator::Entry(dl, dp))] += eq.Values[static_cast<std::size_t>(k)];
         }
     }

@@ -12,18 +12,43 @@ struct Parent {
     double weight;
 };
 
-/// Row (l, p) of the operator times x.
-double RowProduct(const GridOperator& a, const double* x, int l, int p) {
-    const std::array<double, 9>& s = a.Stencil[static_cast<std::size_t>(l * a.Length + p)];
-    double sum = 0;
-    for (int dl = -1; dl <= 1; ++dl) {
-        if (l + dl < 0 || l + dl >= a.Lines) continue;
-        for (int dp = -1; dp <= 1; ++dp) {
-            if (p + dp < 0 || p + dp >= a.Length) continue;
-            sum += s[static_cast<std::size_t>(GridOperator::Entry(dl, dp))] * x[(l + dl) * a.Length + p + dp];
+/// The couplings of the nodes of line l to the lines on either side, times x: out[p] for
+/// every position (sign as in A·x). A coupling off the grid is 0, so at a line's ends the node
+/// itself stands in for the missing neighbour.
+void AcrossProduct(const GridOperator& a, const double* x, int l, double* out) {
+    const int n = a.Length;
+    const std::size_t first = static_cast<std::size_t>(l) * static_cast<std::size_t>(n);
+    const std::array<double, 9>* s = a.Stencil.data() + first;
+    const double* below = l > 0 ? x + first - static_cast<std::size_t>(n) : nullptr;
+    const double* above = l + 1 < a.Lines ? x + first + static_cast<std::size_t>(n) : nullptr;
+    if (a.FivePoint) {
+        for (int p = 0; p < n; ++p) {
+            out[p] = (below ? s[p][1] * below[p] : 0.0) + (above ? s[p][7] * above[p] : 0.0);
         }
+        return;
     }
-    return sum;
+    const auto across = [&](int p, int pm, int pp) {
+        double sum = 0;
+        if (below) sum += s[p][0] * below[pm] + s[p][1] * below[p] + s[p][2] * below[pp];
+        if (above) sum += s[p][6] * above[pm] + s[p][7] * above[p] + s[p][8] * above[pp];
+        out[p] = sum;
+    };
+    across(0, 0, n > 1 ? 1 : 0);
+    for (int p = 1; p + 1 < n; ++p) across(p, p - 1, p + 1);
+    if (n > 1) across(n - 1, n - 2, n - 1);
+}
+
+/// Line l of A·x.
+void LineProduct(const GridOperator& a, const double* x, int l, double* out) {
+    AcrossProduct(a, x, l, out);
+    const int n = a.Length;
+    const std::size_t first = static_cast<std::size_t>(l) * static_cast<std::size_t>(n);
+    const std::array<double, 9>* s = a.Stencil.data() + first;
+    const double* own = x + first;
+    for (int p = 0; p < n; ++p) {
+        const int pm = p > 0 ? p - 1 : p, pp = p + 1 < n ? p + 1 : p;
+        out[p] += s[p][3] * own[pm] + s[p][4] * own[p] + s[p][5] * own[pp];
+    }
 }
 
 }  // namespace
@@ -131,25 +156,18 @@ TensorMultigrid::Level TensorMultigrid::Coarsen(Level& fine) {
 
 void TensorMultigrid::RelaxLine(Level& level, int l) {
     const int n = level.A.Length;
-    const auto un = static_cast<std::size_t>(n);
-    const std::size_t first = static_cast<std::size_t>(l) * un;
-    const double* below = l > 0 ? level.X.data() + first - un : nullptr;
-    const double* above = l + 1 < level.A.Lines ? level.X.data() + first + un : nullptr;
+    const std::size_t first = static_cast<std::size_t>(l) * static_cast<std::size_t>(n);
     double* x = level.X.data() + first;
     const std::array<double, 9>* s = level.A.Stencil.data() + first;
     const double* inverse = level.InversePivot.data() + first;
     const double* upper = level.Upper.data() + first;
     const double* b = level.B.data() + first;
-    // Forward elimination into x, the lines on either side read as they are now.
+    // The lines on either side as they are now; the new values go into x on the way down the
+    // line and are finished on the way back.
+    AcrossProduct(level.A, level.X.data(), l, x);
     double y = 0;
     for (int p = 0; p < n; ++p) {
-        const int pm = p > 0 ? p - 1 : p;  // a coupling off the grid is 0: any node will do
-        const int pp = p + 1 < n ? p + 1 : p;
-        const std::array<double, 9>& a = s[p];
-        double rhs = b[p];
-        if (below) rhs -= a[0] * below[pm] + a[1] * below[p] + a[2] * below[pp];
-        if (above) rhs -= a[6] * above[pm] + a[7] * above[p] + a[8] * above[pp];
-        y = (rhs - (p > 0 ? a[3] * y : 0.0)) * inverse[p];
+        y = (b[p] - x[p] - s[p][3] * y) * inverse[p];
         x[p] = y;
     }
     for (int p = n - 2; p >= 0; --p) x[p] -= upper[p] * x[p + 1];
@@ -161,12 +179,11 @@ void TensorMultigrid::Relax(Level& level, int firstParity, int secondParity) {
 }
 
 void TensorMultigrid::Residual(Level& level) {
-    const int n = level.A.Length;
+    const auto n = static_cast<std::size_t>(level.A.Length);
     for (int l = 0; l < level.A.Lines; ++l) {
-        for (int p = 0; p < n; ++p) {
-            const std::size_t i = static_cast<std::size_t>(l * n + p);
-            level.R[i] = level.B[i] - RowProduct(level.A, level.X.data(), l, p);
-        }
+        const std::size_t first = static_cast<std::size_t>(l) * n;
+        LineProduct(level.A, level.X.data(), l, level.R.data() + first);
+        for (std::size_t i = first; i < first + n; ++i) level.R[i] = level.B[i] - level.R[i];
     }
 }
 
@@ -217,7 +234,7 @@ void TensorMultigrid::Multiply(const std::vector<double>& x, std::vector<double>
     const GridOperator& a = levels_[0].A;
     y.resize(x.size());
     for (int l = 0; l < a.Lines; ++l) {
-        for (int p = 0; p < a.Length; ++p) y[static_cast<std::size_t>(l * a.Length + p)] = RowProduct(a, x.data(), l, p);
+        LineProduct(a, x.data(), l, y.data() + static_cast<std::size_t>(l) * static_cast<std::size_t>(a.Length));
     }
 }
 

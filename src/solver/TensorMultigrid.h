@@ -13,6 +13,9 @@ struct GridOperator {
     int Lines = 0;
     int Length = 0;
     std::vector<std::array<double, 9>> Stencil;
+    /// No node couples to the four diagonal neighbours (the node equations themselves): the
+    /// products skip those entries.
+    bool FivePoint = false;
 
     static constexpr int kCentre = 4;
     static constexpr int Entry(int dl, int dp) { return (dl + 1) * 3 + (dp + 1); }
