@@ -19,6 +19,7 @@
 #include "solver/MakeH_InforArray.h"
 #include "solver/MakeRowMatrix.h"
 #include "solver/MakeV_InforArray.h"
+#include "solver/NodeEquationSolve.h"
 #include "solver/ProgressLine.h"
 #include "solver/SweepPlan.h"
 
@@ -153,7 +154,7 @@ IterationEnd SolveDirectly(TempField& ws, UiServices& ui, Canvas& dc, Calculatio
     dc.TextOut(10, 10, " 直接求解节点方程           ");
     monitor.Present();
     // A section the factorisation cannot solve is left to the iteration from the initial field.
-    if (DirectSolve(ws, ui, field.data()) == DirectSolveResult::Failed) return IterationEnd::Failed;
+    if (SolveNodeEquations(ws, ui, dc, monitor, field.data()) == DirectSolveResult::Failed) return IterationEnd::Failed;
 
     const IterationEnd end = Iterate(ws, ui, dc, monitor, field.data(), publish, residual);
     if (end == IterationEnd::Converged || end == IterationEnd::Capped) publish();

@@ -60,6 +60,10 @@ public:
     /// 1 when the last calculation's iteration reached MaxRepeat above the tolerance (its field
     /// is kept, with a warning); 0 otherwise. Not kept in the project file.
     std::int32_t StoppedAtCap = 0;
+    /// Conjugate-gradient steps the multigrid solve of the direct path may take before the
+    /// calculation falls back to the sparse factorisation; 0 factorises at once. Lives only in
+    /// memory, like the end conditions.
+    std::int32_t MultigridBudget = 60;
 
     std::vector<Colour> Palette;  // 1200 temperature colours, allocated once
 
