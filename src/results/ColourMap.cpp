@@ -156,7 +156,18 @@ float DrawIsotherm(const TempField& workspace, Canvas& canvas, const ViewGeometr
     canvas.SetRasterOp(RasterOp::CopyPen);
     const VisibleRange ys = VisibleRows(canvas);
     const auto sign = [level](float t) { return t > level ? 1 : -1; };
+    // The column the scan visited last. When the next one is its right neighbour in the same
+    // band, a crossing between the two in a row is marked on this left pixel, so that a level
+    // crossed along the rows (a field changing from left to right) draws its line too.
+    struct ScannedColumn {
+        int x, yTop, yBottom;
+        float U, L;
+    };
+    std::optional<ScannedColumn> previous;
     RasterScan(workspace, view, canvas, [&](int x, int yTop, int yBottom, float U, float L) {
+        const std::optional<ScannedColumn> left = previous;
+        previous = ScannedColumn{x, yTop, yBottom, U, L};
+        const bool besideLeft = left && left->x + 1 == x && left->yTop == yTop && left->yBottom == yBottom;
         const long long first = std::max<long long>(static_cast<long long>(yTop) + 1, ys.first);
         const long long last = std::min<long long>(yBottom, ys.last);
         if (first > last) return;
@@ -171,6 +182,8 @@ float DrawIsotherm(const TempField& workspace, Canvas& canvas, const ViewGeometr
             } else if (std::fabs(t - level) < 0.05f) {
                 canvas.SetPixel(x, static_cast<int>(y), kRed);
             }
+            if (besideLeft && sign(TemperatureAt(static_cast<int>(y), yTop, yBottom, left->U, left->L)) != ts)
+                canvas.SetPixel(left->x, static_cast<int>(y), kRed);
         }
     });
     return level;

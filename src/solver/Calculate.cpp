@@ -16,6 +16,7 @@
 #include "solver/MakeH_InforArray.h"
 #include "solver/MakeRowMatrix.h"
 #include "solver/MakeV_InforArray.h"
+#include "solver/ProgressLine.h"
 #include "solver/SweepPlan.h"
 
 namespace korvi {
@@ -165,7 +166,8 @@ int Calculate(TempField& ws, Canvas& dc, UiServices& ui, CalculationMonitor& mon
         ui.MessageBox(Format("Repeat = %d", ws.Repeat));
     }
 
-    dc.TextOut(10, 10, " 生成各个矩形的边界温度 ");
+    // Shorter than the iteration's lines it replaces.
+    DrawClearedProgressLine(dc, 10, " 生成各个矩形的边界温度 ");
     monitor.Present();
     if (!monitor.Evaluate(ws)) return 0;
     ws.Computed = 1;

@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "solver/BoundaryBlock.h"
 #include "solver/NodeOwner.h"
+#include "solver/ProgressLine.h"
 #include "solver/StoredMesh.h"
 
 namespace korvi {
@@ -172,10 +173,18 @@ void BasicConvergenceTest<Scalar>::DrawLines(Canvas& dc, int repeat, bool conver
     // The net third-kind flow over the mean of the two magnitudes; none at all is balanced.
     const Scalar mean = (outflow_ - inflow_) * Scalar(0.5);
     const Scalar imbalance = mean != 0 ? std::fabs((outflow_ + inflow_) * Scalar(100) / mean) : Scalar(0);
-    dc.TextOut(10, 10, Format(converged ? kFinalLine1 : kProgressLine1, repeat, static_cast<double>(largest_),
-                              largestAt_, static_cast<double>(tolerance)));
-    dc.TextOut(10, 30, Format(converged ? kFinalLine2 : kProgressLine2, static_cast<double>(inflow_),
-                              static_cast<double>(outflow_), static_cast<double>(imbalance), '%'));
+    if (!converged) {
+        dc.TextOut(10, 10, Format(kProgressLine1, repeat, static_cast<double>(largest_), largestAt_,
+                                  static_cast<double>(tolerance)));
+        dc.TextOut(10, 30, Format(kProgressLine2, static_cast<double>(inflow_), static_cast<double>(outflow_),
+                                  static_cast<double>(imbalance), '%'));
+        return;
+    }
+    // The final lines are shorter than the running ones they replace.
+    DrawClearedProgressLine(dc, 10, Format(kFinalLine1, repeat, static_cast<double>(largest_), largestAt_,
+                                           static_cast<double>(tolerance)));
+    DrawClearedProgressLine(dc, 30, Format(kFinalLine2, static_cast<double>(inflow_), static_cast<double>(outflow_),
+                                           static_cast<double>(imbalance), '%'));
 }
 
 template class BasicConvergenceTest<float>;

@@ -123,6 +123,7 @@ private slots:
         model.m_Low = -10;
         model.m_OutsideMax = 21.5f;
         model.m_OutsideMin = -12;
+        model.m_HasOutside = true;
         ScaleBoundsDialog dialog(model, ui, nullptr);
         dialog.ShowMembers();
         QCOMPARE(Edit(dialog, 1047)->text(), QStringLiteral("21.5"));
@@ -132,6 +133,24 @@ private slots:
         dialog.accept();
         QCOMPARE(model.m_High, 25.0f);
         QCOMPARE(model.m_OutsideMax, 21.5f);
+    }
+
+    void scaleBoundsSayWhenNoSideImposesATemperature() {
+        CScaleBoundsDlg model;
+        model.m_High = 20;
+        model.m_Low = -10;
+        model.m_HasOutside = false;
+        ScaleBoundsDialog dialog(model, ui, nullptr);
+        dialog.ShowMembers();
+        for (int id : {CScaleBoundsDlg::kOutsideMaxId, CScaleBoundsDlg::kOutsideMinId}) {
+            QCOMPARE(Edit(dialog, id)->text(), QString::fromUtf8(CScaleBoundsDlg::kNoOutsideText));
+            QVERIFY(Edit(dialog, id)->isReadOnly());
+        }
+        Edit(dialog, 1046)->setText(QStringLiteral("-5"));
+        dialog.accept();
+        QVERIFY(messages.empty());
+        QCOMPARE(model.m_Low, -5.0f);
+        QCOMPARE(model.m_OutsideMin, 0.0f);
     }
 
     void eachModelGetsItsOwnDialog() {

@@ -165,12 +165,29 @@ TEST_F(ColourMapTest, AnIsothermMarksWhereTheTemperatureCrossesItsLevelDownAColu
     EXPECT_EQ(canvas.Pixel(40, 52), kWhite);
 }
 
+TEST_F(ColourMapTest, AnIsothermMarksWhereTheTemperatureCrossesItsLevelAlongARowOnTheLeftPixel) {
+    RisingToTheRight();  // T = x
+    DrawIsotherm(*ws, canvas, view, 0, 0, 30.5f);
+    for (int y : {1, 20, 50, 99}) {
+        EXPECT_EQ(canvas.Pixel(30, y), kRed) << y;  // 30 here, 31 on the right
+        EXPECT_EQ(canvas.Pixel(31, y), kWhite) << y;
+        EXPECT_EQ(canvas.Pixel(29, y), kWhite) << y;
+    }
+}
+
 TEST_F(ColourMapTest, AnIsothermAlsoMarksPixelsWithinATwentiethOfADegree) {
-    RisingToTheRight();  // T = x: crossings along a row show only through this band
-    DrawIsotherm(*ws, canvas, view, 0, 0, 30.0f);
+    RisingToTheRight();
+    DrawIsotherm(*ws, canvas, view, 0, 0, 30.0f);  // 30 itself is not above the level
     EXPECT_EQ(canvas.Pixel(30, 20), kRed);
     EXPECT_EQ(canvas.Pixel(31, 20), kWhite);
     EXPECT_EQ(canvas.Pixel(29, 20), kWhite);
+
+    FallingDownwards();  // T = 100 − y: the band marks row 50, the crossing below it row 51
+    canvas.Clear();
+    DrawIsotherm(*ws, canvas, view, 0, 0, 50.0f);
+    EXPECT_EQ(canvas.Pixel(40, 50), kRed);
+    EXPECT_EQ(canvas.Pixel(40, 49), kWhite);
+    EXPECT_EQ(canvas.Pixel(40, 52), kWhite);
 }
 
 TEST_F(ColourMapTest, AnIsothermOfAClickedPointTakesItsTemperature) {
