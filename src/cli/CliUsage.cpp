@@ -92,9 +92,14 @@ Builds a project file from a JSON description ('korvi-cli --help' describes the 
 The project file holds the rectangles, the catalogue and the colour-scale bounds and no
 result. A missing or wrongly typed field is reported with its path, e.g.
   rectangles[2].sides[1].Alpha: expected a number
+and text that is not JSON (a number beyond double range, a key given twice, nesting deeper
+than 8 levels) with its place: "bad JSON at line L, column C: ...". Coordinates and the
+colour-scale bounds must be finite; the project file is checked as opening it would be.
 
 Options:
-  -o, --output FILE   The project file to write (required). An existing file is replaced.
+  -o, --output FILE   The project file to write (required). An existing file is replaced
+                      (through a link, the file it names); a folder, FIFO, device or
+                      read-only file is refused.
   -h, --help          Show this help.
 )";
 

@@ -17,31 +17,12 @@ namespace korvi {
 namespace {
 
 using testing::ExamplePath;
+using testing::Quoted;
 using testing::ReadText;
+using testing::RunProgram;
+using testing::RunResult;
 using testing::WorkPath;
 using testing::WriteText;
-
-struct RunResult {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-/// Runs korvi-cli with arguments already quoted for the shell.
-RunResult RunProgram(const std::string& arguments) {
-    const std::string out = WorkPath(".out");
-    const std::string err = WorkPath(".err");
-    const std::string command =
-        std::string("'") + KORVI_CLI_PATH + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
-    const int raw = std::system(command.c_str());
-    RunResult result;
-    if (raw != -1 && WIFEXITED(raw)) result.Status = WEXITSTATUS(raw);
-    result.Out = ReadText(out);
-    result.Err = ReadText(err);
-    return result;
-}
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 /// One run: its arguments ({work} stands for a scratch prefix, {examples} for the examples
 /// folder), the exit status and a piece of standard output or standard error it must show.
@@ -116,6 +97,12 @@ const RunCase kRunCases[] = {
     {"SolveToleranceNotANumber", "solve '{examples}/plain-wall.kvd' --tolerance abc", 2, "", "--tolerance: not a number"},
     {"SolveToleranceOutOfRange", "solve '{examples}/plain-wall.kvd' --tolerance=0.5", 2, "", "out of range"},
     {"SolveMaxRepeatOutOfRange", "solve '{examples}/plain-wall.kvd' --max-repeat 10", 2, "", "out of range"},
+    {"SolveMaxRepeatBeyondItsType", "solve '{examples}/plain-wall.kvd' --max-repeat 99999999999", 2, "",
+     "--max-repeat: out of range: '99999999999'"},
+    {"SolveMaxRepeatFraction", "solve '{examples}/plain-wall.kvd' --max-repeat 1.5", 2, "",
+     "--max-repeat: not a whole number: '1.5'"},
+    {"SolveToleranceBeyondDouble", "solve '{examples}/plain-wall.kvd' --tolerance 1e999", 2, "",
+     "--tolerance: out of range: '1e999'"},
     {"SolveUnreadableFile", "solve '{work}-absent.kvd'", 1, "", "-absent.kvd"},
     {"RenderHelp", "render -h", 0, "Usage: korvi-cli render FILE.kvd -o PICTURE.png", ""},
     {"RenderWithoutOutput", "render '{examples}/plain-wall.kvd'", 2, "", "render: missing -o FILE"},
