@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Canvas.h"
 #include "platform/UiServices.h"
 #include "solver/CalculationMonitor.h"
 #include "solver/DirectSolve.h"
@@ -10,8 +9,10 @@ namespace korvi {
 
 /// The direct solve of the calculation: the multigrid solve (MultigridSolve) within the
 /// workspace's MultigridBudget, and where it does not reach its residual the sparse
-/// factorisation (DirectSolve), with the reason drawn on dc as the second progress line.
-/// Arguments and result as DirectSolve.
-DirectSolveResult SolveNodeEquations(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor, double* t);
+/// factorisation (DirectSolve), with the reason told to the monitor as the step's detail.
+/// method is set to the solver that solved the equations (None when neither did). Arguments
+/// and result as DirectSolve.
+DirectSolveResult SolveNodeEquations(TempField& ws, UiServices& ui, CalculationMonitor& monitor, double* t,
+                                     DirectMethod& method);
 
 }  // namespace korvi
