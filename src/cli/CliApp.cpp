@@ -6,6 +6,7 @@
 
 #include "cli/CliUsage.h"
 #include "cli/CommandArgs.h"
+#include "cli/PointsCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/SolveCommand.h"
 #include "cli/SectionInfo.h"
@@ -107,6 +108,7 @@ const Command kCommands[] = {
     {"import", kImportUsage, OutputOption, true, RunImport},
     {"solve", kSolveUsage, SolveOptions, false, RunSolve},
     {"render", kRenderUsage, RenderOptions, true, RunRender},
+    {"points", kPointsUsage, PointsOptions, false, RunPoints},
 };
 
 int BadUsage(std::ostream& err, const std::string& problem, const std::string& helpCommand) {

@@ -66,6 +66,9 @@ const std::map<int, CKorviDoc::Handler>& CKorviDoc::Handlers() {
         {ID_COLOUR_SCALE, [](CKorviDoc& d) { d.OnColourScale(); }},
         {ID_ISOTHERMS, [](CKorviDoc& d) { d.OnIsotherms(); }},
         {ID_SCALE_BOUNDS, [](CKorviDoc& d) { d.OnScaleBounds(); }},
+        {ID_SET_INTERNAL_BOUNDARIES, [](CKorviDoc& d) { d.OnSetInternalBoundaries(); }},
+        {ID_SHOW_MESH, [](CKorviDoc& d) { d.OnShowMesh(); }},
+        {ID_MESH_TOTALS, [](CKorviDoc& d) { d.OnMeshTotals(); }},
     };
     return handlers;
 }
