@@ -9,10 +9,14 @@ namespace {
 /// Whether (x, y) lies exactly on side s of r (single-precision equality).
 bool OnSide(const RectItem& r, int side, float x, float y) {
     switch (side) {
-        case Left: return x == r.X1;
-        case Bottom: return y == r.Y1;
-        case Right: return x == r.X2;
-        default: return y == r.Y2;
+        case Left:
+            return x == r.X1;
+        case Bottom:
+            return y == r.Y1;
+        case Right:
+            return x == r.X2;
+        default:
+            return y == r.Y2;
     }
 }
 

@@ -53,8 +53,13 @@ std::string SolvedWallCorner() {
 }
 
 std::vector<std::string> GridOptions(const std::string& file, int x0, int dx, int nx, int y0, int dy, int ny) {
-    return {"points",   file, "--x0", std::to_string(x0), "--dx", std::to_string(dx), "--nx", std::to_string(nx),
-            "--y0", std::to_string(y0), "--dy", std::to_string(dy), "--ny", std::to_string(ny)};
+    return {"points", file,
+            "--x0",   std::to_string(x0),
+            "--dx",   std::to_string(dx),
+            "--nx",   std::to_string(nx),
+            "--y0",   std::to_string(y0),
+            "--dy",   std::to_string(dy),
+            "--ny",   std::to_string(ny)};
 }
 
 TEST(PointsCommand, GivesTheDesktopPointTableOnTheSameGrid) {
@@ -152,15 +157,15 @@ TEST_P(PointsUsage, IsRefusedAsBadUsage) {
     EXPECT_NE(r.Err.find(c.errPart), std::string::npos) << r.Err;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PointsUsage,
-    ::testing::Values(UsageCase{"nan", {"--x0", "nan"}, "--x0: not a number"},
-                      UsageCase{"infinity", {"--dy", "inf"}, "--dy: not a number"},
-                      UsageCase{"beyond_a_float", {"--y0", "1e39"}, "--y0: not a number"},
-                      UsageCase{"trailing_text", {"--dx", "5mm"}, "--dx: not a number"},
-                      UsageCase{"no_points", {"--nx", "0"}, "--nx: expected a whole number"},
-                      UsageCase{"too_many_across", {"--ny", "1001"}, "--ny: expected a whole number"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PointsUsage,
+                         ::testing::Values(UsageCase{"nan", {"--x0", "nan"}, "--x0: not a number"},
+                                           UsageCase{"infinity", {"--dy", "inf"}, "--dy: not a number"},
+                                           UsageCase{"beyond_a_float", {"--y0", "1e39"}, "--y0: not a number"},
+                                           UsageCase{"trailing_text", {"--dx", "5mm"}, "--dx: not a number"},
+                                           UsageCase{"no_points", {"--nx", "0"}, "--nx: expected a whole number"},
+                                           UsageCase{
+                                               "too_many_across", {"--ny", "1001"}, "--ny: expected a whole number"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PointsCommand, TooManyPointsInAllAreBadUsage) {
     const CliRun r = Cli(GridOptions(ExamplePath("wall-corner.kvd"), 0, 1, 1000, 0, 1, 101));
@@ -222,15 +227,13 @@ TEST_P(InfoOfATooFineSection, NamesTheFirstCapacityExceeded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InfoOfATooFineSection,
-    ::testing::Values(
-        TooFineCase{"columns", {{300, 1}, {300, 1}}, "no, first exceeded: columns (600 > 500)"},
-        TooFineCase{"rows", {{1, 501}}, "no, first exceeded: rows (501 > 500)"},
-        TooFineCase{"nodes", {{250, 250}, {250, 250}}, "no, first exceeded: nodes (125000 > 100000)"},
-        // 250 rows crossing 10 rectangles: 3 + 2·250 + 2·250 lines + 4·2500 segments entries.
-        TooFineCase{"row_line_information",
-                    std::vector<std::pair<int, int>>(10, {1, 250}),
-                    "no, first exceeded: row line information (11003 > 10000)"},
-        TooFineCase{"fits", {{10, 10}, {10, 10}}, "yes"}),
+    ::testing::Values(TooFineCase{"columns", {{300, 1}, {300, 1}}, "no, first exceeded: columns (600 > 500)"},
+                      TooFineCase{"rows", {{1, 501}}, "no, first exceeded: rows (501 > 500)"},
+                      TooFineCase{"nodes", {{250, 250}, {250, 250}}, "no, first exceeded: nodes (125000 > 100000)"},
+                      // 250 rows crossing 10 rectangles: 3 + 2·250 + 2·250 lines + 4·2500 segments entries.
+                      TooFineCase{"row_line_information", std::vector<std::pair<int, int>>(10, {1, 250}),
+                                  "no, first exceeded: row line information (11003 > 10000)"},
+                      TooFineCase{"fits", {{10, 10}, {10, 10}}, "yes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

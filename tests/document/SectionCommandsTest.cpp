@@ -78,10 +78,8 @@ TEST_F(SectionCommandsTest, TotalsLeaveDeletedRectanglesOut) {
 
 TEST_F(SectionCommandsTest, MeshDisplayPrintsTheStatisticsEachTimeItIsSwitchedOn) {
     const std::vector<std::string> statistics = {
-        " 共有 2 个矩形 11 个小单元（计算节点）",
-        " Xmin =      0.0 mm   Xmax =    250.0 mm",
-        " Ymin =      0.0 mm  Ymax =    200.0 mm",
-        " DXmin=  50.0 mm  DXmax=  50.0 mm",
+        " 共有 2 个矩形 11 个小单元（计算节点）",  " Xmin =      0.0 mm   Xmax =    250.0 mm",
+        " Ymin =      0.0 mm  Ymax =    200.0 mm", " DXmin=  50.0 mm  DXmax=  50.0 mm",
         " DYmin=  50.0 mm  DYmax= 100.0 mm",
     };
     ASSERT_TRUE(doc->OnCommand(ID_SHOW_MESH));
@@ -122,10 +120,8 @@ TEST_F(SectionCommandsTest, MeshStatisticsOfAnEmptySectionShowTheSearchesStartVa
     doc->Workspace().Rects.MarkDeleted(1);
     doc->OnCommand(ID_SHOW_MESH);
     const std::vector<std::string> expected = {
-        " 共有 0 个矩形 0 个小单元（计算节点）",
-        " Xmin = 100000.0 mm   Xmax = -100000.0 mm",
-        " Ymin = 100000.0 mm  Ymax = -100000.0 mm",
-        " DXmin= 10000.0 mm  DXmax= -10000.0 mm",
+        " 共有 0 个矩形 0 个小单元（计算节点）",    " Xmin = 100000.0 mm   Xmax = -100000.0 mm",
+        " Ymin = 100000.0 mm  Ymax = -100000.0 mm", " DXmin= 10000.0 mm  DXmax= -10000.0 mm",
         " DYmin= 10000.0 mm  DYmax= -10000.0 mm",
     };
     EXPECT_EQ(Texts(), expected);

@@ -1,11 +1,10 @@
-#include "editing/InternalBoundaries.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <memory>
 #include <vector>
 
+#include "editing/InternalBoundaries.h"
 #include "model/BoundaryKind.h"
 #include "model/GbkText.h"
 #include "support/SectionOnMesh.h"
@@ -74,21 +73,25 @@ constexpr Internals kNone{false, false, false, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InternalBoundariesTest,
-    ::testing::Values(
-        ContactCase{"side_by_side", {{0, 0, 100, 100}, {100, 0, 200, 100}}, {{false, false, true, false}, {true, false, false, false}}},
-        ContactCase{"narrow_standing_on_wide",
-                    {{100, 100, 200, 200}, {0, 0, 300, 100}},
-                    {{false, true, false, false}, {false, false, false, true}}},
-        ContactCase{"corner_contact_only", {{0, 0, 100, 100}, {100, 100, 200, 200}}, {kNone, kNone}},
-        ContactCase{"a_hair_apart", {{0, 0, 100, 100}, {100.001f, 0, 200, 100}}, {kNone, kNone}},
-        ContactCase{"partly_overlapping_side",
-                    {{0, 0, 100, 100}, {100, 50, 200, 300}},
-                    {{false, false, true, false}, {true, false, false, false}}},
-        ContactCase{"one_above_another", {{0, 100, 100, 200}, {0, 0, 100, 100}}, {{false, true, false, false}, {false, false, false, true}}},
-        ContactCase{"three_in_a_row",
-                    {{0, 0, 100, 100}, {100, 0, 200, 100}, {200, 0, 300, 100}},
-                    {{false, false, true, false}, {true, false, true, false}, {true, false, false, false}}},
-        ContactCase{"apart", {{0, 0, 100, 100}, {150, 0, 200, 100}}, {kNone, kNone}}),
+    ::testing::Values(ContactCase{"side_by_side",
+                                  {{0, 0, 100, 100}, {100, 0, 200, 100}},
+                                  {{false, false, true, false}, {true, false, false, false}}},
+                      ContactCase{"narrow_standing_on_wide",
+                                  {{100, 100, 200, 200}, {0, 0, 300, 100}},
+                                  {{false, true, false, false}, {false, false, false, true}}},
+                      ContactCase{"corner_contact_only", {{0, 0, 100, 100}, {100, 100, 200, 200}}, {kNone, kNone}},
+                      ContactCase{"a_hair_apart", {{0, 0, 100, 100}, {100.001f, 0, 200, 100}}, {kNone, kNone}},
+                      ContactCase{"partly_overlapping_side",
+                                  {{0, 0, 100, 100}, {100, 50, 200, 300}},
+                                  {{false, false, true, false}, {true, false, false, false}}},
+                      ContactCase{"one_above_another",
+                                  {{0, 100, 100, 200}, {0, 0, 100, 100}},
+                                  {{false, true, false, false}, {false, false, false, true}}},
+                      ContactCase{
+                          "three_in_a_row",
+                          {{0, 0, 100, 100}, {100, 0, 200, 100}, {200, 0, 300, 100}},
+                          {{false, false, true, false}, {true, false, true, false}, {true, false, false, false}}},
+                      ContactCase{"apart", {{0, 0, 100, 100}, {150, 0, 200, 100}}, {kNone, kNone}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InternalBoundaries, DeletedRectanglesTouchNothing) {

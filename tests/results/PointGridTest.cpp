@@ -1,10 +1,9 @@
-#include "results/PointGrid.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "results/PointGrid.h"
 #include "results/PointTemp.h"
 #include "support/SectionOnMesh.h"
 
@@ -43,15 +42,14 @@ TEST_P(SurfaceHeatFluxTest, OnlyOnTheFirstThirdKindSideItself) {
     if (flux) EXPECT_FLOAT_EQ(*flux, (14.0f - 20.0f) * 8.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SurfaceHeatFluxTest,
-    ::testing::Values(HeatFluxCase{"on_the_left_side", 0.0f, 50.0f, true},
-                      HeatFluxCase{"left_corners_count", 0.0f, 200.0f, true},
-                      HeatFluxCase{"a_tenth_of_a_millimetre_inside", 0.1f, 50.0f, false},
-                      HeatFluxCase{"top_side_is_not_the_first", 50.0f, 200.0f, false},
-                      HeatFluxCase{"right_side_is_not_the_first", 100.0f, 50.0f, false},
-                      HeatFluxCase{"outside_every_rectangle", -1.0f, 50.0f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SurfaceHeatFluxTest,
+                         ::testing::Values(HeatFluxCase{"on_the_left_side", 0.0f, 50.0f, true},
+                                           HeatFluxCase{"left_corners_count", 0.0f, 200.0f, true},
+                                           HeatFluxCase{"a_tenth_of_a_millimetre_inside", 0.1f, 50.0f, false},
+                                           HeatFluxCase{"top_side_is_not_the_first", 50.0f, 200.0f, false},
+                                           HeatFluxCase{"right_side_is_not_the_first", 100.0f, 50.0f, false},
+                                           HeatFluxCase{"outside_every_rectangle", -1.0f, 50.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PointGridTest, TheFirstLiveContainingRectangleDecides) {
     // A rectangle on the left of the wall, first in the table once the wall's slot is deleted

@@ -1,10 +1,9 @@
-#include "solver/CapacityFit.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "solver/CapacityFit.h"
 #include "support/SectionOnMesh.h"
 
 namespace korvi {

@@ -94,8 +94,8 @@ TEST_F(PointOutputTest, ARowThatFillsItsLastLineLeavesOneEmptyLine) {
 
 TEST_F(PointOutputTest, AFifthPointContinuesOnALineWithTheLabelAgain) {
     Output("0", "40", 6, "50", "0", 1);
-    const std::vector<std::pair<int, int>> expected = {{10, 10}, {100, 10}, {305, 10}, {510, 10},
-                                                       {715, 10}, {10, 28}, {100, 28}, {305, 28}};
+    const std::vector<std::pair<int, int>> expected = {{10, 10},  {100, 10}, {305, 10}, {510, 10},
+                                                       {715, 10}, {10, 28},  {100, 28}, {305, 28}};
     EXPECT_EQ(Positions(), expected);
     EXPECT_EQ(text.Calls()[5].text, text.Calls()[0].text);
     EXPECT_EQ(text.Calls()[7].text, "X=  200.0  T= 20.0");

@@ -1,6 +1,6 @@
-#include "view/CPointOutputDlg.h"
-
 #include <gtest/gtest.h>
+
+#include "view/CPointOutputDlg.h"
 
 namespace korvi {
 namespace {
