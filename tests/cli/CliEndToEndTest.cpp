@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -117,6 +118,13 @@ const RunCase kRunCases[] = {
     {"RenderWithoutOutput", "render '{examples}/plain-wall.kvd'", 2, "", "render: missing -o FILE"},
     {"RenderUnsolved", "render '{examples}/plain-wall.kvd' -o '{work}.png'", 1, "", "holds no result"},
     {"RenderBadSize", "render '{examples}/plain-wall.kvd' -o '{work}.png' --size 800", 2, "", "--size"},
+    {"PointsHelp", "points --help", 0, "Usage: korvi-cli points FILE.kvd --x0 X0", ""},
+    {"PointsUnsolved", "points '{examples}/wall-corner.kvd' --x0 0 --dx 1 --nx 1 --y0 0 --dy 1 --ny 1", 1, "",
+     "holds no result"},
+    {"PointsNotANumber", "points '{examples}/wall-corner.kvd' --x0 nan --dx 1 --nx 1 --y0 0 --dy 1 --ny 1", 2, "",
+     "--x0: not a number"},
+    {"PointsMissingCount", "points '{examples}/wall-corner.kvd' --x0 0 --dx 1 --nx 1 --y0 0 --dy 1", 2, "",
+     "missing --ny"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, KorviCliRun, ::testing::ValuesIn(kRunCases),
@@ -129,6 +137,20 @@ TEST(KorviCli, ExportThenImportGivesTheSameProjectFile) {
     EXPECT_EQ(ReadText(json), ReadText(ExamplePath("wall-corner.json")));
     ASSERT_EQ(RunProgram("import " + Quoted(json) + " --output " + Quoted(kvd)).Status, 0);
     EXPECT_EQ(ReadText(kvd), ReadText(ExamplePath("wall-corner.kvd")));
+}
+
+TEST(KorviCli, PointsOfTheSolvedWallCornerAsCsv) {
+    const std::string solved = WorkPath(".kvd");
+    ASSERT_EQ(RunProgram("solve --quiet " + Quoted(ExamplePath("wall-corner.kvd")) + " -o " + Quoted(solved)).Status, 0);
+    const RunResult r = RunProgram("points " + Quoted(solved) + " --x0 -50 --dx 50 --nx 3 --y0 50 --dy 0 --ny 1 --csv");
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    // x = −50 lies outside the section; x = 0 on the outside air's side gets its heat flux.
+    const std::string head = "Y,X,T,HF\n50,0,";
+    ASSERT_EQ(r.Out.compare(0, head.size(), head), 0) << r.Out;
+    EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 3);
+    EXPECT_NE(r.Out.find("\n50,50,"), std::string::npos) << r.Out;
+    EXPECT_EQ(r.Out.back(), '\n');
+    EXPECT_EQ(r.Out[r.Out.size() - 2], ',');  // the point inside has no heat flux
 }
 
 TEST(KorviCli, ImportReplacesAnExistingFile) {
