@@ -11,6 +11,7 @@
 #include "cli/CliApp.h"
 #include "cli/CliTestFiles.h"
 #include "document/ProjectFile.h"
+#include "platform/FileWriting.h"
 #include "platform/Format.h"
 #include "platform/headless/RecordingTextRasterizer.h"
 #include "view/CPointOutputDlg.h"
