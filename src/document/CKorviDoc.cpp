@@ -66,6 +66,9 @@ const std::map<int, CKorviDoc::Handler>& CKorviDoc::Handlers() {
         {ID_COLOUR_SCALE, [](CKorviDoc& d) { d.OnColourScale(); }},
         {ID_ISOTHERMS, [](CKorviDoc& d) { d.OnIsotherms(); }},
         {ID_SCALE_BOUNDS, [](CKorviDoc& d) { d.OnScaleBounds(); }},
+        {ID_BOUNDARY_TEMP_CURVE, [](CKorviDoc& d) { d.OnBoundaryTempCurve(); }},
+        {ID_HEAT_FLOW_CURVE, [](CKorviDoc& d) { d.OnHeatFlowCurve(); }},
+        {ID_BOUNDARY_LABELS, [](CKorviDoc& d) { d.OnBoundaryLabels(); }},
     };
     return handlers;
 }

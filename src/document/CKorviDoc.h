@@ -87,6 +87,11 @@ private:
     void OnIsotherms();
     void OnScaleBounds();
 
+    // Click modes along the sides.
+    void OnBoundaryTempCurve();
+    void OnHeatFlowCurve();
+    void OnBoundaryLabels();
+
     ViewGeometry& view_;
     UiServices& ui_;
     std::unique_ptr<TempField> workspace_;
