@@ -69,6 +69,9 @@ const std::map<int, CKorviDoc::Handler>& CKorviDoc::Handlers() {
         {ID_BOUNDARY_TEMP_CURVE, [](CKorviDoc& d) { d.OnBoundaryTempCurve(); }},
         {ID_HEAT_FLOW_CURVE, [](CKorviDoc& d) { d.OnHeatFlowCurve(); }},
         {ID_BOUNDARY_LABELS, [](CKorviDoc& d) { d.OnBoundaryLabels(); }},
+        {ID_LINEAR_TRANSMITTANCE, [](CKorviDoc& d) { d.OnLinearTransmittance(); }},
+        {ID_HEAT_FLOW_SUMMARY, [](CKorviDoc& d) { d.OnHeatFlowSummary(); }},
+        {ID_DEW_POINT, [](CKorviDoc& d) { d.OnDewPoint(); }},
     };
     return handlers;
 }

@@ -92,6 +92,11 @@ private:
     void OnHeatFlowCurve();
     void OnBoundaryLabels();
 
+    // Analyses of the solved section.
+    void OnLinearTransmittance();
+    void OnHeatFlowSummary();
+    void OnDewPoint();
+
     ViewGeometry& view_;
     UiServices& ui_;
     std::unique_ptr<TempField> workspace_;
