@@ -1,5 +1,6 @@
 #include "app/DialogFactory.h"
 
+#include "app/DewPointDialog.h"
 #include "app/EndConditionDialog.h"
 #include "app/MaterialDialog.h"
 #include "app/ScaleBoundsDialog.h"
@@ -19,6 +20,7 @@ std::unique_ptr<ModelDialog> MakeDialogFor(DialogModel& model, UiServices& ui, Q
     if (auto* m = As<CMaterialDlg>(model)) return std::make_unique<MaterialDialog>(*m, ui, parent);
     if (auto* m = As<CEndConditionDlg>(model)) return std::make_unique<EndConditionDialog>(*m, ui, parent);
     if (auto* m = As<CScaleBoundsDlg>(model)) return std::make_unique<ScaleBoundsDialog>(*m, ui, parent);
+    if (auto* m = As<CDewPointDlg>(model)) return std::make_unique<DewPointDialog>(*m, ui, parent);
     return nullptr;
 }
 
