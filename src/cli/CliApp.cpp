@@ -6,10 +6,13 @@
 
 #include "cli/CliUsage.h"
 #include "cli/CommandArgs.h"
+#include "cli/DewPointCommand.h"
+#include "cli/PsiCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/SolveCommand.h"
 #include "cli/SectionInfo.h"
 #include "cli/SectionJson.h"
+#include "cli/SummaryCommand.h"
 #include "document/ProjectFile.h"
 
 namespace korvi {
@@ -107,6 +110,9 @@ const Command kCommands[] = {
     {"import", kImportUsage, OutputOption, true, RunImport},
     {"solve", kSolveUsage, SolveOptions, false, RunSolve},
     {"render", kRenderUsage, RenderOptions, true, RunRender},
+    {"psi", kPsiUsage, PsiOptions, false, RunPsi},
+    {"summary", kSummaryUsage, SummaryOptions, false, RunSummary},
+    {"dewpoint", kDewPointUsage, DewPointOptions, false, RunDewPoint},
 };
 
 int BadUsage(std::ostream& err, const std::string& problem, const std::string& helpCommand) {
