@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include <QAbstractEventDispatcher>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +40,12 @@ public:
 
 constexpr std::array<int, 3> kPaneWidths = {200, 80, 80};
 constexpr std::array<int, 3> kPaneIds = {300, 301, 302};
+/// The widest texts each pane shows: the corner and mouse read-outs far out in the world (a
+/// window wider than the world at the largest scale starts left of it), the scale read-out.
+const std::array<QStringList, 3> kPaneSamples = {
+    QStringList{QStringLiteral("当前窗口左下角坐标：X=-45000 Y=-45000")},
+    QStringList{QStringLiteral("X = -45000")},
+    QStringList{QStringLiteral("Y = -45000"), QStringLiteral("比例：1:10.0")}};
 
 }  // namespace
 
@@ -157,8 +164,15 @@ void CMainFrame::BuildStatusBar() {
     for (std::size_t k = 0; k < panes_.size(); ++k) {
         auto* pane = new QLabel(this);
         pane->setObjectName(QString::number(kPaneIds[k]));
-        pane->setFixedWidth(kPaneWidths[k]);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // At least its given width, and wide enough for its texts in the font it shows them in.
+        int width = kPaneWidths[k];
+        for (const QString& sample : kPaneSamples[k]) {
+            pane->setText(sample);
+            width = std::max(width, pane->sizeHint().width());
+        }
+        pane->clear();
+        pane->setFixedWidth(width);
         statusBar()->addPermanentWidget(pane);
         panes_[k] = pane;
     }
@@ -189,7 +203,9 @@ void CMainFrame::UpdateCommandUi() {
     }
     const std::string& path = document_.PathName();
     const QString name = path.empty() ? QStringLiteral("无标题") : QFileInfo(QString::fromStdString(path)).fileName();
-    setWindowTitle(name + QStringLiteral(" - Korvi"));
+    // The placeholder shows the platform's unsaved-changes marker while the document is modified.
+    setWindowTitle(name + QStringLiteral("[*] - Korvi"));
+    setWindowModified(document_.IsModified());
 }
 
 void CMainFrame::SetRecentFiles(const QStringList& files, std::function<void(const QString&)> open) {

@@ -21,6 +21,8 @@ QImage ImageOf(const Canvas& canvas) {
                   canvas.Width() * static_cast<int>(sizeof(Colour)), QImage::Format_RGBX8888);
 }
 
+QImage OpaqueImageOf(const Canvas& canvas) { return ImageOf(canvas).convertToFormat(QImage::Format_RGB32); }
+
 void CopyArea(const Canvas& from, Canvas& to, const QRect& area) {
     const QRect clipped = area.intersected(Bounds(from)).intersected(Bounds(to));
     if (clipped.isEmpty()) return;

@@ -53,6 +53,7 @@ Canvas& KorviViewWidget::BeginDraw() {
 
 void KorviViewWidget::EndDraw() {
     drawing_ = std::max(drawing_ - 1, 0);
+    if (drawing_ == 0) FollowClientSize();
     viewport()->update();
 }
 
@@ -72,7 +73,7 @@ void KorviViewWidget::InvalidateRect(const PixelRect& area, bool erase) {
     viewport()->update(r);
 }
 
-PixelRect KorviViewWidget::ClientRect() const { return {0, 0, viewport()->width(), viewport()->height()}; }
+PixelRect KorviViewWidget::ClientRect() const { return {0, 0, canvas_.Width(), canvas_.Height()}; }
 
 void KorviViewWidget::SetCapture() { viewport()->grabMouse(); }
 
@@ -168,11 +169,23 @@ void KorviViewWidget::OnScrollValue(ScrollBar bar, int value) {
     const int delta = shown - value;
     shown = value;
     if (delta == 0) return;
+    if (!BarOf(bar)->isSliderDown()) {
+        // The view's geometry has moved with the bar: the whole window is repainted there.
+        // Moving the old pixels along instead would keep the colour scale, which stays at its
+        // place in the window, moving with the picture, and hatches and dashes that are laid
+        // on the window's pixel grid would no longer meet those of the repainted strips.
+        Invalidate(true);
+        return;
+    }
+    // While the thumb is dragged the geometry waits for the release: the picture follows the
+    // thumb, and what comes into view is drawn with the geometry as it still is.
     const int dx = bar == ScrollBar::Horizontal ? delta : 0;
     const int dy = bar == ScrollBar::Vertical ? delta : 0;
     ShiftPixels(canvas_, dx, dy);
-    // What scrolled into view is repainted, with the view geometry as the view has it now.
     const QRect client(0, 0, canvas_.Width(), canvas_.Height());
+    // Parts waiting for their repaint have moved with the pixels.
+    pending_ = pending_.translated(dx, dy) & client;
+    pendingErase_ = pendingErase_.translated(dx, dy) & client;
     const QRegion exposed = QRegion(client) - QRegion(client.translated(dx, dy));
     pending_ += exposed;
     pendingErase_ += exposed;
@@ -203,11 +216,22 @@ void KorviViewWidget::paintEvent(QPaintEvent*) {
     RepaintPending();
     QPainter painter(viewport());
     painter.drawImage(0, 0, ImageOf(canvas_));
+    // While a calculation keeps the canvas at its old size, the rest of a grown window is white.
+    const QRegion outside = QRegion(viewport()->rect()) - QRegion(0, 0, canvas_.Width(), canvas_.Height());
+    for (const QRect& r : outside) painter.fillRect(r, Qt::white);
 }
 
 void KorviViewWidget::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    // While the program draws on the window (a calculation with its progress texts) the canvas
+    // keeps its size, pixels and state; the window follows its new size when the drawing ends.
+    if (drawing_ == 0) FollowClientSize();
+}
+
+void KorviViewWidget::FollowClientSize() {
     const QSize client = viewport()->size();
+    if (client == clientSize_) return;
+    clientSize_ = client;
     if (client.width() != canvas_.Width() || client.height() != canvas_.Height()) {
         canvas_ = Canvas(client.width(), client.height());
         canvas_.SetTextRasterizer(&text_);

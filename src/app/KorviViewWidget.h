@@ -63,6 +63,9 @@ private:
     void RepaintPending();
     /// Scroll-bar ranges from the scrollable size and the client size.
     void UpdateScrollRanges();
+    /// Takes the viewport's size as the client size: a new canvas, the scroll ranges, and the
+    /// view told of the resize. Waits while the program draws on the window.
+    void FollowClientSize();
     /// A user action on a scroll bar, handed to the view as its scroll code.
     void OnScrollAction(ScrollBar bar, int action);
     /// The bar's value moved: the picture follows.
@@ -71,6 +74,7 @@ private:
     QScrollBar* BarOf(ScrollBar bar) const;
 
     Canvas canvas_{0, 0};
+    QSize clientSize_{0, 0};  // the client size the canvas, the bars and the view were given
     Canvas scratch_{0, 0};
     QtTextRasterizer text_;
     QRegion pending_;       // to be repainted

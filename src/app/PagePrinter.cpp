@@ -26,7 +26,9 @@ void PrintViewPage(CKorviView& view, QPrinter& printer, TextRasterizer& text, Ui
         ui.MessageBox("不能开始打印。");
         return;
     }
-    painter.drawImage(0, 0, ImageOf(canvas));
+    // Hatch lines one pixel wide do not survive JPEG, which a PDF file would use otherwise.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(0, 0, OpaqueImageOf(canvas));
     painter.end();
 }
 

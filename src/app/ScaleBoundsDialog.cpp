@@ -32,7 +32,11 @@ ScaleBoundsDialog::ScaleBoundsDialog(CScaleBoundsDlg& model, UiServices& ui, QWi
         grid->addWidget(new QLabel(QString::fromUtf8(r.label)), line, 0);
         grid->addWidget(edit, line, 1);
         grid->addWidget(new QLabel(QString::fromUtf8(r.unit)), line, 2);
-        Bindings().Float(edit, r.member);
+        // Without a side that imposes a temperature the outside rows say so instead.
+        if (r.readOnly && !model.m_HasOutside)
+            edit->setText(QString::fromUtf8(CScaleBoundsDlg::kNoOutsideText));
+        else
+            Bindings().Float(edit, r.member);
         ++line;
     }
     auto* layout = new QVBoxLayout(this);

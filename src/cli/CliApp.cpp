@@ -7,13 +7,17 @@
 #include "cli/CliUsage.h"
 #include "cli/CommandArgs.h"
 #include "cli/DewPointCommand.h"
+#include "cli/JsonText.h"
 #include "cli/PsiCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/SolveCommand.h"
 #include "cli/SectionInfo.h"
+#include "cli/SectionImport.h"
 #include "cli/SectionJson.h"
 #include "cli/SummaryCommand.h"
 #include "document/ProjectFile.h"
+#include "platform/FileReading.h"
+#include "platform/FileWriting.h"
 
 namespace korvi {
 namespace {
@@ -44,7 +48,7 @@ int Fail(std::ostream& err, const std::string& file, const std::string& reason) 
 /// Reads a project file into section; on failure writes the reason and returns false.
 bool LoadSection(const std::string& file, Section& section, std::ostream& err) {
     std::vector<std::uint8_t> bytes;
-    std::string problem = ReadWholeFile(file, bytes);
+    std::string problem = ReadProjectFile(file, bytes);
     if (problem.empty()) {
         ViewGeometry view;
         problem = LoadProject(bytes, *section.Workspace, section.Catalogue, view);
@@ -84,16 +88,11 @@ int RunImport(const CommandArgs& args, std::ostream&, std::ostream& err) {
     const std::string& file = args.Files[0];
     const std::string& output = *args.Output;
     std::vector<std::uint8_t> bytes;
-    if (const std::string problem = ReadWholeFile(file, bytes); !problem.empty()) return Fail(err, file, problem);
-    Json description;
-    try {
-        description = Json::parse(bytes.begin(), bytes.end());
-    } catch (const Json::parse_error& e) {
-        return Fail(err, file, std::string("bad JSON: ") + e.what());
+    if (const std::string problem = ReadWholeFile(file, bytes, kLargestJsonBytes); !problem.empty()) {
+        return Fail(err, file, problem);
     }
     Section section;
-    if (const std::string problem = SectionFromJson(description, *section.Workspace, section.Catalogue);
-        !problem.empty()) {
+    if (const std::string problem = ImportSection(bytes, *section.Workspace, section.Catalogue); !problem.empty()) {
         return Fail(err, file, problem);
     }
     const std::vector<std::uint8_t> image = EncodeProject(*section.Workspace, section.Catalogue);

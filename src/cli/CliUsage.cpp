@@ -66,6 +66,7 @@ Exit status:
   1  bad input: a file that cannot be read or written, a refused project file, bad JSON,
      a calculation that stopped at a failing check
   2  bad usage: unknown command or option, missing argument
+  3  solve: the iteration stopped at the cap above the tolerance (the field reached is saved)
 )";
 
 const char* const kInfoUsage = R"(Usage: korvi-cli info FILE.kvd
@@ -96,9 +97,14 @@ Builds a project file from a JSON description ('korvi-cli --help' describes the 
 The project file holds the rectangles, the catalogue and the colour-scale bounds and no
 result. A missing or wrongly typed field is reported with its path, e.g.
   rectangles[2].sides[1].Alpha: expected a number
+and text that is not JSON (a number beyond double range, a key given twice, nesting deeper
+than 8 levels) with its place: "bad JSON at line L, column C: ...". Coordinates and the
+colour-scale bounds must be finite; the project file is checked as opening it would be.
 
 Options:
-  -o, --output FILE   The project file to write (required). An existing file is replaced.
+  -o, --output FILE   The project file to write (required). An existing file is replaced
+                      (through a link, the file it names); a folder, FIFO, device or
+                      read-only file is refused.
   -h, --help          Show this help.
 )";
 
@@ -114,9 +120,13 @@ Prints the steps and the progress lines every 100 counts, then "Repeat = N", the
 and the time taken ("Method: direct solve, checked by the iteration, 0.215 s" or "Method:
 plain iteration, ..."), and a table of every third-kind side (rectangle, side, Tf, α, mean
 surface temperature, heat-flux density, heat flow, share) with the total inflow and outflow.
-The message of a failing check goes to standard error (exit status 1), and so does the
-warning of an iteration stopped at the cap above the tolerance (exit status 0, the field is
-saved as reached).
+The message of a failing check goes to standard error (exit status 1, nothing is saved), and
+so does the warning of an iteration stopped at the cap above the tolerance, on either path
+(exit status 3, the field is saved as reached). A section is refused before any mesh is
+built when a coordinate lies beyond ±100000 mm, a conductivity is not positive, a side kind
+lies outside 0..4, a third-kind α is negative, a Tf, Tb or q lies beyond ±10000, any of them
+is not a finite number, or no side holds a temperature (no first-kind side and no third-kind
+side with α > 0); a field or residual that stops being a finite number stops the calculation.
 
 Options:
   -o, --output FILE    Save the solved project to FILE.
@@ -129,6 +139,9 @@ Options:
   --quiet              Do not print the steps and the progress lines.
   -h, --help           Show this help.
 Without -o or --in-place nothing is saved.
+
+Exit status: 0 converged, 1 bad input or a failing check, 2 bad usage, 3 stopped at the
+cap above the tolerance.
 )";
 
 const char* const kRenderUsage = R"(Usage: korvi-cli render FILE.kvd -o PICTURE.png [OPTIONS]

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/FloatText.h"
+#include "cli/PrintableText.h"
 #include "model/BoundaryKind.h"
 #include "model/GbkText.h"
 
@@ -56,7 +57,7 @@ void WriteRectangle(std::ostream& out, const Rect& table, int i) {
     out << PadRight(std::to_string(i), 5) << PadLeft(FloatText(r.X1), 9) << PadLeft(FloatText(r.Y1), 9)
         << PadLeft(FloatText(r.X2), 9) << PadLeft(FloatText(r.Y2), 9) << PadLeft(std::to_string(r.NX), 6)
         << PadLeft(std::to_string(r.NY), 6) << PadLeft(FloatText(r.Conductivity), 10) << "  "
-        << static_cast<int>(r.Material) << " " << FieldToUtf8(r.Name, kNameBytes)
+        << static_cast<int>(r.Material) << " " << PrintableText(FieldToUtf8(r.Name, kNameBytes))
         << (table.IsDeleted(i) ? "  (deleted)" : "") << "\n";
     for (int s = 0; s < 4; ++s) {
         out << "    " << PadRight(kSideNames[s], 8) << PadRight(KindName(r.Kind[s]), 13)
@@ -84,7 +85,7 @@ std::string SectionInfoText(const TempField& workspace, const MaterialCatalogue&
     out << "Mesh: " << workspace.COLUMS << " × " << workspace.ROWS << " (COLUMS × ROWS)\n";
     out << "Catalogue:\n";
     for (int m = kFirstMaterial; m <= kLastMaterial; ++m) {
-        out << "  " << m << "  " << FieldToUtf8(catalogue.Names[m], kCatalogueNameBytes) << "  λ "
+        out << "  " << m << "  " << PrintableText(FieldToUtf8(catalogue.Names[m], kCatalogueNameBytes)) << "  λ "
             << FloatText(catalogue.Conductivity[m]) << "  density " << FloatText(catalogue.Density[m]) << "\n";
     }
     out << "Colour scale: " << FloatText(workspace.ScaleLow) << " .. " << FloatText(workspace.ScaleHigh) << "\n";

@@ -12,7 +12,7 @@ namespace korvi {
 std::unique_ptr<TempField> LoadSolvedSection(const std::string& file, std::ostream& err) {
     auto ws = std::make_unique<TempField>();
     std::vector<std::uint8_t> bytes;
-    std::string problem = ReadWholeFile(file, bytes);
+    std::string problem = ReadProjectFile(file, bytes);
     if (problem.empty()) {
         MaterialCatalogue catalogue = MaterialCatalogue::Default();
         ViewGeometry view;

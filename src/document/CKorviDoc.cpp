@@ -4,6 +4,7 @@
 
 #include "document/CommandIds.h"
 #include "document/ProjectFile.h"
+#include "platform/FileWriting.h"
 #include "editing/CMaterialDlg.h"
 #include "model/ViewReadouts.h"
 #include "platform/Format.h"
@@ -22,7 +23,7 @@ bool CKorviDoc::OnNewDocument() {
 
 bool CKorviDoc::OnOpenDocument(const std::string& path) {
     std::vector<std::uint8_t> bytes;
-    if (const std::string problem = ReadWholeFile(path, bytes); !problem.empty()) {
+    if (const std::string problem = ReadProjectFile(path, bytes); !problem.empty()) {
         ui_.MessageBox(problem);
         return false;
     }

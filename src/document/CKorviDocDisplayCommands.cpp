@@ -12,15 +12,10 @@ void CKorviDoc::OnColourMap() {
     TempField& ws = *workspace_;
     ws.ShowColourMap = 1 - ws.ShowColourMap;
     ws.ShowColourScale = ws.ShowColourMap;
-    if (!window_) return;
-    if (ws.ShowColourMap) {
-        Canvas& canvas = window_->BeginDraw();
-        DrawColourMap(ws, canvas, view_, ws.ScaleLow, ws.ScaleHigh);
-        DrawColourScale(ws, canvas, ws.ScaleLow, ws.ScaleHigh);
-        window_->EndDraw();
-    } else {
-        window_->Invalidate(true);
-    }
+    // Either way the whole view repaints, and the repaint draws the map and its scale from the
+    // flags. Drawing the map over the window instead would leave the rectangles' outlines
+    // wherever the map paints no pixel, and isotherms drawn before under the map.
+    if (window_) window_->Invalidate(true);
 }
 
 void CKorviDoc::OnColourScale() {

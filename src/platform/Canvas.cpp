@@ -219,4 +219,6 @@ void Canvas::TextOut(int x, int y, std::string_view utf8) {
                           background);
 }
 
+int Canvas::TextWidth(std::string_view utf8) const { return rasterizer_ == nullptr ? 0 : rasterizer_->Width(utf8); }
+
 }  // namespace korvi

@@ -135,6 +135,8 @@ public:
     /// opaque; the raster operation does not apply. Without a rasteriser nothing is drawn. A
     /// device position beyond the int range is handed on saturated.
     void TextOut(int x, int y, std::string_view utf8);
+    /// The width in pixels TextOut gives a text (0 without a text rasteriser).
+    int TextWidth(std::string_view utf8) const;
 
     void SetTextRasterizer(TextRasterizer* rasterizer) { rasterizer_ = rasterizer; }
     TextRasterizer* GetTextRasterizer() const { return rasterizer_; }

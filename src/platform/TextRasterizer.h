@@ -19,6 +19,9 @@ public:
     /// over an opaque background of the given colour when one is given.
     virtual void DrawText(Canvas& canvas, int x, int y, std::string_view utf8, Colour text,
                           std::optional<Colour> background) = 0;
+
+    /// The width in pixels DrawText gives a text; a rasteriser that paints nothing takes none.
+    virtual int Width(std::string_view) const { return 0; }
 };
 
 }  // namespace korvi

@@ -22,6 +22,7 @@ public:
 
     /// Width in pixels that DrawText gives a text.
     static int TextWidth(std::string_view utf8);
+    int Width(std::string_view utf8) const override { return TextWidth(utf8); }
 
 private:
     QFont font_;

@@ -156,9 +156,11 @@ void JoinCorner(TempField& ws, int record, const RecordPlace& p, Corner c) {
     ws.BoundaryTemp[static_cast<std::size_t>(seg + (atRunStart ? 0 : n + 1))] = SeriesMean(kp, vp, ko, vo);
 }
 
-/// Pass 3 for one record: mean, largest and smallest value of each side. The mean of a left
-/// or right side weighs the profile through its end values by length; that of a bottom or
-/// top side is the plain mean of its face values.
+/// Pass 3 for one record: mean, largest and smallest value of each side. The mean is the
+/// plain mean of the face values on every side alike: that mean times the coefficient and
+/// the length is the heat the node equations exchange across the side, so sides facing
+/// different ways (mirror sides of a symmetric section) give the same flow and the flows
+/// balance. The largest and smallest value take the end values in as well.
 void WriteSideStatistics(TempField& ws, int record, const RecordPlace& p) {
     for (int side = Left; side <= Top; ++side) {
         const int n = p.Block.Cells(side);
@@ -169,19 +171,11 @@ void WriteSideStatistics(TempField& ws, int record, const RecordPlace& p) {
             if (v[m] > largest) largest = v[m];
             if (v[m] < smallest) smallest = v[m];
         }
-        float mean;
-        if (IsVertical(side) && n >= 2) {
-            float sum = 0.25f * v[0] + 0.75f * v[1];
-            for (int m = 2; m <= n - 1; ++m) sum += v[m];
-            sum += 0.75f * v[n] + 0.25f * v[n + 1];
-            mean = sum / static_cast<float>(n);
-        } else if (IsVertical(side)) {
-            mean = v[1];
-        } else {
-            float sum = 0.0f;
-            for (int m = 1; m <= n; ++m) sum += v[m];
-            mean = sum / static_cast<float>(n);
-        }
+        // Summed in double, so that the order of a run (top down, left to right) cannot change
+        // the mean of the same faces.
+        double sum = 0.0;
+        for (int m = 1; m <= n; ++m) sum += static_cast<double>(v[m]);
+        const auto mean = static_cast<float>(sum / static_cast<double>(n));
         const auto entry = static_cast<std::size_t>(4 * record + side);
         ws.SideMeanTemp[entry] = mean;
         ws.SideMaxTemp[entry] = largest;

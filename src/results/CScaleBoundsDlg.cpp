@@ -1,5 +1,9 @@
 #include "results/CScaleBoundsDlg.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "model/BoundaryKind.h"
 #include "platform/RangeCheck.h"
 
 namespace korvi {
@@ -16,15 +20,23 @@ std::string CScaleBoundsDlg::Validate() const {
 void CScaleBoundsDlg::Load(const TempField& workspace) {
     float highest = -1000.0f;
     float lowest = 1000.0f;
+    bool found = false;
     const Rect& table = workspace.Rects;
     for (int i = 0; i < table.Count; ++i) {
-        for (float t : table.Item(i).Temp) {
-            if (t > highest) highest = t;  // a NaN from a file compares false and is passed over
-            if (t < lowest) lowest = t;
+        if (!table.IsLive(i)) continue;
+        const RectItem& r = table.Item(i);
+        for (int side = Left; side <= Top; ++side) {
+            if (r.Kind[side] != FirstKind && r.Kind[side] != ThirdKind) continue;
+            const float t = r.Temp[side];
+            if (std::isnan(t)) continue;  // a NaN from a file is no temperature
+            found = true;
+            highest = std::max(highest, t);
+            lowest = std::min(lowest, t);
         }
     }
-    m_OutsideMax = highest;
-    m_OutsideMin = lowest;
+    m_HasOutside = found;
+    m_OutsideMax = found ? highest : 0.0f;
+    m_OutsideMin = found ? lowest : 0.0f;
     m_High = workspace.ScaleHigh;
     m_Low = workspace.ScaleLow;
 }

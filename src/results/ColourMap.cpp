@@ -94,7 +94,8 @@ void RasterScan(const TempField& ws, const ViewGeometry& view, const Canvas& can
                 const float H = g.Sample(a, b), K = g.Sample(a + 1, b);
                 const float E = g.Sample(a, b + 1), B = g.Sample(a + 1, b + 1);
                 const int xa = g.X[static_cast<std::size_t>(a)], xb = g.X[static_cast<std::size_t>(a + 1)];
-                const int w = xb - xa;
+                // Pixel spans in 64 bits: the edges of a huge rectangle lie near both ends of int.
+                const long long w = static_cast<long long>(xb) - xa;
                 const float lowerSlope = w != 0 ? (B - E) / static_cast<float>(w) : 0.0f;
                 const float upperSlope = w != 0 ? (K - H) / static_cast<float>(w) : 0.0f;
                 const long long first = std::max<long long>(xa, xs.first);
@@ -112,9 +113,9 @@ void RasterScan(const TempField& ws, const ViewGeometry& view, const Canvas& can
 /// The temperature of the pixel in row y of a column whose band runs from yTop (value U) to
 /// yBottom (value L).
 float TemperatureAt(int y, int yTop, int yBottom, float U, float L) {
-    const int h = yBottom - yTop;
+    const long long h = static_cast<long long>(yBottom) - yTop;
     const float slope = h != 0 ? (L - U) / static_cast<float>(h) : 0.0f;
-    return U + static_cast<float>(y - yTop) * slope;
+    return U + static_cast<float>(static_cast<long long>(y) - yTop) * slope;
 }
 
 }  // namespace
@@ -146,7 +147,11 @@ void DrawColourScale(const TempField& workspace, Canvas& canvas, float low, floa
     const float step = (high - low) * (1.0f / 12.0f);
     for (int k = 0; k <= 12; ++k) {
         const float value = low + static_cast<float>(k) * step;
-        canvas.TextOut(37, 398 - 25 * k, Format("%5.1f C", static_cast<double>(value)));
+        const std::string label = Format("%5.1f C", static_cast<double>(value));
+        canvas.TextOut(37, 398 - 25 * k, label);
+        // The label's box reaches a blank past its text, so the last letter stands clear of
+        // the map beside it instead of touching it.
+        if (const int width = canvas.TextWidth(label); width > 0) canvas.TextOut(37 + width, 398 - 25 * k, " ");
     }
 }
 
@@ -156,12 +161,23 @@ float DrawIsotherm(const TempField& workspace, Canvas& canvas, const ViewGeometr
     canvas.SetRasterOp(RasterOp::CopyPen);
     const VisibleRange ys = VisibleRows(canvas);
     const auto sign = [level](float t) { return t > level ? 1 : -1; };
+    // The column the scan visited last. When the next one is its right neighbour in the same
+    // band, a crossing between the two in a row is marked on this left pixel, so that a level
+    // crossed along the rows (a field changing from left to right) draws its line too.
+    struct ScannedColumn {
+        int x, yTop, yBottom;
+        float U, L;
+    };
+    std::optional<ScannedColumn> previous;
     RasterScan(workspace, view, canvas, [&](int x, int yTop, int yBottom, float U, float L) {
+        const std::optional<ScannedColumn> left = previous;
+        previous = ScannedColumn{x, yTop, yBottom, U, L};
+        const bool besideLeft = left && left->x + 1 == x && left->yTop == yTop && left->yBottom == yBottom;
         const long long first = std::max<long long>(static_cast<long long>(yTop) + 1, ys.first);
         const long long last = std::min<long long>(yBottom, ys.last);
         if (first > last) return;
         // The sign carried down the column is that of the pixel above the first one visited.
-        int s = first == yTop + 1 ? sign(U) : sign(TemperatureAt(static_cast<int>(first - 1), yTop, yBottom, U, L));
+        int s = first == static_cast<long long>(yTop) + 1 ? sign(U) : sign(TemperatureAt(static_cast<int>(first - 1), yTop, yBottom, U, L));
         for (long long y = first; y <= last; ++y) {
             const float t = TemperatureAt(static_cast<int>(y), yTop, yBottom, U, L);
             const int ts = sign(t);
@@ -171,6 +187,8 @@ float DrawIsotherm(const TempField& workspace, Canvas& canvas, const ViewGeometr
             } else if (std::fabs(t - level) < 0.05f) {
                 canvas.SetPixel(x, static_cast<int>(y), kRed);
             }
+            if (besideLeft && sign(TemperatureAt(static_cast<int>(y), yTop, yBottom, left->U, left->L)) != ts)
+                canvas.SetPixel(left->x, static_cast<int>(y), kRed);
         }
     });
     return level;

@@ -13,12 +13,13 @@ namespace korvi {
 void DrawColourMap(const TempField& workspace, Canvas& canvas, const ViewGeometry& view, float low, float high);
 
 /// Paints the colour bar with its ticks and 13 labels in the window's left margin
-/// (x 10 .. 85, y 90 .. 420), independent of scrolling and zoom.
+/// (kColourScaleArea), independent of scrolling and zoom.
 void DrawColourScale(const TempField& workspace, Canvas& canvas, float low, float high);
 
-/// The area the colour scale occupies (x 10 .. 85, y 90 .. 420 inclusive), for repainting just
-/// that area.
-constexpr PixelRect kColourScaleArea{10, 90, 86, 421};
+/// The area the colour scale occupies (x 10 .. 106, y 90 .. 420 inclusive), for repainting just
+/// that area: wide enough for the widest label the bounds allow ("-1000.0 C") and its blank, in
+/// columns of 7 pixels.
+constexpr PixelRect kColourScaleArea{10, 90, 107, 421};
 
 /// Traces the isotherm of a temperature in red. A level of exactly −100 means the temperature
 /// at the client pixel (sx, sy). Returns the level used; −100 (a point outside every

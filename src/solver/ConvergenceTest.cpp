@@ -6,6 +6,7 @@
 #include "platform/Format.h"
 #include "solver/BoundaryBlock.h"
 #include "solver/NodeOwner.h"
+#include "solver/ProgressLine.h"
 #include "solver/StoredMesh.h"
 
 namespace korvi {
@@ -153,8 +154,9 @@ int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t, int repe
         const Scalar perimeter = Scalar(2) * ((Scalar(r.X2) - Scalar(r.X1)) + (Scalar(r.Y2) - Scalar(r.Y1)));
         const Scalar residual = netOutflow / perimeter;
         ws.Residual[static_cast<std::size_t>(rec.record)] = static_cast<float>(residual);
-        // Records in table order: the first of equal largest magnitudes is kept.
-        if (std::fabs(residual) > largest_) {
+        // Records in table order: the first of equal largest magnitudes is kept, and the first
+        // residual that is not a number stays the largest.
+        if (!std::isnan(largest_) && !(std::fabs(residual) <= largest_)) {
             largest_ = std::fabs(residual);
             largestAt_ = rec.record;
         }
@@ -162,9 +164,22 @@ int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t, int repe
 
     const Scalar tolerance = ws.Tolerance;
     if (repeat % 100 == 0) DrawLines(dc, repeat, false, tolerance);
-    if (largest_ > tolerance) return 0;
+    if (!(largest_ <= tolerance)) return 0;
     DrawLines(dc, repeat, true, tolerance);
     return 1;
+}
+
+template <typename Scalar>
+int BasicConvergenceTest<Scalar>::FirstNonFiniteRecord(const TempField& ws, const Scalar* t) const {
+    for (const Record& rec : records_) {
+        if (!std::isfinite(ws.Residual[static_cast<std::size_t>(rec.record)])) return rec.record;
+        for (int i = 0; i < rec.place.NX(); ++i) {
+            for (int j = 0; j < rec.place.NY(); ++j) {
+                if (!std::isfinite(t[static_cast<std::size_t>(rec.place.CellNode(ws, i, j))])) return rec.record;
+            }
+        }
+    }
+    return -1;
 }
 
 template <typename Scalar>
@@ -172,10 +187,18 @@ void BasicConvergenceTest<Scalar>::DrawLines(Canvas& dc, int repeat, bool conver
     // The net third-kind flow over the mean of the two magnitudes; none at all is balanced.
     const Scalar mean = (outflow_ - inflow_) * Scalar(0.5);
     const Scalar imbalance = mean != 0 ? std::fabs((outflow_ + inflow_) * Scalar(100) / mean) : Scalar(0);
-    dc.TextOut(10, 10, Format(converged ? kFinalLine1 : kProgressLine1, repeat, static_cast<double>(largest_),
-                              largestAt_, static_cast<double>(tolerance)));
-    dc.TextOut(10, 30, Format(converged ? kFinalLine2 : kProgressLine2, static_cast<double>(inflow_),
-                              static_cast<double>(outflow_), static_cast<double>(imbalance), '%'));
+    if (!converged) {
+        dc.TextOut(10, 10, Format(kProgressLine1, repeat, static_cast<double>(largest_), largestAt_,
+                                  static_cast<double>(tolerance)));
+        dc.TextOut(10, 30, Format(kProgressLine2, static_cast<double>(inflow_), static_cast<double>(outflow_),
+                                  static_cast<double>(imbalance), '%'));
+        return;
+    }
+    // The final lines are shorter than the running ones they replace.
+    DrawClearedProgressLine(dc, 10, Format(kFinalLine1, repeat, static_cast<double>(largest_), largestAt_,
+                                           static_cast<double>(tolerance)));
+    DrawClearedProgressLine(dc, 30, Format(kFinalLine2, static_cast<double>(inflow_), static_cast<double>(outflow_),
+                                           static_cast<double>(imbalance), '%'));
 }
 
 template class BasicConvergenceTest<float>;

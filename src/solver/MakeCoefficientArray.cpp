@@ -82,7 +82,7 @@ bool FillSideCells(const TempField& ws, UiServices& ui, int rect, float* b) {
     for (int s = 0; s < 4; ++s) {
         const bool vertical = Vertical(s);
         const float centre = FirstCentreAcross(r, s);
-        const int line = (vertical ? FirstColumnNear(ws, centre) : FirstRowNear(ws, centre)).value_or(-1);
+        const int line = (vertical ? NearestColumn(ws, centre) : NearestRow(ws, centre)).value_or(-1);
         if (line < 0) {
             ui.MessageBox(Format(kLineNotFound[static_cast<std::size_t>(s)], rect, centre));
             return false;

@@ -26,8 +26,8 @@ std::optional<RecordPlace> FindRecordPlace(const TempField& ws, int record) {
     if (!std::isfinite(place.Dx) || !std::isfinite(place.Dy) || !(place.Dx > 0.0f) || !(place.Dy > 0.0f))
         return std::nullopt;
 
-    const std::optional<int> c0 = FirstColumnNear(ws, place.Xc0);
-    const std::optional<int> r0 = FirstRowNear(ws, place.Yc0);
+    const std::optional<int> c0 = NearestColumn(ws, place.Xc0);
+    const std::optional<int> r0 = NearestRow(ws, place.Yc0);
     if (!c0 || !r0) return std::nullopt;
     if (std::int64_t{*c0} + r.NX > ws.COLUMS || std::int64_t{*r0} + r.NY > ws.ROWS) return std::nullopt;
     place.C0 = *c0;

@@ -25,9 +25,9 @@ struct RecordPlace {
 /// The number of table slots the result operations walk: Count, kept within 0 .. MaxRect.
 int TableRecords(const Rect& table);
 
-/// Looks a record up in the stored mesh: its first column is the first XX entry within 0.1 mm
-/// of its first column centre, its top row the first YY entry within 0.1 mm of its top row
-/// centre. Gives nothing, instead of a guess, when the record is deleted, has no cells or a
+/// Looks a record up in the stored mesh: its first column is the XX entry nearest to its first
+/// column centre within 0.1 mm, its top row the YY entry nearest to its top row centre within
+/// 0.1 mm. Gives nothing, instead of a guess, when the record is deleted, has no cells or a
 /// degenerate size, has no such column or row (a copy made after the calculation, or a file
 /// whose mesh does not fit its table), when its cells would run past COLUMS or ROWS, when the
 /// stored mesh is larger than the node field, or when its boundary block would lie outside

@@ -11,14 +11,22 @@ namespace {
 
 constexpr double kNodeMatch = 0.1;  // mm
 
-/// The first of the used entries within 0.1 mm of v; a count beyond the array is cut to it.
+/// The used entry nearest to v among those within 0.1 mm of it (the first of equally near
+/// ones); a count beyond the array is cut to it. Where cells are finer than the match
+/// distance several lines lie within it, and only the nearest is the cell's own.
 template <std::size_t N>
 std::optional<int> FirstEntryNear(const std::array<float, N>& lines, int used, float v) {
     const int count = std::min(used, static_cast<int>(N));
+    std::optional<int> nearest;
+    double nearestDistance = 0;
     for (int i = 0; i < count; ++i) {
-        if (std::fabs(double{lines[static_cast<std::size_t>(i)]} - double{v}) <= kNodeMatch) return i;
+        const double distance = std::fabs(double{lines[static_cast<std::size_t>(i)]} - double{v});
+        if (distance <= kNodeMatch && (!nearest || distance < nearestDistance)) {
+            nearest = i;
+            nearestDistance = distance;
+        }
     }
-    return std::nullopt;
+    return nearest;
 }
 
 }  // namespace
@@ -33,8 +41,8 @@ std::optional<int> MeshNode(const TempField& ws, int col, int row) {
     return col * ws.ROWS + row;
 }
 
-std::optional<int> FirstColumnNear(const TempField& ws, float x) { return FirstEntryNear(ws.XX, ws.COLUMS, x); }
+std::optional<int> NearestColumn(const TempField& ws, float x) { return FirstEntryNear(ws.XX, ws.COLUMS, x); }
 
-std::optional<int> FirstRowNear(const TempField& ws, float y) { return FirstEntryNear(ws.YY, ws.ROWS, y); }
+std::optional<int> NearestRow(const TempField& ws, float y) { return FirstEntryNear(ws.YY, ws.ROWS, y); }
 
 }  // namespace korvi

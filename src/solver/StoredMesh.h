@@ -15,13 +15,13 @@ bool HasUsableMesh(const TempField& ws);
 /// when the node lies outside the stored mesh.
 std::optional<int> MeshNode(const TempField& ws, int col, int row);
 
-/// The first of the COLUMS columns whose XX entry lies within 0.1 mm of x, or nothing. The
-/// distance is taken in double precision. Whether the mesh fits the node field is not asked
-/// here (see HasUsableMesh).
-std::optional<int> FirstColumnNear(const TempField& ws, float x);
+/// Of the COLUMS columns whose XX entry lies within 0.1 mm of x, the one nearest to x (the
+/// first of equally near ones), or nothing. The distance is taken in double precision.
+/// Whether the mesh fits the node field is not asked here (see HasUsableMesh).
+std::optional<int> NearestColumn(const TempField& ws, float x);
 
-/// The first of the ROWS rows whose YY entry lies within 0.1 mm of y, or nothing (double
-/// precision).
-std::optional<int> FirstRowNear(const TempField& ws, float y);
+/// Of the ROWS rows whose YY entry lies within 0.1 mm of y, the one nearest to y (the first of
+/// equally near ones), or nothing (double precision).
+std::optional<int> NearestRow(const TempField& ws, float y);
 
 }  // namespace korvi

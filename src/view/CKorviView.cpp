@@ -44,12 +44,18 @@ void CKorviView::MeasureClient() {
 }
 
 void CKorviView::OnInitialUpdate() {
+    // A section without a result shows none: display flags left from the previous section
+    // would draw its colour scale over this one, ticked in a menu that cannot untick it.
+    TempField& workspace = document_.Workspace();
+    if (workspace.Computed == 0) workspace.ResetAfterTransform();
     OnUpdate();
-    // A file may have brought another scale: the scroll bars follow it, while the view's own
-    // sizes and origin wait for the next resize or zoom.
+    // A file may have brought another scale: the scroll bars follow it, and so does the view at
+    // its next repaint, which returns to the world's lower-left corner; scroll positions and
+    // bars meet again, so the thumb reaches both ends of the world.
     host_.SetScrollSizes({TruncToPixel(geometry_.WorldWidth / geometry_.Scale),
                           TruncToPixel(geometry_.WorldHeight / geometry_.Scale)},
                          kPageStep, kLineStep);
+    geometry_.GeometryDirty = 1;
 }
 
 void CKorviView::OnUpdate() { window_.Invalidate(true); }

@@ -42,8 +42,9 @@ public:
     int PageHeight = 0;      // printer page size in device pixels
     int PageWidth = 0;
 
-    /// After a document has been created or opened: repaints and sets the scroll sizes for
-    /// the current scale, leaving the view's position as it was.
+    /// After a document has been created or opened: drops the display flags of a result the
+    /// section does not have, repaints and sets the scroll sizes for the current scale; the
+    /// repaint returns to the world's lower-left corner.
     void OnInitialUpdate();
 
     /// The document changed: the whole window repaints.
@@ -95,7 +96,7 @@ private:
     /// Makes a new scale current, refits the view around the window centre and repaints.
     void ZoomTo(float scale);
     /// Keeps the window on the world after a zoom, against its right or bottom edge when it
-    /// would show beyond them.
+    /// would show beyond them, and puts the scroll positions where the window is.
     void FitToWorld();
     void ApplyHScroll(ScrollCode code, int pos);
     void ApplyVScroll(ScrollCode code, int pos);

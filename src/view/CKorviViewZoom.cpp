@@ -9,14 +9,6 @@
 #include "view/ZoomLadder.h"
 
 namespace korvi {
-namespace {
-
-/// A scroll position carried over to the new scale.
-int Rescaled(int position, const ViewGeometry& g) {
-    return TruncToPixel(static_cast<float>(position) * g.PrevScale / g.Scale);
-}
-
-}  // namespace
 
 void CKorviView::OnZoomIn() { ZoomTo(ZoomInScale(geometry_.Scale)); }
 
@@ -70,25 +62,21 @@ void CKorviView::ZoomTo(float scale) {
 }
 
 void CKorviView::FitToWorld() {
-    // The right and the bottom edge are fitted independently: past both, past one, or
-    // neither; a scroll position not pinned to its limit is carried over to the new scale.
+    // The right and the bottom edge are fitted independently: past both, past one, or neither.
     ViewGeometry& g = geometry_;
-    const bool pastRight = g.ViewRight > TotalWidth;
-    const bool pastBottom = g.ViewBottom < 0;
-    if (pastRight) {
+    if (g.ViewRight > TotalWidth) {
         g.ViewRight = TotalWidth;
         g.ViewLeft = TotalWidth - g.ClientWidth;
-        ScrollX = MaxScrollX;
-    } else {
-        ScrollX = Rescaled(ScrollX, g);
     }
-    if (pastBottom) {
+    if (g.ViewBottom < 0) {
         g.ViewBottom = 0;
         g.ViewTop = g.ClientHeight;
-        ScrollY = MaxScrollY;
-    } else {
-        ScrollY = Rescaled(ScrollY, g);
     }
+    // The scroll positions are where the bars go: the window's place in the world. Carrying
+    // the old positions over to the new scale instead would leave them apart from the window
+    // (the centre is kept, not the corner), and a thumb dragged to an end would stop short.
+    ScrollX = g.ViewLeft;
+    ScrollY = TotalHeight - g.ViewTop;
 }
 
 }  // namespace korvi

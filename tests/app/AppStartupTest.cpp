@@ -54,7 +54,7 @@ private slots:
         QVERIFY(app->Document().PathName().empty());
         QVERIFY(app->Frame().isVisible());
         QVERIFY(app->Splash());
-        QCOMPARE(app->Frame().windowTitle(), QStringLiteral("无标题 - Korvi"));
+        QCOMPARE(app->Frame().windowTitle(), QStringLiteral("无标题[*] - Korvi"));
         QVERIFY(messages.empty());
     }
 
@@ -63,7 +63,7 @@ private slots:
         QVERIFY(app->InitInstance({path}));
         QCOMPARE(QString::fromStdString(app->Document().PathName()), path);
         QCOMPARE(app->Document().Workspace().Rects.Count, 6);
-        QCOMPARE(app->Frame().windowTitle(), QStringLiteral("wall-corner.kvd - Korvi"));
+        QCOMPARE(app->Frame().windowTitle(), QStringLiteral("wall-corner.kvd[*] - Korvi"));
         QCOMPARE(app->Files().Recent().Files(), QStringList{path});
         QCOMPARE(QSettings().value(QStringLiteral("Recent File List/File1")).toString(), path);
     }

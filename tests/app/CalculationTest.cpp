@@ -2,6 +2,7 @@
 // and the view shows the colour map with its scale.
 
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 #include "AppTestSupport.h"
@@ -54,6 +55,67 @@ private slots:
         rig.frame->UpdateCommandUi();
         QVERIFY(rig.frame->Action(ID_COLOUR_MAP)->isEnabled());
         QVERIFY(rig.frame->Action(ID_COLOUR_MAP)->isChecked());
+    }
+
+    void aResizeDuringTheCalculationWaitsForItsEnd() {
+        test::FrameRig rig;
+        KorviViewWidget& w = rig.frame->ViewWidget();
+        test::SetClientSize(w, QSize(800, 600));
+        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
+        rig.document.Workspace().DirectSolve = 0;  // the iteration: many progress lines
+        test::Repaint(w);
+        // The window grows at the calculation's first look at the event queue.
+        QTimer::singleShot(0, rig.frame, [&] { rig.frame->resize(rig.frame->size() + QSize(120, 90)); });
+        int red = 0;
+        int black = 0;
+        QSize canvasAtTheEnd;
+        rig.ui.SetMessageHook([&](std::string_view text) {
+            rig.messages.emplace_back(text);
+            if (rig.messages.size() != 1) return;
+            // The last progress lines are on the window now, at the top left.
+            const Canvas& c = w.Surface();
+            for (int y = 10; y < 28; ++y) {
+                for (int x = 10; x < 400; ++x) {
+                    const Colour p = c.Pixel(x, y);
+                    red += RedOf(p) > 160 && GreenOf(p) < 96 && BlueOf(p) < 96;
+                    black += RedOf(p) < 96 && GreenOf(p) < 96 && BlueOf(p) < 96;
+                }
+            }
+            canvasAtTheEnd = QSize(c.Width(), c.Height());
+        });
+        QVERIFY(rig.frame->RunCommand(ID_CALCULATE));
+        QCOMPARE(rig.document.Workspace().Computed, 1);
+        QVERIFY(QString::fromStdString(rig.messages.front()).startsWith(QStringLiteral("Repeat = ")));
+        QVERIFY(red > 50);
+        QCOMPARE(black, 0);
+        QCOMPARE(canvasAtTheEnd, QSize(800, 600));
+        // Once the calculation has ended the window takes its new size, and the repaint shows
+        // the map over all of it.
+        QCoreApplication::processEvents();
+        test::Repaint(w);
+        QCOMPARE(QSize(w.Surface().Width(), w.Surface().Height()), w.viewport()->size());
+        QCOMPARE(w.viewport()->size(), QSize(920, 690));
+        QCOMPARE(rig.geometry.ClientWidth, 920);
+        QVERIFY(Colours(w.Surface(), QRect(10, 100, 20, 300)) > 100);
+    }
+
+    void thePlainIterationStoppedAtTheCapWarnsAfterTheCount() {
+        test::FrameRig rig;
+        test::SetClientSize(rig.frame->ViewWidget(), QSize(800, 600));
+        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("plain-wall.kvd").toStdString()));
+        TempField& ws = rig.document.Workspace();
+        ws.DirectSolve = 0;  // "直接求解" cleared
+        ws.Tolerance = 1e-9f;
+        ws.MaxRepeat = 1000;
+        rig.frame->UpdateCommandUi();
+
+        QTest::keyClick(rig.frame, Qt::Key_F5);
+
+        QCOMPARE(ws.Repeat, 1000);
+        QCOMPARE(ws.Computed, 1);  // the field reached stays on screen
+        QCOMPARE(rig.messages.size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(rig.messages[0]), QStringLiteral("Repeat = 1000"));
+        QVERIFY(QString::fromStdString(rig.messages[1]).startsWith(QStringLiteral("迭代次数已达到上限 1000，最大热流残差 ")));
     }
 };
 

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -11,6 +14,7 @@
 #include <QHelpEvent>
 
 #include "AppTestSupport.h"
+#include "app/QtTranslations.h"
 #include "app/ShellCommandIds.h"
 #include "document/CommandIds.h"
 #include "view/ViewCommandIds.h"
@@ -158,10 +162,51 @@ private slots:
 
     void statusBarHasThreeReadOutPanes() {
         test::FrameRig rig;
-        QCOMPARE(rig.frame->Pane(0)->width(), 200);
-        QCOMPARE(rig.frame->Pane(1)->width(), 80);
-        QCOMPARE(rig.frame->Pane(2)->width(), 80);
+        QVERIFY(rig.frame->Pane(0)->width() >= 200);
+        QVERIFY(rig.frame->Pane(1)->width() >= 80);
+        QVERIFY(rig.frame->Pane(2)->width() >= 80);
         QCOMPARE(rig.frame->Pane(0)->objectName(), QStringLiteral("300"));
+    }
+
+    void paneTextsFitTheirPanes_data() {
+        QTest::addColumn<int>("pane");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("corner") << 0 << QStringLiteral("当前窗口左下角坐标：X=0 Y=0");
+        QTest::newRow("corner far out") << 0 << QStringLiteral("当前窗口左下角坐标：X=-4500 Y=-4500");
+        QTest::newRow("mouse x") << 1 << QStringLiteral("X = -4500");
+        QTest::newRow("mouse y") << 2 << QStringLiteral("Y = -4500");
+        QTest::newRow("scale") << 2 << QStringLiteral("比例：1:10.0");
+    }
+    void paneTextsFitTheirPanes() {
+        QFETCH(int, pane);
+        QFETCH(QString, text);
+        test::FrameRig rig;
+        QLabel* label = rig.frame->Pane(pane);
+        label->setText(text);
+        QCoreApplication::processEvents();
+        QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(label->fontMetrics().horizontalAdvance(text)).arg(label->contentsRect().width())));
+    }
+
+    void theTitleCarriesTheModifiedMarker() {
+        test::FrameRig rig;
+        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
+        rig.frame->UpdateCommandUi();
+        QVERIFY(!rig.frame->isWindowModified());
+        QCOMPARE(rig.frame->windowHandle()->title(), QStringLiteral("wall-corner.kvd - Korvi"));
+        rig.document.SetModifiedFlag();
+        rig.frame->UpdateCommandUi();
+        QVERIFY(rig.frame->isWindowModified());
+        QCOMPARE(rig.frame->windowHandle()->title(), QStringLiteral("wall-corner.kvd* - Korvi"));
+        rig.document.SetModifiedFlag(false);
+        rig.frame->UpdateCommandUi();
+        QCOMPARE(rig.frame->windowHandle()->title(), QStringLiteral("wall-corner.kvd - Korvi"));
+    }
+
+    void qtsOwnTextsAreChinese() {
+        QVERIFY(LoadQtTranslations());
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Korvi"), QStringLiteral("文本"), QMessageBox::Ok);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
     }
 
     void commandsWithoutAHandlerAreDisabled() {

@@ -2,6 +2,8 @@
 // message box before every job.
 
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -9,6 +11,7 @@
 
 #include "AppTestSupport.h"
 #include "app/PagePrinter.h"
+#include "document/CommandIds.h"
 #include "platform/Canvas.h"
 
 using namespace korvi;
@@ -55,6 +58,54 @@ private slots:
         QCOMPARE(QString::fromStdString(rig->messages.front()),
                  QStringLiteral("mPageHeight = %1   mPageWidth = %2  rr.bottm=600").arg(page.height()).arg(page.width()));
         QCOMPARE(rig->frame->View().Printing, 0);
+    }
+
+    void aPdfPageShowsTheSolvedSectionHatchedWithItsOutline() {
+        QVERIFY(rig->document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
+        QVERIFY(rig->frame->RunCommand(ID_CALCULATE));
+        QCOMPARE(rig->document.Workspace().Computed, 1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("corner.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        // A page of whole points at 72 dots per inch: a canvas pixel is a PDF point. Rasterised
+        // four times finer, each canvas pixel is a block of 4 × 4 page pixels (at the printer's
+        // own resolution the rasteriser smooths the picture's pixels into each other).
+        printer.setPageSize(QPageSize(QSizeF(600, 840), QPageSize::Point));
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        printer.setResolution(72);
+        rig->frame->PrintPage(printer);
+
+        QProcess poppler;
+        poppler.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(4 * printer.resolution()),
+                                                   QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                                   dir.filePath(QStringLiteral("page"))});
+        QVERIFY2(poppler.waitForFinished(60000) && poppler.exitCode() == 0, poppler.readAllStandardError().constData());
+        const QImage page(dir.filePath(QStringLiteral("page.png")));
+        QVERIFY(!page.isNull());
+        const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+        const Canvas painted = PaintPage(rig->frame->View(), area.width(), area.height(), rig->frame->ViewWidget().Text());
+        // Where the printing repaint put a hatch line or an outline, the page shows it.
+        const auto& materials = rig->document.State().MaterialColours;
+        int hatch = 0, hatchShown = 0, outline = 0, outlineShown = 0;
+        QCOMPARE(page.size(), QSize(4 * painted.Width(), 4 * painted.Height()));
+        for (int y = 0; y < painted.Height(); ++y) {
+            for (int x = 0; x < painted.Width(); ++x) {
+                const Colour want = painted.Pixel(x, y);
+                const bool shown = page.pixel(4 * x + 2, 4 * y + 2) == qRgb(RedOf(want), GreenOf(want), BlueOf(want));
+                if (want == kBlack) {
+                    ++outline;
+                    outlineShown += shown;
+                } else if (want != kWhite && std::find(materials.begin(), materials.end(), want) != materials.end()) {
+                    ++hatch;
+                    hatchShown += shown;
+                }
+            }
+        }
+        QVERIFY2(hatch > 5000 && outline > 500, qPrintable(QStringLiteral("%1 %2").arg(hatch).arg(outline)));
+        QCOMPARE(hatchShown, hatch);
+        QCOMPARE(outlineShown, outline);
     }
 
     void everyJobShowsThePageSizeFirst() {

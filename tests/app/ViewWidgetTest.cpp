@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(w.Surface().Pixel(7, 7), kWhite);
     }
 
-    void aLineStepOfTheScrollBarMovesViewAndPicture() {
+    void aLineStepOfTheScrollBarMovesViewAndRepaintsTheWindow() {
         test::FrameRig rig;
         KorviViewWidget& w = rig.frame->ViewWidget();
         test::SetClientSize(w, QSize(800, 600));
@@ -98,7 +98,10 @@ private slots:
         QCOMPARE(rig.geometry.ViewLeft, 5);
         QCOMPARE(w.View().ScrollX, 5);
         QCOMPARE(w.horizontalScrollBar()->value(), 5);
-        QCOMPARE(w.Surface().Pixel(95, 100), kRed);
+        test::Repaint(w);
+        // What was drawn straight on the window goes with the repaint, as with any other.
+        QCOMPARE(w.Surface().Pixel(95, 100), kWhite);
+        QCOMPARE(w.Surface().Pixel(100, 100), kWhite);
         QCOMPARE(rig.frame->Pane(0)->text(), QStringLiteral("当前窗口左下角坐标：X=5 Y=0"));
         QCOMPARE(rig.frame->Pane(1)->text(), QStringLiteral("X = "));
 
@@ -113,9 +116,13 @@ private slots:
         test::SetClientSize(w, QSize(800, 600));
         test::Repaint(w);
         QScrollBar* bar = w.horizontalScrollBar();
+        Canvas& dc = w.BeginDraw();
+        dc.SetPixel(400, 100, kRed);
+        w.EndDraw();
         bar->setSliderDown(true);
         bar->setSliderPosition(300);
         QCOMPARE(rig.geometry.ViewLeft, 0);  // dragging leaves the geometry alone
+        QCOMPARE(w.Surface().Pixel(100, 100), kRed);  // while the picture follows the thumb
         bar->setSliderDown(false);
         QCOMPARE(rig.geometry.ViewLeft, 300);
         QCOMPARE(w.View().ScrollX, 300);

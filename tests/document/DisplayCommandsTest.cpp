@@ -36,18 +36,18 @@ protected:
     Colour Palette(int i) const { return doc->Workspace().Palette[static_cast<std::size_t>(i)]; }
 };
 
-TEST_F(DisplayCommandsTest, ColourMapOnDrawsTheMapAndTheScaleAtOnce) {
+TEST_F(DisplayCommandsTest, ColourMapOnRepaintsTheWholeViewWithMapAndScale) {
     ASSERT_TRUE(doc->OnCommand(ID_COLOUR_MAP));
     EXPECT_EQ(doc->Workspace().ShowColourMap, 1);
     EXPECT_EQ(doc->Workspace().ShowColourScale, 1);
-    EXPECT_EQ(window.Surface().Pixel(50, 50), Palette(600));
-    EXPECT_EQ(window.Surface().Pixel(20, 410), Palette(0));
-    EXPECT_TRUE(window.Invalidations().empty());
+    ASSERT_EQ(window.Invalidations().size(), 1u);
+    EXPECT_EQ(window.Invalidations()[0], (HeadlessWindow::Invalidation{window.ClientRect(), true}));
     EXPECT_TRUE(doc->UpdateCommand(ID_COLOUR_MAP).checked);
 }
 
 TEST_F(DisplayCommandsTest, ColourMapOffRepaintsTheWholeViewAndHidesTheScale) {
     doc->OnCommand(ID_COLOUR_MAP);
+    window.ClearInvalidations();
     doc->OnCommand(ID_COLOUR_MAP);
     EXPECT_EQ(doc->Workspace().ShowColourMap, 0);
     EXPECT_EQ(doc->Workspace().ShowColourScale, 0);
@@ -96,6 +96,7 @@ TEST_F(DisplayCommandsTest, IsothermModeOffRepaintsOnlyWhenLevelsWereDrawn) {
 
 TEST_F(DisplayCommandsTest, ScaleBoundsStoreOrderedBoundsAndRedrawAShownMap) {
     doc->OnCommand(ID_COLOUR_MAP);
+    window.ClearInvalidations();
     ui.QueueAnswer([](DialogModel& model) {
         auto& dlg = dynamic_cast<CScaleBoundsDlg&>(model);
         dlg.m_High = 10;  // entered the wrong way round
@@ -108,7 +109,9 @@ TEST_F(DisplayCommandsTest, ScaleBoundsStoreOrderedBoundsAndRedrawAShownMap) {
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->Workspace().ShowColourMap, 1);
     EXPECT_EQ(doc->Workspace().ShowColourScale, 1);
-    EXPECT_EQ(window.Surface().Pixel(50, 50), Palette(600));  // 20 °C halfway between 10 and 30
+    // The repaint draws the map with the new bounds.
+    ASSERT_EQ(window.Invalidations().size(), 1u);
+    EXPECT_EQ(window.Invalidations()[0].area, window.ClientRect());
 }
 
 TEST_F(DisplayCommandsTest, CancelledScaleBoundsKeepTheMapHiddenAndRepaint) {

@@ -67,15 +67,17 @@ TEST_P(SideProfileTest, ExtrapolatesTheEndsAndTakesTheSideStatistics) {
 INSTANTIATE_TEST_SUITE_P(
     Profiles, SideProfileTest,
     ::testing::Values(
-        // Left and right: the length-weighted mean through the end values.
+        // Every side alike: the plain mean of the faces (the heat the node equations exchange
+        // across the side); the ends count for the largest and smallest value only.
         ProfileCase{"LeftLinear", Left, {10, 12, 14}, 9, 15, 12, 15, 9},
         ProfileCase{"RightLinear", Right, {10, 12, 14}, 9, 15, 12, 15, 9},
-        ProfileCase{"LeftBent", Left, {10, 12, 20}, 9, 24, 14.25f, 24, 9},
-        ProfileCase{"LeftTwoCells", Left, {10, 14}, 8, 16, 12, 16, 8},
-        // Bottom and top: the plain mean of the faces; the ends still count for max and min.
         ProfileCase{"BottomLinear", Bottom, {10, 12, 14}, 9, 15, 12, 15, 9},
         ProfileCase{"TopLinear", Top, {10, 12, 14}, 9, 15, 12, 15, 9},
+        ProfileCase{"LeftBent", Left, {10, 12, 20}, 9, 24, 14, 24, 9},
+        ProfileCase{"RightBent", Right, {10, 12, 20}, 9, 24, 14, 24, 9},
         ProfileCase{"BottomBent", Bottom, {10, 12, 20}, 9, 24, 14, 24, 9},
+        ProfileCase{"TopBent", Top, {10, 12, 20}, 9, 24, 14, 24, 9},
+        ProfileCase{"LeftTwoCells", Left, {10, 14}, 8, 16, 12, 16, 8},
         ProfileCase{"TopTwoCells", Top, {10, 14}, 8, 16, 12, 16, 8},
         // One cell: both ends take the face value.
         ProfileCase{"LeftOneCell", Left, {17}, 17, 17, 17, 17, 17},

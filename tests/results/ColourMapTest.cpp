@@ -131,6 +131,23 @@ TEST_F(ColourMapTest, ScansOnlyThePixelsTheCanvasCanShow) {
     EXPECT_EQ(canvas.Pixel(119, 119), PaletteAt(600));
 }
 
+TEST(ColourMapFarEdges, ARectangleSpanningTheWholeFloatRangeIsDrawnWithoutIntegerOverflow) {
+    // Edges at ±1e30 mm at 1e-30 mm per pixel lie beyond both ends of int: every pixel span
+    // and offset of the scan is taken in 64 bits.
+    auto ws = std::make_unique<TempField>();
+    test::AddRect(*ws, -1e30f, -1e30f, 1e30f, 1e30f, 2, 2);
+    test::LayOutMesh(*ws, [](float x, float) { return x > 0 ? 30.0f : 10.0f; });
+    ViewGeometry view;
+    view.ViewTop = 0;  // the window's top edge on y = 0, its left edge on x = 0
+    for (const float scale : {1e-30f, 1e28f}) {
+        view.Scale = scale;
+        Canvas canvas{40, 30};
+        DrawColourMap(*ws, canvas, view, 0, 40);
+        EXPECT_NE(canvas.Pixel(20, 15), kWhite) << scale;
+        DrawIsotherm(*ws, canvas, view, 0, 0, 20.0f);
+    }
+}
+
 TEST_F(ColourMapTest, TheScaleBarShowsEveryFourthColourWithTicksAndThirteenLabels) {
     RecordingTextRasterizer text;
     canvas = Canvas(100, 450);
@@ -165,12 +182,29 @@ TEST_F(ColourMapTest, AnIsothermMarksWhereTheTemperatureCrossesItsLevelDownAColu
     EXPECT_EQ(canvas.Pixel(40, 52), kWhite);
 }
 
+TEST_F(ColourMapTest, AnIsothermMarksWhereTheTemperatureCrossesItsLevelAlongARowOnTheLeftPixel) {
+    RisingToTheRight();  // T = x
+    DrawIsotherm(*ws, canvas, view, 0, 0, 30.5f);
+    for (int y : {1, 20, 50, 99}) {
+        EXPECT_EQ(canvas.Pixel(30, y), kRed) << y;  // 30 here, 31 on the right
+        EXPECT_EQ(canvas.Pixel(31, y), kWhite) << y;
+        EXPECT_EQ(canvas.Pixel(29, y), kWhite) << y;
+    }
+}
+
 TEST_F(ColourMapTest, AnIsothermAlsoMarksPixelsWithinATwentiethOfADegree) {
-    RisingToTheRight();  // T = x: crossings along a row show only through this band
-    DrawIsotherm(*ws, canvas, view, 0, 0, 30.0f);
+    RisingToTheRight();
+    DrawIsotherm(*ws, canvas, view, 0, 0, 30.0f);  // 30 itself is not above the level
     EXPECT_EQ(canvas.Pixel(30, 20), kRed);
     EXPECT_EQ(canvas.Pixel(31, 20), kWhite);
     EXPECT_EQ(canvas.Pixel(29, 20), kWhite);
+
+    FallingDownwards();  // T = 100 − y: the band marks row 50, the crossing below it row 51
+    canvas.Clear();
+    DrawIsotherm(*ws, canvas, view, 0, 0, 50.0f);
+    EXPECT_EQ(canvas.Pixel(40, 50), kRed);
+    EXPECT_EQ(canvas.Pixel(40, 49), kWhite);
+    EXPECT_EQ(canvas.Pixel(40, 52), kWhite);
 }
 
 TEST_F(ColourMapTest, AnIsothermOfAClickedPointTakesItsTemperature) {

@@ -55,17 +55,24 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StoredMeshSizeTest,
                                            MeshSize{501, 1, false}, MeshSize{1, 501, false},
                                            MeshSize{500, 201, false}));
 
-TEST_F(StoredMeshTest, TheFirstLineWithinATenthOfAMillimetreIsFound) {
-    EXPECT_EQ(FirstColumnNear(*ws, 20.02f), 1);  // 20.05 is also near; the first one wins
-    EXPECT_EQ(FirstColumnNear(*ws, 10.09f), 0);
-    EXPECT_FALSE(FirstColumnNear(*ws, 10.11f));
-    EXPECT_EQ(FirstRowNear(*ws, 29.95f), 1);
-    EXPECT_FALSE(FirstRowNear(*ws, 40.0f));
+TEST_F(StoredMeshTest, TheNearestLineWithinATenthOfAMillimetreIsFound) {
+    EXPECT_EQ(NearestColumn(*ws, 20.02f), 1);  // 20.05 is near too, but further
+    EXPECT_EQ(NearestColumn(*ws, 20.04f), 2);  // 20.0 is near too, but further
+    EXPECT_EQ(NearestColumn(*ws, 10.09f), 0);
+    EXPECT_FALSE(NearestColumn(*ws, 10.11f));
+    EXPECT_EQ(NearestRow(*ws, 29.95f), 1);
+    EXPECT_FALSE(NearestRow(*ws, 40.0f));
+}
+
+TEST_F(StoredMeshTest, OfTwoEquallyNearLinesTheFirstIsFound) {
+    ws->XX[0] = 1.0f;
+    ws->XX[1] = 1.0625f;  // both exact in single precision, 1.03125 halfway between them
+    EXPECT_EQ(NearestColumn(*ws, 1.03125f), 0);
 }
 
 TEST_F(StoredMeshTest, LinesBeyondTheUsedCountAreNotSearched) {
     ws->XX[3] = 99.0f;
-    EXPECT_FALSE(FirstColumnNear(*ws, 99.0f));
+    EXPECT_FALSE(NearestColumn(*ws, 99.0f));
 }
 
 }  // namespace

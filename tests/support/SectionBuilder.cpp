@@ -7,6 +7,7 @@
 #include "document/ProjectFile.h"
 #include "solver/BoundaryCheck.h"
 #include "solver/CoordinatesCheck.h"
+#include "solver/FinestCellCheck.h"
 #include "solver/GeometricCheck.h"
 #include "solver/InitialField.h"
 #include "solver/MakeCoefficientArray.h"
@@ -51,6 +52,8 @@ void AddNotchedSection(TempField& ws) {
 
 std::string PrepareSweeps(TempField& ws, UiServices& ui) {
     if (!GeometricCheck(ws, ui)) return "GeometricCheck";
+    if (!BoundaryValuesCheck(ws, ui)) return "BoundaryValuesCheck";
+    if (!FinestCellCheck(ws, ui)) return "FinestCellCheck";
     if (!CoordinatesCheck(ws, ui)) return "CoordinatesCheck";
     if (!BoundaryCheck(ws, ui)) return "BoundaryCheck";
     if (!MakeV_InforArray(ws, ui)) return "MakeV_InforArray";
@@ -92,7 +95,7 @@ std::string LoadSection(const std::string& path, TempField& ws) {
     std::vector<std::uint8_t> bytes;
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
     ViewGeometry view;
-    std::string message = ReadWholeFile(path, bytes);
+    std::string message = ReadProjectFile(path, bytes);
     if (message.empty()) message = LoadProject(bytes, ws, catalogue, view);
     ws.Computed = 0;
     return message;

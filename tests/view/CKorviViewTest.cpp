@@ -95,17 +95,38 @@ TEST_F(CKorviViewTest, ResizeReturnsToTheLowerLeftCornerAtTheCurrentScale) {
     EXPECT_EQ(rig->host.sizes.back(), (RecordingScrollHost::Sizes{{3333, 3333}, {50, 50}, {5, 5}}));
 }
 
-TEST_F(CKorviViewTest, InitialUpdateRepaintsAndSetsScrollSizesForANewScaleOnly) {
+TEST_F(CKorviViewTest, InitialUpdateSetsScrollSizesForANewScaleAndTheRepaintFollows) {
     rig->Repaint();
     rig->window.ClearInvalidations();
     g.Scale = 2.0f;  // as opening a file that stored another scale does
     v.OnInitialUpdate();
     EXPECT_EQ(rig->window.Invalidations().size(), 1u);
     EXPECT_EQ(rig->host.sizes.back(), (RecordingScrollHost::Sizes{{2500, 2500}, {50, 50}, {5, 5}}));
-    EXPECT_EQ(v.TotalWidth, 5000);
-    EXPECT_EQ(v.MaxScrollX, 4200);
+    EXPECT_EQ(v.TotalWidth, 5000);  // until the repaint
+    EXPECT_EQ(g.GeometryDirty, 1);
+    rig->Repaint();
+    // The view meets its bars at the new scale, at the world's lower-left corner.
+    EXPECT_EQ(v.TotalWidth, 2500);
+    EXPECT_EQ(v.MaxScrollX, 1700);
+    EXPECT_EQ(g.ViewLeft, 0);
     EXPECT_EQ(g.ViewTop, 600);
-    EXPECT_EQ(g.GeometryDirty, 0);
+    EXPECT_EQ(rig->host.positions.back(), (PixelPoint{0, 1900}));
+}
+
+TEST_F(CKorviViewTest, InitialUpdateDropsTheDisplaysOfAResultTheSectionHasNot) {
+    TempField& ws = rig->doc.Workspace();
+    ws.Computed = 0;
+    ws.ShowColourMap = ws.ShowColourScale = ws.ShowIsotherms = ws.ShowPointTemp = 1;
+    ws.ShowBoundaryTempCurve = ws.ShowHeatFlowCurve = ws.ShowMesh = 1;
+    v.OnInitialUpdate();
+    EXPECT_EQ(ws.ShowColourMap + ws.ShowColourScale + ws.ShowIsotherms + ws.ShowPointTemp + ws.ShowBoundaryTempCurve +
+                  ws.ShowHeatFlowCurve,
+              0);
+    EXPECT_EQ(ws.ShowMesh, 1);  // not a result
+    ws.Computed = 1;
+    ws.ShowColourScale = 1;
+    v.OnInitialUpdate();
+    EXPECT_EQ(ws.ShowColourScale, 1);
 }
 
 TEST_F(CKorviViewTest, RepaintsWhenTheDocumentUpdatesItsViews) {

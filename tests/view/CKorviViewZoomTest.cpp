@@ -43,8 +43,9 @@ TEST_F(CKorviViewZoomTest, ZoomInFromOneKeepsTheCentreAndShowsTheScale) {
     EXPECT_EQ(g.ViewTop, 633);
     EXPECT_EQ(g.ViewRight, 844);
     EXPECT_EQ(g.ViewBottom, 33);
-    EXPECT_EQ(v.ScrollX, 0);
-    EXPECT_EQ(v.ScrollY, 4888);  // 4400 / 0.9
+    // The scroll positions are the window's place, where the bars go.
+    EXPECT_EQ(v.ScrollX, 44);
+    EXPECT_EQ(v.ScrollY, 5555 - 633);
     EXPECT_EQ(rig->host.sizes.back(), (RecordingScrollHost::Sizes{{5555, 5555}, {50, 50}, {5, 5}}));
     EXPECT_EQ(rig->host.positions.back(), (PixelPoint{44, 5555 - 633}));
     EXPECT_EQ(rig->window.Invalidations().size(), 1u);
@@ -139,15 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"a_right_and_bottom", 1000, 800, {}, -500, 500, -500, 0, 800, -300},
         // Past the right edge only: the vertical position is carried over (0 at the top).
         FitCase{"b_right", 1000, 200, {{V, ScrollCode::Top}}, -500, 500, -500, 300, 500, 0},
-        // Past the bottom edge only: ScrollX 50 becomes trunc(50 · 9.5 / 10) = 47.
-        FitCase{"c_bottom", 200, 1000, {{H, ScrollCode::PageRight}}, 42, 242, 47, 0, 1000, -500},
-        // Inside: both positions carried over, 100 → 95 and 326 → 309.
+        // Past the bottom edge only: the positions follow the window, not the old ones rescaled.
+        FitCase{"c_bottom", 200, 1000, {{H, ScrollCode::PageRight}}, 42, 242, 42, 0, 1000, -500},
+        // Inside: both positions where the window is.
         FitCase{"d_inside",
                 200,
                 100,
                 {{H, ScrollCode::PageRight}, {H, ScrollCode::PageRight}, {V, ScrollCode::PageUp},
                  {V, ScrollCode::PageUp}},
-                90, 290, 95, 92, 192, 309}),
+                90, 290, 90, 92, 192, 308}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CKorviViewZoomTest, ResizeAfterAZoomPutsTheWorldBackAgainstTheLeftEdge) {

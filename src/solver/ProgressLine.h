@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/Canvas.h"
+
+namespace korvi {
+
+/// Where a calculation draws its progress texts: lines start 10 pixels from the left and lie
+/// 20 pixels apart, the first at y = 10.
+constexpr int kProgressLeft = 10;
+constexpr int kProgressLinePitch = 20;
+
+/// Draws a progress text at (kProgressLeft, y) after painting its line, from kProgressLeft to
+/// the canvas's right edge and one pitch high, in the background colour. A text that replaces
+/// a longer one (the final lines after the running ones) so leaves no tail of it behind.
+void DrawClearedProgressLine(Canvas& dc, int y, std::string_view utf8);
+
+}  // namespace korvi

@@ -1,0 +1,90 @@
+// The side heat flows of whole solved sections: the heat that enters leaves again, and mirror
+// sides of a symmetric section carry the same flow.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/BoundaryKind.h"
+#include "platform/Format.h"
+#include "solver/RecordPlace.h"
+#include "support/SectionBuilder.h"
+#include "support/SideFlowBalance.h"
+
+namespace korvi::test {
+namespace {
+
+/// Every project file in a folder, as a full path.
+std::vector<std::string> ProjectFiles(const char* folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".kvd") files.push_back(entry.path().string());
+    return files;
+}
+
+std::vector<std::string> ShippedAndBenchmarkSections() {
+    std::vector<std::string> files = ProjectFiles(KORVI_EXAMPLES_DIR);
+    const std::vector<std::string> bench = ProjectFiles(KORVI_BENCH_SECTIONS_DIR);
+    files.insert(files.end(), bench.begin(), bench.end());
+    return files;
+}
+
+class SolvedSection : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SolvedSection, BalancesItsSideHeatFlows) {
+    auto ws = NewWorkspace();
+    ASSERT_EQ(LoadSection(GetParam(), *ws), "");
+    ASSERT_EQ(SolveWithResults(*ws), "");
+    EXPECT_TRUE(SideFlowsBalance(*ws));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, SolvedSection, ::testing::ValuesIn(ShippedAndBenchmarkSections()),
+                         [](const auto& info) {
+                             std::string name = std::filesystem::path(info.param).stem().string();
+                             for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+/// The side that side s of a rectangle becomes when the section is mirrored about x = y.
+constexpr int kMirrorSide[4] = {Bottom, Left, Top, Right};
+
+/// The live record that is r mirrored about x = y, if there is one.
+std::optional<int> MirrorRecord(const TempField& ws, const RectItem& r) {
+    for (int k = 0; k < TableRecords(ws.Rects); ++k) {
+        const RectItem& m = ws.Rects.Item(k);
+        if (!ws.Rects.IsDeleted(k) && m.X1 == r.Y1 && m.Y1 == r.X1 && m.X2 == r.Y2 && m.Y2 == r.X2) return k;
+    }
+    return std::nullopt;
+}
+
+TEST(SymmetricSection, TheWallCornerGivesMirrorSidesTheSameFlowToThePrintedDigits) {
+    auto ws = NewWorkspace();
+    ASSERT_EQ(LoadSection(std::string(KORVI_EXAMPLES_DIR) + "/wall-corner.kvd", *ws), "");
+    ASSERT_EQ(SolveWithResults(*ws), "");
+    int pairs = 0;
+    for (int k = 0; k < TableRecords(ws->Rects); ++k) {
+        if (ws->Rects.IsDeleted(k)) continue;
+        const RectItem& r = ws->Rects.Item(k);
+        const std::optional<int> mirror = MirrorRecord(*ws, r);
+        ASSERT_TRUE(mirror) << "record " << k << " has no mirror image";
+        for (int side = Left; side <= Top; ++side) {
+            const int mirrorSide = kMirrorSide[side];
+            ASSERT_EQ(ws->Rects.Item(*mirror).Kind[mirrorSide], r.Kind[side]) << k << "/" << side;
+            if (r.Kind[side] != ThirdKind) continue;
+            const auto flow = [&](int record, int s) {
+                return Format("%.4f", static_cast<double>(ws->SideHeatFlow[static_cast<std::size_t>(4 * record + s)]));
+            };
+            EXPECT_EQ(flow(k, side), flow(*mirror, mirrorSide)) << "record " << k << " side " << side;
+            ++pairs;
+        }
+    }
+    EXPECT_EQ(pairs, 6);  // the two outer sides of the corner block and of each leg, both ways
+}
+
+}  // namespace
+}  // namespace korvi::test

@@ -1,0 +1,31 @@
+#include "support/SideFlowBalance.h"
+
+#include <cmath>
+
+#include "model/ViewGeometry.h"
+#include "platform/Format.h"
+#include "platform/headless/ScriptedUiServices.h"
+#include "results/ResultsMonitor.h"
+#include "solver/Calculate.h"
+
+namespace korvi::test {
+
+std::string SolveWithResults(TempField& ws) {
+    ScriptedUiServices ui;
+    const ViewGeometry view;
+    ResultsMonitor monitor(view, ui);
+    Canvas canvas(640, 480);
+    if (Calculate(ws, canvas, ui, monitor)) return {};
+    return ui.Messages().empty() ? std::string("the calculation failed") : ui.Messages().back();
+}
+
+::testing::AssertionResult SideFlowsBalance(const TempField& ws, double relative) {
+    const double in = ws.TotalInflow;
+    const double out = ws.TotalOutflow;
+    const std::string totals = Format("TotalInflow %.6f W/m, TotalOutflow %.6f W/m", in, out);
+    if (!(in > 0.0)) return ::testing::AssertionFailure() << "no heat flows in: " << totals;
+    if (std::fabs(in + out) <= relative * in) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "unbalanced by " << std::fabs(in + out) / in << " of the inflow: " << totals;
+}
+
+}  // namespace korvi::test
