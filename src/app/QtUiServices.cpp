@@ -103,7 +103,8 @@ void QtUiServices::Sleep(int milliseconds) {
     InputBlocker blocker;
     QCoreApplication::instance()->installEventFilter(&blocker);
     QEventLoop loop;
-    QTimer::singleShot(std::max(milliseconds, 0), &loop, &QEventLoop::quit);
+    // A coarse timer may fire up to 5 % early; the wait is never shorter than asked.
+    QTimer::singleShot(std::max(milliseconds, 0), Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
     QCoreApplication::instance()->removeEventFilter(&blocker);
 }

@@ -100,7 +100,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         ui.Sleep(300);
-        QVERIFY(clock.elapsed() >= 290);
+        QVERIFY(clock.elapsed() >= 298);
         QVERIFY(widget.paints > paintsBefore);
         QCOMPARE(widget.keys, 0);
 
@@ -117,7 +117,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         rig.document.OnCommand(ID_LINEAR_TRANSMITTANCE);
-        QVERIFY(clock.elapsed() >= 5900);
+        QVERIFY(clock.elapsed() >= 5995);
         QCOMPARE(rig.messages.size(), std::size_t{1});
         QVERIFY(rig.messages[0].find(" 热桥线传热系数： -0.06 W/(m*K)") != std::string::npos);
     }
