@@ -1,5 +1,6 @@
 #include "app/DialogFactory.h"
 
+#include "app/DewPointDialog.h"
 #include "app/EndConditionDialog.h"
 #include "app/FindRectDialog.h"
 #include "app/MaterialDialog.h"
@@ -23,6 +24,7 @@ std::unique_ptr<ModelDialog> MakeDialogFor(DialogModel& model, UiServices& ui, Q
     if (auto* m = As<CScaleBoundsDlg>(model)) return std::make_unique<ScaleBoundsDialog>(*m, ui, parent);
     if (auto* m = As<CFindRectDlg>(model)) return std::make_unique<FindRectDialog>(*m, ui, parent);
     if (auto* m = As<CPointOutputDlg>(model)) return std::make_unique<PointOutputDialog>(*m, ui, parent);
+    if (auto* m = As<CDewPointDlg>(model)) return std::make_unique<DewPointDialog>(*m, ui, parent);
     return nullptr;
 }
 

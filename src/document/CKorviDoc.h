@@ -91,6 +91,15 @@ private:
     void OnSetInternalBoundaries();
     void OnShowMesh();
     void OnMeshTotals();
+    // Click modes along the sides.
+    void OnBoundaryTempCurve();
+    void OnHeatFlowCurve();
+    void OnBoundaryLabels();
+
+    // Analyses of the solved section.
+    void OnLinearTransmittance();
+    void OnHeatFlowSummary();
+    void OnDewPoint();
 
     ViewGeometry& view_;
     UiServices& ui_;

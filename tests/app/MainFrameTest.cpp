@@ -214,7 +214,7 @@ private slots:
         QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
         rig.document.Workspace().Computed = 1;
         rig.frame->UpdateCommandUi();
-        for (int id : {57635, 57634, 57637, 57643, 32846, 57680, 57681, 32807, 32782, 32784}) {
+        for (int id : {57635, 57634, 57637, 57643, 32846, 57680, 57681}) {
             QVERIFY2(!rig.frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
         }
     }

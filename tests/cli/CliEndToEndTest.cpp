@@ -3,12 +3,14 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "cli/CliTestFiles.h"
 #include "document/ProjectFile.h"
@@ -298,6 +300,105 @@ TEST(KorviCli, SolveExitsWithThreeWhenTheDefaultPathStopsAtTheCap) {
     EXPECT_EQ(r.Err.rfind("korvi-cli: 迭代次数已达到上限 100000，最大热流残差 ", 0), 0u) << r.Err;
     EXPECT_NE(r.Out.find("Method: direct solve, checked by the iteration, "), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(solved));
+}
+
+}  // namespace
+}  // namespace korvi
+
+namespace korvi {
+namespace {
+
+/// The shipped wall corner, solved for each test (tests run in parallel processes).
+class KorviCliAnalyses : public ::testing::Test {
+protected:
+    std::string solved_ = WorkPath("-solved.kvd");
+    void SetUp() override {
+        const RunResult r = RunProgram("solve --quiet " + Quoted(ExamplePath("wall-corner.kvd")) + " -o " + Quoted(solved_));
+        ASSERT_EQ(r.Status, 0) << r.Err;
+    }
+};
+
+TEST_F(KorviCliAnalyses, PsiGivesTheDesktopValueAndTheLowestInnerSurface) {
+    const RunResult r = RunProgram("psi " + Quoted(solved_));
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find(" psi               -0.06 W/(m*K)"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("theta_si,min"), std::string::npos);
+    EXPECT_NE(r.Out.find("at rect "), std::string::npos);
+    EXPECT_NE(r.Out.find("main section:"), std::string::npos);
+    EXPECT_TRUE(r.Err.empty()) << r.Err;
+
+    const RunResult j = RunProgram("psi --json --rsi 0.25 " + Quoted(solved_));
+    ASSERT_EQ(j.Status, 0) << j.Err;
+    const auto json = nlohmann::json::parse(j.Out);
+    for (const char* key : {"Q", "L", "U0", "Tf1", "Tf2", "Alpha1", "Alpha2", "Psi", "L2D", "Sides", "MainSection",
+                            "InnerSurface", "Rsi"})
+        EXPECT_TRUE(json.contains(key)) << key;
+    EXPECT_NEAR(json["Psi"].get<double>(), -0.06, 0.005);
+    EXPECT_NEAR(json["L2D"].get<double>(), json["Q"].get<double>() / 30.0, 1e-6);
+    const double theta = json["InnerSurface"]["ThetaSiMin"].get<double>();
+    EXPECT_GT(theta, -10.0);
+    EXPECT_LT(theta, 20.0);
+    EXPECT_NEAR(json["InnerSurface"]["FRsi"].get<double>(), (theta + 10.0) / 30.0, 1e-6);
+    // A larger surface resistance makes the corner colder.
+    EXPECT_LT(json["Rsi"]["ThetaSiMin"].get<double>(), theta);
+}
+
+TEST_F(KorviCliAnalyses, MeshCheckReportsBothMeshes) {
+    const RunResult r = RunProgram("psi --mesh-check --json " + Quoted(solved_));
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const auto check = nlohmann::json::parse(r.Out)["MeshCheck"];
+    ASSERT_TRUE(check.contains("DoubledQ")) << r.Out;
+    EXPECT_NE(check["DoubledQ"].get<double>(), check["Q"].get<double>());
+    EXPECT_LT(std::fabs(check["RelativeChangeOfQ"].get<double>()), 0.01);
+}
+
+TEST_F(KorviCliAnalyses, MeshCheckNamesTheCapacityThatForbidsDoubling) {
+    // The wall corner with meshes so fine that doubling them passes the node capacity.
+    const std::string json = WorkPath(".json");
+    const std::string fine = WorkPath(".kvd");
+    const RunResult exported = RunProgram("export " + Quoted(solved_) + " -o " + Quoted(json));
+    ASSERT_EQ(exported.Status, 0);
+    auto section = nlohmann::ordered_json::parse(ReadText(json));
+    for (auto& r : section["rectangles"]) {
+        r["NX"] = r["NX"].get<int>() * 4;
+        r["NY"] = r["NY"].get<int>() * 4;
+    }
+    WriteText(json, section.dump());
+    ASSERT_EQ(RunProgram("import " + Quoted(json) + " -o " + Quoted(fine)).Status, 0);
+    const RunResult solved = RunProgram("solve --quiet --in-place " + Quoted(fine));
+    ASSERT_EQ(solved.Status, 0) << solved.Err;
+    const RunResult r = RunProgram("psi --mesh-check " + Quoted(fine));
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find("mesh check: the doubled mesh cannot be calculated: "), std::string::npos) << r.Out;
+}
+
+TEST_F(KorviCliAnalyses, SummaryAndDewPoint) {
+    const RunResult s = RunProgram("summary " + Quoted(solved_));
+    ASSERT_EQ(s.Status, 0) << s.Err;
+    EXPECT_NE(s.Out.find(" 外界气温：-10.00 C    20.00 C"), std::string::npos) << s.Out;
+    const RunResult sj = RunProgram("summary --json " + Quoted(solved_));
+    const auto summary = nlohmann::json::parse(sj.Out);
+    for (const char* key : {"In", "InLength", "Out", "OutLength", "ErrorPercent", "InCoefficient", "OutCoefficient"})
+        EXPECT_TRUE(summary.contains(key)) << key;
+    EXPECT_NEAR(summary["In"].get<double>(), -summary["Out"].get<double>(), 0.01);
+
+    const RunResult d = RunProgram("dewpoint " + Quoted(solved_));
+    ASSERT_EQ(d.Status, 0) << d.Err;
+    EXPECT_NE(d.Out.find("室内露点温度： 12.04 C"), std::string::npos) << d.Out;
+    const RunResult dj = RunProgram("dewpoint --json --indoor 5 --humidity 50 " + Quoted(solved_));
+    const auto dew = nlohmann::json::parse(dj.Out);
+    EXPECT_EQ(dew["Outdoor"].get<double>(), -10.0);
+    EXPECT_EQ(dew["Indoor"].get<double>(), 5.0);
+    EXPECT_NEAR(dew["DewPoint"].get<double>(), -4.03, 0.005);
+}
+
+TEST(KorviCli, TheAnalysesNeedASolvedFile) {
+    for (const char* command : {"psi", "summary", "dewpoint"}) {
+        const RunResult r = RunProgram(std::string(command) + " " + Quoted(ExamplePath("wall-corner.kvd")));
+        EXPECT_EQ(r.Status, 1) << command;
+        EXPECT_NE(r.Err.find("korvi-cli solve"), std::string::npos) << command << ": " << r.Err;
+        EXPECT_TRUE(r.Out.empty()) << command;
+    }
 }
 
 }  // namespace
