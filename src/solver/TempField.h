@@ -66,6 +66,10 @@ public:
     /// calculation falls back to the sparse factorisation; 0 factorises at once. Lives only in
     /// memory, like the end conditions.
     std::int32_t MultigridBudget = 60;
+    /// Meshes of fewer nodes (COLUMS · ROWS) are factorised at once: below it the set-up of the
+    /// multigrid costs more than the whole factorisation (measured: a 60 × 60 mesh factorises
+    /// faster, a 162 × 106 one solves faster by the multigrid). Lives only in memory.
+    std::int32_t MultigridLeastNodes = 8000;
 
     std::vector<Colour> Palette;  // 1200 temperature colours, allocated once
 
