@@ -6,7 +6,7 @@
 
 #include "cli/CliUsage.h"
 #include "cli/CommandArgs.h"
-#include "cli/RenderCommand.h"
+#include "cli/RenderModule.h"
 #include "cli/SolveCommand.h"
 #include "cli/SectionInfo.h"
 #include "cli/SectionJson.h"
@@ -106,7 +106,7 @@ const Command kCommands[] = {
     {"export", kExportUsage, OutputOption, false, RunExport},
     {"import", kImportUsage, OutputOption, true, RunImport},
     {"solve", kSolveUsage, SolveOptions, false, RunSolve},
-    {"render", kRenderUsage, RenderOptions, true, RunRender},
+    {"render", kRenderUsage, RenderModuleOptions, true, RunRenderModule},
 };
 
 int BadUsage(std::ostream& err, const std::string& problem, const std::string& helpCommand) {
