@@ -83,7 +83,7 @@ bool Calculate(benchmark::State& state, const std::string& path, bool direct, in
     std::vector<std::uint8_t> bytes;
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
     ViewGeometry view;
-    std::string message = ReadWholeFile(path, bytes);
+    std::string message = ReadProjectFile(path, bytes);
     if (message.empty()) message = LoadProject(bytes, *ws, catalogue, view);
     if (!message.empty()) {
         state.SkipWithError(message.c_str());

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -17,31 +18,12 @@ namespace korvi {
 namespace {
 
 using testing::ExamplePath;
+using testing::Quoted;
 using testing::ReadText;
+using testing::RunProgram;
+using testing::RunResult;
 using testing::WorkPath;
 using testing::WriteText;
-
-struct RunResult {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-/// Runs korvi-cli with arguments already quoted for the shell.
-RunResult RunProgram(const std::string& arguments) {
-    const std::string out = WorkPath(".out");
-    const std::string err = WorkPath(".err");
-    const std::string command =
-        std::string("'") + KORVI_CLI_PATH + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
-    const int raw = std::system(command.c_str());
-    RunResult result;
-    if (raw != -1 && WIFEXITED(raw)) result.Status = WEXITSTATUS(raw);
-    result.Out = ReadText(out);
-    result.Err = ReadText(err);
-    return result;
-}
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 /// One run: its arguments ({work} stands for a scratch prefix, {examples} for the examples
 /// folder), the exit status and a piece of standard output or standard error it must show.
@@ -116,11 +98,24 @@ const RunCase kRunCases[] = {
     {"SolveToleranceNotANumber", "solve '{examples}/plain-wall.kvd' --tolerance abc", 2, "", "--tolerance: not a number"},
     {"SolveToleranceOutOfRange", "solve '{examples}/plain-wall.kvd' --tolerance=0.5", 2, "", "out of range"},
     {"SolveMaxRepeatOutOfRange", "solve '{examples}/plain-wall.kvd' --max-repeat 10", 2, "", "out of range"},
+    {"SolveMaxRepeatBeyondItsType", "solve '{examples}/plain-wall.kvd' --max-repeat 99999999999", 2, "",
+     "--max-repeat: out of range: '99999999999'"},
+    {"SolveMaxRepeatFraction", "solve '{examples}/plain-wall.kvd' --max-repeat 1.5", 2, "",
+     "--max-repeat: not a whole number: '1.5'"},
+    {"SolveToleranceBeyondDouble", "solve '{examples}/plain-wall.kvd' --tolerance 1e999", 2, "",
+     "--tolerance: out of range: '1e999'"},
     {"SolveUnreadableFile", "solve '{work}-absent.kvd'", 1, "", "-absent.kvd"},
     {"RenderHelp", "render -h", 0, "Usage: korvi-cli render FILE.kvd -o PICTURE.png", ""},
     {"RenderWithoutOutput", "render '{examples}/plain-wall.kvd'", 2, "", "render: missing -o FILE"},
     {"RenderUnsolved", "render '{examples}/plain-wall.kvd' -o '{work}.png'", 1, "", "holds no result"},
     {"RenderBadSize", "render '{examples}/plain-wall.kvd' -o '{work}.png' --size 800", 2, "", "--size"},
+    {"PointsHelp", "points --help", 0, "Usage: korvi-cli points FILE.kvd --x0 X0", ""},
+    {"PointsUnsolved", "points '{examples}/wall-corner.kvd' --x0 0 --dx 1 --nx 1 --y0 0 --dy 1 --ny 1", 1, "",
+     "holds no result"},
+    {"PointsNotANumber", "points '{examples}/wall-corner.kvd' --x0 nan --dx 1 --nx 1 --y0 0 --dy 1 --ny 1", 2, "",
+     "--x0: not a number"},
+    {"PointsMissingCount", "points '{examples}/wall-corner.kvd' --x0 0 --dx 1 --nx 1 --y0 0 --dy 1", 2, "",
+     "missing --ny"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, KorviCliRun, ::testing::ValuesIn(kRunCases),
@@ -133,6 +128,20 @@ TEST(KorviCli, ExportThenImportGivesTheSameProjectFile) {
     EXPECT_EQ(ReadText(json), ReadText(ExamplePath("wall-corner.json")));
     ASSERT_EQ(RunProgram("import " + Quoted(json) + " --output " + Quoted(kvd)).Status, 0);
     EXPECT_EQ(ReadText(kvd), ReadText(ExamplePath("wall-corner.kvd")));
+}
+
+TEST(KorviCli, PointsOfTheSolvedWallCornerAsCsv) {
+    const std::string solved = WorkPath(".kvd");
+    ASSERT_EQ(RunProgram("solve --quiet " + Quoted(ExamplePath("wall-corner.kvd")) + " -o " + Quoted(solved)).Status, 0);
+    const RunResult r = RunProgram("points " + Quoted(solved) + " --x0 -50 --dx 50 --nx 3 --y0 50 --dy 0 --ny 1 --csv");
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    // x = −50 lies outside the section; x = 0 on the outside air's side gets its heat flux.
+    const std::string head = "Y,X,T,HF\n50,0,";
+    ASSERT_EQ(r.Out.compare(0, head.size(), head), 0) << r.Out;
+    EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 3);
+    EXPECT_NE(r.Out.find("\n50,50,"), std::string::npos) << r.Out;
+    EXPECT_EQ(r.Out.back(), '\n');
+    EXPECT_EQ(r.Out[r.Out.size() - 2], ',');  // the point inside has no heat flux
 }
 
 TEST(KorviCli, ImportReplacesAnExistingFile) {
