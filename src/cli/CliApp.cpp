@@ -10,7 +10,7 @@
 #include "cli/JsonText.h"
 #include "cli/PointsCommand.h"
 #include "cli/PsiCommand.h"
-#include "cli/RenderCommand.h"
+#include "cli/RenderModule.h"
 #include "cli/SolveCommand.h"
 #include "cli/SectionInfo.h"
 #include "cli/SectionImport.h"
@@ -109,7 +109,7 @@ const Command kCommands[] = {
     {"export", kExportUsage, OutputOption, false, RunExport},
     {"import", kImportUsage, OutputOption, true, RunImport},
     {"solve", kSolveUsage, SolveOptions, false, RunSolve},
-    {"render", kRenderUsage, RenderOptions, true, RunRender},
+    {"render", kRenderUsage, RenderModuleOptions, true, RunRenderModule},
     {"points", kPointsUsage, PointsOptions, false, RunPoints},
     {"psi", kPsiUsage, PsiOptions, false, RunPsi},
     {"summary", kSummaryUsage, SummaryOptions, false, RunSummary},
