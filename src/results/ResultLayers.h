@@ -44,7 +44,6 @@ ResultLayers ProgressLayers(const TempField& workspace);
 ResultLayers ColourScaleLayer(const TempField& workspace);
 
 /// Draws the layers onto the canvas, converting with the view geometry.
-void DrawResultLayers(const TempField& workspace, Canvas& canvas, const ViewGeometry& view,
-                      const ResultLayers& layers);
+void DrawResultLayers(const TempField& workspace, Canvas& canvas, const ViewGeometry& view, const ResultLayers& layers);
 
 }  // namespace korvi

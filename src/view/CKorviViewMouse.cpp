@@ -10,10 +10,8 @@ namespace {
 
 using enum MouseMode;
 
-constexpr MouseMode kLeftPressOrder[] = {Draw,           Modify,        Move,
-                                         Copy,           CopyRow,       CopyColumn,
-                                         BoundaryLabels, HeatFlowCurve, BoundaryTempCurve,
-                                         Isotherms};
+constexpr MouseMode kLeftPressOrder[] = {
+    Draw, Modify, Move, Copy, CopyRow, CopyColumn, BoundaryLabels, HeatFlowCurve, BoundaryTempCurve, Isotherms};
 // The draw gesture works on button-up; no other mode uses the release.
 constexpr MouseMode kLeftReleaseOrder[] = {Draw};
 constexpr MouseMode kLeftDoubleClickOrder[] = {HeatFlowCurve, BoundaryTempCurve};
