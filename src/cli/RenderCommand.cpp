@@ -14,6 +14,7 @@
 #include "cli/ConsoleUiServices.h"
 #include "document/CKorviDoc.h"
 #include "platform/Canvas.h"
+#include "platform/FileWriting.h"
 #include "qtgui/PngExport.h"
 #include "qtgui/QtTextRasterizer.h"
 #include "results/ResultLayers.h"
@@ -142,7 +143,10 @@ int RunRender(const CommandArgs& args, std::ostream& out, std::ostream& err) {
                       .colourScale = true,
                       .low = picture.low.value_or(ws.ScaleLow),
                       .high = picture.high.value_or(ws.ScaleHigh)});
-    if (const std::string problem = WritePng(canvas, *args.Output); !problem.empty()) {
+    std::string problem;
+    const std::vector<std::uint8_t> png = EncodePng(canvas, problem);
+    if (problem.empty()) problem = WriteFileReplacing(*args.Output, png);
+    if (!problem.empty()) {
         err << "korvi-cli: " << problem << "\n";
         return kCliBadInput;
     }
