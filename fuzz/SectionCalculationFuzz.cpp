@@ -6,25 +6,24 @@
 // (colour map, isotherms, colour scale) on a small canvas; no file is written. ASan and UBSan
 // watch every step; a calculation that ends computed must leave a finite field.
 //
-// For now the values stay in sane ranges: λ positive, α from 0.1, Tf, Tb and q within a few
-// hundred, rectangles of at least 1 mm, and every section has a first-kind side or a
-// third-kind one. The calculation does not yet refuse λ ≤ 0, non-finite values or a section
-// without a fixed temperature (its field then ends computed but not finite), reads an
-// unnumbered node for rectangles under 0.1 mm and overflows the colour map's integer
-// arithmetic for edges near 1e30 mm; the ranges widen once those are refused.
+// Now and then a value is an extreme the checks must refuse or the calculation must survive:
+// zero, negative, huge, not finite, a rectangle of 1e-5 mm or an edge near 1e30 mm; and a
+// section need not have any fixed temperature.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
+#include <vector>
 
 #include "model/BoundaryKind.h"
 #include "platform/Canvas.h"
 #include "platform/headless/RecordingTextRasterizer.h"
 #include "platform/headless/ScriptedUiServices.h"
-#include "results/ColourMap.h"
+#include "results/ResultLayers.h"
 #include "results/ResultsMonitor.h"
 #include "solver/CanvasMonitor.h"
 #include "solver/Calculate.h"
@@ -46,9 +45,19 @@ struct Band {
     int mesh;
 };
 
+/// A value in [low, high], or one time in eight an extreme one.
+float ConsumeValue(FuzzedDataProvider& in, float low, float high) {
+    static constexpr float kExtremes[] = {0.0f, -1.0f, 1e-5f, 3.4e38f, -3.4e38f, 1e30f, -1e30f, 1e5f,
+                                          std::numeric_limits<float>::infinity(),
+                                          -std::numeric_limits<float>::infinity(),
+                                          std::numeric_limits<float>::quiet_NaN()};
+    if (in.ConsumeIntegralInRange(0, 7) == 0) return in.PickValueInArray(kExtremes);
+    return in.ConsumeFloatingPointInRange(low, high);
+}
+
 Band ConsumeBand(FuzzedDataProvider& in) {
     // Mostly whole grid steps; sometimes a band down to 1 mm.
-    const float size = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(1.0f, 50.0f)
+    const float size = in.ConsumeBool() ? ConsumeValue(in, 1.0f, 50.0f)
                                         : static_cast<float>(in.ConsumeIntegralInRange(1, 8) * kGridMm);
     return {size, in.ConsumeIntegralInRange(1, kMaxMesh)};
 }
@@ -66,14 +75,14 @@ void AddRectangle(TempField& ws, FuzzedDataProvider& in, float x, float y, const
     r.NX = column.mesh;
     r.NY = row.mesh;
     r.Material = static_cast<std::int8_t>(in.ConsumeIntegralInRange(1, 7));
-    r.Conductivity = in.ConsumeFloatingPointInRange(0.01f, 100.0f);
+    r.Conductivity = ConsumeValue(in, 0.01f, 100.0f);
     for (int s = 0; s < 4; ++s) {
         const bool anyKind = outline[s] || in.ConsumeIntegralInRange(0, 15) == 0;
         r.Kind[s] = anyKind ? in.ConsumeIntegralInRange(static_cast<int>(Internal), static_cast<int>(Undefined))
                             : static_cast<int>(Internal);
-        r.Alpha[s] = in.ConsumeFloatingPointInRange(0.1f, 100.0f);
-        r.Temp[s] = in.ConsumeFloatingPointInRange(-100.0f, 100.0f);
-        r.Flux[s] = in.ConsumeFloatingPointInRange(-500.0f, 500.0f);
+        r.Alpha[s] = ConsumeValue(in, 0.0f, 100.0f);
+        r.Temp[s] = ConsumeValue(in, -100.0f, 100.0f);
+        r.Flux[s] = ConsumeValue(in, -500.0f, 500.0f);
         r.HeatFlowFlag[s] = in.ConsumeBool();
         r.LengthFlag[s] = in.ConsumeBool();
     }
@@ -86,7 +95,8 @@ void AddSection(TempField& ws, FuzzedDataProvider& in) {
     Band columnBands[kMaxBands], rowBands[kMaxBands];
     for (int c = 0; c < columns; ++c) columnBands[c] = ConsumeBand(in);
     for (int r = 0; r < rows; ++r) rowBands[r] = ConsumeBand(in);
-    const float left = static_cast<float>(in.ConsumeIntegralInRange(-20, 20) * kGridMm);
+    const float left = in.ConsumeIntegralInRange(0, 15) == 0 ? ConsumeValue(in, -200.0f, 200.0f)
+                                                             : static_cast<float>(in.ConsumeIntegralInRange(-20, 20) * kGridMm);
     float y = static_cast<float>(in.ConsumeIntegralInRange(-20, 20) * kGridMm);
     for (int r = 0; r < rows; ++r) {
         float x = left;
@@ -97,14 +107,6 @@ void AddSection(TempField& ws, FuzzedDataProvider& in) {
         }
         y += rowBands[r].size;
     }
-    // A field is determined only by a fixed temperature somewhere; without one the
-    // calculation does not yet refuse the section (see the note above), so one is given.
-    for (int i = 0; i < ws.Rects.Count; ++i) {
-        for (const std::int32_t kind : ws.Rects.Item(i).Kind) {
-            if (kind == FirstKind || kind == ThirdKind) return;
-        }
-    }
-    ws.Rects.Item(0).Kind[Left] = ThirdKind;
 }
 
 /// The view render uses: the section's lower-left corner at the canvas's lower-left, at a
@@ -130,10 +132,10 @@ void Draw(const TempField& ws, FuzzedDataProvider& in) {
     const ViewGeometry view = PictureView(ws, scale);
     const float low = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(-100.0f, 100.0f) : ws.ScaleLow;
     const float high = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(-100.0f, 100.0f) : ws.ScaleHigh;
-    DrawColourMap(ws, canvas, view, low, high);
-    const int isotherms = in.ConsumeIntegralInRange(0, 3);
-    for (int k = 0; k < isotherms; ++k) DrawIsotherm(ws, canvas, view, 0, 0, in.ConsumeFloatingPointInRange(-100.0f, 100.0f));
-    DrawColourScale(ws, canvas, low, high);
+    std::vector<float> isotherms(static_cast<std::size_t>(in.ConsumeIntegralInRange(0, 3)));
+    for (float& level : isotherms) level = in.ConsumeFloatingPointInRange(-100.0f, 100.0f);
+    DrawResultLayers(ws, canvas, view,
+                     {.colourMap = true, .isotherms = isotherms, .colourScale = true, .low = low, .high = high});
 }
 
 }  // namespace

@@ -95,25 +95,10 @@ float InternalFaceValue(const TempField& ws, const RecordPlace& p, int side, Cel
 
 /// Pass 1 for one record: the face value of every cell along its four sides.
 void WriteFaceValues(TempField& ws, int record, const RecordPlace& p) {
-    const RectItem& r = ws.Rects.Item(record);
     for (int side = Left; side <= Top; ++side) {
-        const int n = p.Block.Cells(side);
         const int seg = p.Block.SegmentStart(side);
-        const float k = 2.0f * r.Conductivity / (NormalCell(p, side) * 0.001f);  // W/(m*m*K)
-        for (int m = 0; m < n; ++m) {
-            const Cell cell = RunCell(p, side, m);
-            const float tc = ws.TField1[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))];
-            float value;
-            switch (r.Kind[side]) {
-                case ThirdKind: value = SeriesMean(r.Alpha[side], r.Temp[side], k, tc); break;
-                // Without conductance (a zero conductivity) the flux sets no gradient we could
-                // follow; the face keeps the cell's temperature.
-                case SecondKind: value = (k == 0.0f) ? tc : tc + r.Flux[side] / k; break;
-                case Internal: value = InternalFaceValue(ws, p, side, cell, tc, r.Conductivity); break;
-                default: value = r.Temp[side]; break;  // first kind, and any unknown kind
-            }
-            ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)] = value;
-        }
+        for (int m = 0; m < p.Block.Cells(side); ++m)
+            ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)] = FaceValue(ws, record, p, side, m);
     }
 }
 
@@ -199,6 +184,25 @@ void WriteSideStatistics(TempField& ws, int record, const RecordPlace& p) {
 }
 
 }  // namespace
+
+float RunCellTemp(const TempField& ws, const RecordPlace& p, int side, int m) {
+    const Cell cell = RunCell(p, side, m);
+    return ws.TField1[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))];
+}
+
+float FaceValue(const TempField& ws, int record, const RecordPlace& p, int side, int m) {
+    const RectItem& r = ws.Rects.Item(record);
+    const float k = 2.0f * r.Conductivity / (NormalCell(p, side) * 0.001f);  // W/(m*m*K)
+    const float tc = RunCellTemp(ws, p, side, m);
+    switch (r.Kind[side]) {
+        case ThirdKind: return SeriesMean(r.Alpha[side], r.Temp[side], k, tc);
+        // Without conductance (a zero conductivity) the flux sets no gradient we could
+        // follow; the face keeps the cell's temperature.
+        case SecondKind: return (k == 0.0f) ? tc : tc + r.Flux[side] / k;
+        case Internal: return InternalFaceValue(ws, p, side, RunCell(p, side, m), tc, r.Conductivity);
+        default: return r.Temp[side];  // first kind, and any unknown kind
+    }
+}
 
 int MakeBoundaryTemp(TempField& ws, UiServices& ui) {
     const int records = TableRecords(ws.Rects);

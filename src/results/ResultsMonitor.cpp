@@ -1,7 +1,7 @@
 #include "results/ResultsMonitor.h"
 
 #include "results/BoundaryTemp.h"
-#include "results/ColourMap.h"
+#include "results/ResultLayers.h"
 #include "results/SideHeatFlow.h"
 
 namespace korvi {
@@ -9,7 +9,7 @@ namespace korvi {
 void ResultsMonitor::ShowProgress(TempField& workspace) {
     // The blocks were checked before the iteration began, so this cannot fail here.
     MakeBoundaryTemp(workspace, ui_);
-    if (canvas_) DrawColourMap(workspace, *canvas_, view_, workspace.ScaleLow, workspace.ScaleHigh);
+    if (canvas_) DrawResultLayers(workspace, *canvas_, view_, ProgressLayers(workspace));
     shown_.ShowProgress(workspace);
 }
 

@@ -27,7 +27,8 @@
 namespace korvi {
 namespace {
 
-/// One preparing step with the text drawn before it and the failure text shown after it fails.
+/// One preparing step with the text the monitor is told as it starts and the failure text shown
+/// after it fails.
 struct Step {
     const char* text;
     int (*run)(TempField&, UiServices&);
@@ -181,7 +182,6 @@ void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, Calculation
                                            : IteratePlainly(ws, ui, monitor, last);
     report.HalfSteps = ws.Repeat;
     if (end == IterationEnd::Failed) return;
-    report.Tested = true;
     report.LargestResidual = last.LargestResidual;
     report.LargestAt = last.LargestAt;
     report.ThirdKindInflow = last.ThirdKindInflow;

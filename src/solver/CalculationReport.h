@@ -23,7 +23,6 @@ struct CalculationReport {
     int HalfSteps = 0;           // the row and column sweeps run (Repeat)
     bool Direct = false;         // the direct path (DirectSolve 1), else the plain iteration
     DirectMethod Method = DirectMethod::None;
-    bool Tested = false;         // a convergence test was made; the figures below are its
     double LargestResidual = 0;  // of the last test, W/(m*m) per mm of perimeter
     int LargestAt = 0;           // the rectangle of that residual
     double Tolerance = 0;

@@ -19,7 +19,7 @@ namespace korvi {
 /// passes no heat.
 ///
 /// Scalar is the precision of the field tested and of the test's arithmetic: float for the
-/// plain iteration on TField1, double for the precise iteration, whose residual must be able to
+/// plain iteration on TField1, double for the iteration after the direct solve, whose residual must be able to
 /// fall far below any tolerance the end conditions allow.
 template <typename Scalar>
 class BasicConvergenceTest {

@@ -8,7 +8,8 @@ namespace korvi {
 DirectSolveResult SolveNodeEquations(TempField& ws, UiServices& ui, CalculationMonitor& monitor, double* t,
                                      DirectMethod& method) {
     method = DirectMethod::None;
-    if (ws.MultigridBudget > 0) {
+    const long long meshNodes = static_cast<long long>(ws.COLUMS) * ws.ROWS;
+    if (ws.MultigridBudget > 0 && meshNodes >= ws.MultigridLeastNodes) {
         const MultigridOutcome outcome = MultigridSolve(ws, ui, t, ws.MultigridBudget);
         if (outcome.Result == DirectSolveResult::Solved) method = DirectMethod::Multigrid;
         if (outcome.Result != DirectSolveResult::NotSolved) return outcome.Result;

@@ -375,6 +375,7 @@ TEST_F(CalculateTest, TheReportNamesTheSolverOfTheDirectPath) {
         auto section = test::NewWorkspace();
         test::AddNotchedSection(*section);
         section->MultigridBudget = budget;
+        section->MultigridLeastNodes = 0;  // the small section goes through the multigrid too
         const CalculationReport report = Calculate(*section, monitor);
         EXPECT_EQ(report.End, CalculationEnd::Converged) << budget;
         EXPECT_TRUE(report.Direct);

@@ -149,6 +149,7 @@ struct DefaultCalculation {
     int Run(int budget) {
         dc.SetTextRasterizer(&text);
         ws->MultigridBudget = budget;
+        ws->MultigridLeastNodes = 0;  // the small section goes through the multigrid too
         return Calculate(*ws, monitor).Computed() ? 1 : 0;
     }
     bool Drew(const std::string& part) const {

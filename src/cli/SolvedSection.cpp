@@ -1,0 +1,44 @@
+#include "cli/SolvedSection.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "cli/ConsoleUiServices.h"
+#include "document/CKorviDoc.h"
+#include "document/ProjectFile.h"
+
+namespace korvi {
+
+std::unique_ptr<TempField> LoadSolvedSection(const std::string& file, std::ostream& err) {
+    auto ws = std::make_unique<TempField>();
+    std::vector<std::uint8_t> bytes;
+    std::string problem = ReadProjectFile(file, bytes);
+    if (problem.empty()) {
+        MaterialCatalogue catalogue = MaterialCatalogue::Default();
+        ViewGeometry view;
+        problem = LoadProject(bytes, *ws, catalogue, view);
+    }
+    if (problem.empty() && ws->Computed != 1) {
+        problem = "the file holds no result; calculate it first with 'korvi-cli solve " + file + " --in-place'";
+    }
+    if (!problem.empty()) {
+        err << "korvi-cli: " << file << ": " << problem << "\n";
+        return nullptr;
+    }
+    return ws;
+}
+
+std::string SolveInMemory(TempField& workspace) {
+    ViewGeometry view;
+    ConsoleUiServices ui;
+    CKorviDoc doc(view, ui);
+    doc.Workspace() = workspace;
+    const bool solved = doc.RunCalculation().Computed();
+    workspace = doc.Workspace();
+    if (solved) return {};
+    std::string reasons;
+    for (const std::string& m : ui.Messages()) reasons += (reasons.empty() ? "" : "; ") + m;
+    return reasons;
+}
+
+}  // namespace korvi
