@@ -1,5 +1,6 @@
 #include "document/CKorviDoc.h"
 
+#include <cstring>
 #include <vector>
 
 #include "document/CommandIds.h"
@@ -66,6 +67,9 @@ const std::map<int, CKorviDoc::Handler>& CKorviDoc::Handlers() {
         {ID_COLOUR_SCALE, [](CKorviDoc& d) { d.OnColourScale(); }},
         {ID_ISOTHERMS, [](CKorviDoc& d) { d.OnIsotherms(); }},
         {ID_SCALE_BOUNDS, [](CKorviDoc& d) { d.OnScaleBounds(); }},
+        {ID_PAN, [](CKorviDoc& d) { d.OnPan(); }},
+        {ID_FLIP, [](CKorviDoc& d) { d.OnFlip(); }},
+        {ID_ROTATE, [](CKorviDoc& d) { d.OnRotate(); }},
     };
     return handlers;
 }
@@ -90,7 +94,12 @@ void CKorviDoc::SwitchEditMode(EditMode mode) {
     state_.EditMode = (state_.EditMode == mode) ? EditMode::ModeNone : mode;
     if (mode == EditMode::ModeDraw && state_.EditMode == EditMode::ModeDraw) {
         CMaterialDlg dialog(state_);
-        if (ui_.RunModal(dialog) == DialogResult::Ok) dialog.ApplyToCatalogue(state_.Catalogue);
+        if (ui_.RunModal(dialog) == DialogResult::Ok) {
+            const MaterialCatalogue before = state_.Catalogue;
+            dialog.ApplyToCatalogue(state_.Catalogue);
+            // The catalogue is saved with the section: an edit of it is a change to save.
+            if (std::memcmp(&before, &state_.Catalogue, sizeof before) != 0) SetModifiedFlag();
+        }
     }
 }
 
