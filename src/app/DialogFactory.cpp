@@ -1,7 +1,12 @@
 #include "app/DialogFactory.h"
 
+#include "app/CopyDialog.h"
 #include "app/EndConditionDialog.h"
+#include "app/FlipDialog.h"
 #include "app/MaterialDialog.h"
+#include "app/MoveDialog.h"
+#include "app/PanDialog.h"
+#include "app/RectDialog.h"
 #include "app/ScaleBoundsDialog.h"
 
 namespace korvi {
@@ -19,6 +24,11 @@ std::unique_ptr<ModelDialog> MakeDialogFor(DialogModel& model, UiServices& ui, Q
     if (auto* m = As<CMaterialDlg>(model)) return std::make_unique<MaterialDialog>(*m, ui, parent);
     if (auto* m = As<CEndConditionDlg>(model)) return std::make_unique<EndConditionDialog>(*m, ui, parent);
     if (auto* m = As<CScaleBoundsDlg>(model)) return std::make_unique<ScaleBoundsDialog>(*m, ui, parent);
+    if (auto* m = As<CRectDlg>(model)) return std::make_unique<RectDialog>(*m, ui, parent);
+    if (auto* m = As<CPanDlg>(model)) return std::make_unique<PanDialog>(*m, ui, parent);
+    if (auto* m = As<CFlipDlg>(model)) return std::make_unique<FlipDialog>(*m, ui, parent);
+    if (auto* m = As<CMoveDlg>(model)) return std::make_unique<MoveDialog>(*m, ui, parent);
+    if (auto* m = dynamic_cast<CopyDirectionDlg*>(&model)) return std::make_unique<CopyDialog>(*m, ui, parent);
     return nullptr;
 }
 

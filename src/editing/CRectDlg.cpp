@@ -147,6 +147,10 @@ void CRectDlg::OnChooseMaterial(int k) {
     state_.CurrentMaterial = material;
 }
 
+std::string CRectDlg::CatalogueName(int k) const {
+    return FieldToUtf8(state_.Catalogue.Names[k + 1], kCatalogueNameBytes);
+}
+
 void CRectDlg::OnDelete() {
     table_.MarkDeleted(slot_);
     deleted_ = true;

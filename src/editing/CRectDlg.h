@@ -103,6 +103,9 @@ public:
     /// catalogue, and the current material.
     void OnChooseMaterial(int k);
 
+    /// The name list item k shows: catalogue entry k + 1.
+    std::string CatalogueName(int k) const;
+
     /// The delete button: marks the slot deleted; the dialog then closes as confirmed.
     void OnDelete();
     bool IsDeleted() const { return deleted_; }
