@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "app/DialogFactory.h"
+#include "app/X11CapsLock.h"
 
 namespace korvi {
 
@@ -65,6 +66,8 @@ void QtUiServices::SetStatusPane(int pane, std::string_view text) {
 bool QtUiServices::IsCtrlDown() const { return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier; }
 
 bool QtUiServices::IsShiftDown() const { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; }
+
+bool QtUiServices::IsCapsLockOn() const { return X11CapsLockState().value_or(false); }
 
 void QtUiServices::Sleep(int milliseconds) { QThread::msleep(static_cast<unsigned long>(std::max(milliseconds, 0))); }
 
