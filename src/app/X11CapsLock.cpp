@@ -15,10 +15,10 @@ std::optional<bool> X11CapsLockState() {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 ? x11->display() : nullptr;
     if (!display) return std::nullopt;
-    const Atom capsLock = XInternAtom(display, "Caps Lock", True);
-    Bool on = False;
-    if (capsLock == 0 || !XkbGetNamedIndicator(display, capsLock, nullptr, &on, nullptr, nullptr)) return std::nullopt;
-    return on != False;
+    // The locked Lock modifier is what the Caps Lock indicator shows.
+    XkbStateRec state{};
+    if (XkbGetState(display, XkbUseCoreKbd, &state) != Success) return std::nullopt;
+    return (state.locked_mods & LockMask) != 0;
 #else
     return std::nullopt;
 #endif

@@ -4,7 +4,7 @@
 
 namespace korvi {
 
-/// The Caps Lock indicator of the X server the program runs on, or nothing when it does not
+/// The Caps Lock state (the locked Lock modifier, which its indicator shows) of the X server the program runs on, or nothing when it does not
 /// run on X11 (Wayland, offscreen) or the server does not say.
 std::optional<bool> X11CapsLockState();
 

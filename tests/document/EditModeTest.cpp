@@ -97,7 +97,7 @@ TEST_F(EditModeTest, ConfirmingTheMaterialDialogTakesTheMaterialAndTheCatalogueE
     EXPECT_EQ(FieldToUtf8(c.Names[6], kCatalogueNameBytes), "岩棉板");
     EXPECT_EQ(c.Conductivity[6], 0.045f);
     EXPECT_EQ(c.Density[6], 120.0f);
-    EXPECT_FALSE(doc->IsModified());  // editing the catalogue does not modify the document
+    EXPECT_TRUE(doc->IsModified());  // the catalogue is saved with the section
 }
 
 TEST_F(EditModeTest, ChangeMaterialModeOnlyInvertsItsFlag) {
@@ -118,8 +118,8 @@ TEST_F(EditModeTest, ModeCommandsStayEnabledWhenEverySlotIsDeleted) {
 }
 
 TEST_F(EditModeTest, CommandsWithoutAHandlerAreNotTakenButStillHaveTheirRules) {
-    EXPECT_FALSE(doc->HasHandler(ID_PAN));
-    EXPECT_FALSE(doc->OnCommand(ID_PAN));
+    EXPECT_FALSE(doc->HasHandler(ID_MESH_TOTALS));
+    EXPECT_FALSE(doc->OnCommand(ID_MESH_TOTALS));
     EXPECT_TRUE(doc->HasHandler(ID_DRAW_RECT));
     EXPECT_FALSE(doc->UpdateCommand(12345).enabled);
 }
