@@ -31,7 +31,7 @@ bool LoadSection(benchmark::State& state, const std::string& file, TempField& ws
     std::vector<std::uint8_t> bytes;
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
     ViewGeometry view;
-    std::string message = ReadWholeFile(SectionPath(file), bytes);
+    std::string message = ReadProjectFile(SectionPath(file), bytes);
     if (message.empty()) message = LoadProject(bytes, ws, catalogue, view);
     if (!message.empty()) state.SkipWithError(message.c_str());
     ws.Computed = 0;

@@ -1,8 +1,11 @@
-// The default calculation (direct solve, then the double-precision iteration and its test)
-// beside the plain single-precision iteration, on every benchmark section and every shipped
-// example. One row per section; the time column is the default path's. Counters:
+// The default calculation (multigrid solve, then the double-precision iteration and its test)
+// beside the same path with the sparse factorisation in place of the multigrid and beside the
+// plain single-precision iteration, on every benchmark section and every shipped example. One
+// row per section; the time column is the default path's. Counters:
 //   direct_s, direct_repeat, direct_residual   the default path: seconds, Repeat, the largest
 //                                              residual of its last test, W/(m*m)
+//   ldlt_s, ldlt_repeat                        the sparse factorisation's path
+//   ldlt_ratio                                 direct_s / ldlt_s
 //   plain_s, plain_repeat, plain_residual      the plain iteration, run to the tolerance on
 //                                              column-65k and capped at 20000 counts elsewhere
 //   reached                                    1 when the default path met the tolerance
@@ -60,12 +63,12 @@ struct Run {
 
 /// Loads the section without its stored result and calculates it by one path; false after
 /// marking the benchmark failed.
-bool Calculate(benchmark::State& state, const std::string& path, bool direct, int cap, Run& run) {
+bool Calculate(benchmark::State& state, const std::string& path, bool direct, int multigridBudget, int cap, Run& run) {
     auto ws = std::make_unique<TempField>();
     std::vector<std::uint8_t> bytes;
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
     ViewGeometry view;
-    std::string message = ReadWholeFile(path, bytes);
+    std::string message = ReadProjectFile(path, bytes);
     if (message.empty()) message = LoadProject(bytes, *ws, catalogue, view);
     if (!message.empty()) {
         state.SkipWithError(message.c_str());
@@ -73,6 +76,7 @@ bool Calculate(benchmark::State& state, const std::string& path, bool direct, in
     }
     ws->Computed = 0;
     ws->DirectSolve = direct ? 1 : 0;
+    ws->MultigridBudget = multigridBudget;
     ws->MaxRepeat = cap;
     ScriptedUiServices ui;
     Canvas canvas(1024, 768);
@@ -94,15 +98,20 @@ bool Calculate(benchmark::State& state, const std::string& path, bool direct, in
 }
 
 void BM_DefaultBesidePlain(benchmark::State& state, const Section& section) {
-    Run direct, plain;
+    Run direct, factorised, plain;
+    const int budget = TempField().MultigridBudget;
     for (auto _ : state) {
-        if (!Calculate(state, section.path, true, kUncapped, direct)) return;
+        if (!Calculate(state, section.path, true, budget, kUncapped, direct)) return;
         state.SetIterationTime(direct.seconds);
-        if (!Calculate(state, section.path, false, section.plainCap, plain)) return;
+        if (!Calculate(state, section.path, true, 0, kUncapped, factorised)) return;
+        if (!Calculate(state, section.path, false, budget, section.plainCap, plain)) return;
     }
     state.counters["direct_s"] = direct.seconds;
     state.counters["direct_repeat"] = direct.repeat;
     state.counters["direct_residual"] = direct.residual;
+    state.counters["ldlt_s"] = factorised.seconds;
+    state.counters["ldlt_repeat"] = factorised.repeat;
+    state.counters["ldlt_ratio"] = direct.seconds / factorised.seconds;
     state.counters["plain_s"] = plain.seconds;
     state.counters["plain_repeat"] = plain.repeat;
     state.counters["plain_residual"] = plain.residual;

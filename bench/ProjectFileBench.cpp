@@ -14,7 +14,7 @@ namespace {
 
 std::vector<std::uint8_t> ReadSection(benchmark::State& state, const char* file) {
     std::vector<std::uint8_t> bytes;
-    const std::string message = ReadWholeFile(std::string(KORVI_BENCH_SECTIONS_DIR) + "/" + file, bytes);
+    const std::string message = ReadProjectFile(std::string(KORVI_BENCH_SECTIONS_DIR) + "/" + file, bytes);
     if (!message.empty()) state.SkipWithError(message.c_str());
     return bytes;
 }

@@ -32,7 +32,7 @@ int PrepareSection(benchmark::State& state, const char* file, TempField& ws, Scr
     std::vector<std::uint8_t> bytes;
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
     ViewGeometry view;
-    std::string message = ReadWholeFile(std::string(KORVI_BENCH_SECTIONS_DIR) + "/" + file, bytes);
+    std::string message = ReadProjectFile(std::string(KORVI_BENCH_SECTIONS_DIR) + "/" + file, bytes);
     if (message.empty()) message = LoadProject(bytes, ws, catalogue, view);
     ws.Computed = 0;
     const bool prepared = message.empty() && GeometricCheck(ws, ui) && CoordinatesCheck(ws, ui) &&

@@ -10,6 +10,7 @@
 
 #include "ProjectFileShape.h"
 #include "document/ProjectFile.h"
+#include "platform/FileWriting.h"
 #include "model/BoundaryKind.h"
 
 namespace {

@@ -2,10 +2,12 @@
 
 #include "app/CopyDialog.h"
 #include "app/EndConditionDialog.h"
+#include "app/FindRectDialog.h"
 #include "app/FlipDialog.h"
 #include "app/MaterialDialog.h"
 #include "app/MoveDialog.h"
 #include "app/PanDialog.h"
+#include "app/PointOutputDialog.h"
 #include "app/RectDialog.h"
 #include "app/ScaleBoundsDialog.h"
 
@@ -24,6 +26,8 @@ std::unique_ptr<ModelDialog> MakeDialogFor(DialogModel& model, UiServices& ui, Q
     if (auto* m = As<CMaterialDlg>(model)) return std::make_unique<MaterialDialog>(*m, ui, parent);
     if (auto* m = As<CEndConditionDlg>(model)) return std::make_unique<EndConditionDialog>(*m, ui, parent);
     if (auto* m = As<CScaleBoundsDlg>(model)) return std::make_unique<ScaleBoundsDialog>(*m, ui, parent);
+    if (auto* m = As<CFindRectDlg>(model)) return std::make_unique<FindRectDialog>(*m, ui, parent);
+    if (auto* m = As<CPointOutputDlg>(model)) return std::make_unique<PointOutputDialog>(*m, ui, parent);
     if (auto* m = As<CRectDlg>(model)) return std::make_unique<RectDialog>(*m, ui, parent);
     if (auto* m = As<CPanDlg>(model)) return std::make_unique<PanDialog>(*m, ui, parent);
     if (auto* m = As<CFlipDlg>(model)) return std::make_unique<FlipDialog>(*m, ui, parent);

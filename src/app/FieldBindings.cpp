@@ -3,7 +3,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QLocale>
+
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/LeadingNumber.h"
+#include "platform/RangeCheck.h"
 
 namespace korvi {
 namespace {
@@ -11,18 +18,37 @@ namespace {
 const char* const kNotANumber = "请输入一个数。";
 const char* const kNotAnInteger = "请输入一个整数。";
 
-/// Reads a number from an edit; on failure focuses it and returns the message.
-template <typename T, typename Parse>
-std::string StoreNumber(QLineEdit* edit, T& member, Parse parse, const char* message) {
+/// The range message for a number a member of type T cannot hold, or an empty string; a number
+/// the parser found out of range is beyond every T.
+template <typename T>
+std::string CheckHeld(const LeadingNumber& number) {
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_integral_v<T>) {
+        const long long value = number.status == NumberStatus::Found ? static_cast<long long>(number.value)
+                                                                     : static_cast<long long>(Limits::max()) + 1;
+        return CheckRange(value, Limits::lowest(), Limits::max());
+    } else {
+        const double value = number.status == NumberStatus::Found ? number.value : HUGE_VAL;
+        return CheckRange(value, static_cast<double>(Limits::lowest()), static_cast<double>(Limits::max()));
+    }
+}
+
+/// Reads the whole trimmed text of an edit as a number of type T with parse (a leading-number
+/// parser: never "inf", "nan" or hexadecimal), refusing anything after the number and a value T
+/// cannot hold; on failure focuses the edit and returns the message.
+template <typename T>
+std::string StoreNumber(QLineEdit* edit, T& member, LeadingNumber (*parse)(std::string_view), const char* message) {
     if (edit->isReadOnly()) return {};
-    bool ok = false;
-    const T value = parse(edit->text().trimmed(), &ok);
-    if (!ok) {
+    const std::string text = edit->text().trimmed().toStdString();
+    const LeadingNumber number = parse(text);
+    const bool whole = number.status != NumberStatus::Missing && number.length == text.size();
+    const std::string problem = whole ? CheckHeld<T>(number) : message;
+    if (!problem.empty()) {
         edit->setFocus();
         edit->selectAll();
-        return message;
+        return problem;
     }
-    member = value;
+    member = static_cast<T>(number.value);
     return {};
 }
 
@@ -30,18 +56,12 @@ std::string StoreNumber(QLineEdit* edit, T& member, Parse parse, const char* mes
 
 void FieldBindings::Float(QLineEdit* edit, float& member) {
     bindings_.push_back({[edit, &member] { edit->setText(QString::number(static_cast<double>(member), 'g', 6)); },
-                         [edit, &member] {
-                             return StoreNumber(edit, member, [](const QString& t, bool* ok) { return QLocale::c().toFloat(t, ok); },
-                                                kNotANumber);
-                         }});
+                         [edit, &member] { return StoreNumber(edit, member, ParseLeadingNumber, kNotANumber); }});
 }
 
 void FieldBindings::Int(QLineEdit* edit, int& member) {
     bindings_.push_back({[edit, &member] { edit->setText(QString::number(member)); },
-                         [edit, &member] {
-                             return StoreNumber(edit, member, [](const QString& t, bool* ok) { return QLocale::c().toInt(t, ok); },
-                                                kNotAnInteger);
-                         }});
+                         [edit, &member] { return StoreNumber(edit, member, ParseLeadingInteger, kNotAnInteger); }});
 }
 
 void FieldBindings::Text(QLineEdit* edit, std::string& member) {

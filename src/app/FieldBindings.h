@@ -23,8 +23,10 @@ public:
     void Radio(QButtonGroup* group, int& member);
 
     void Load() const;
-    /// Reads every control back. Returns the message for the first one that does not hold a
-    /// value of its type (that control gets the focus), or an empty string.
+    /// Reads every control back. A number field takes its whole trimmed text as one decimal
+    /// number (never "inf", "nan" or hexadecimal) that its member can hold. Returns the message
+    /// for the first control that does not hold a value of its type (that control gets the
+    /// focus), or an empty string.
     std::string Store() const;
 
 private:

@@ -6,11 +6,16 @@
 
 #include "cli/CliUsage.h"
 #include "cli/CommandArgs.h"
+#include "cli/JsonText.h"
+#include "cli/PointsCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/SolveCommand.h"
 #include "cli/SectionInfo.h"
+#include "cli/SectionImport.h"
 #include "cli/SectionJson.h"
 #include "document/ProjectFile.h"
+#include "platform/FileReading.h"
+#include "platform/FileWriting.h"
 
 namespace korvi {
 namespace {
@@ -41,7 +46,7 @@ int Fail(std::ostream& err, const std::string& file, const std::string& reason) 
 /// Reads a project file into section; on failure writes the reason and returns false.
 bool LoadSection(const std::string& file, Section& section, std::ostream& err) {
     std::vector<std::uint8_t> bytes;
-    std::string problem = ReadWholeFile(file, bytes);
+    std::string problem = ReadProjectFile(file, bytes);
     if (problem.empty()) {
         ViewGeometry view;
         problem = LoadProject(bytes, *section.Workspace, section.Catalogue, view);
@@ -81,16 +86,11 @@ int RunImport(const CommandArgs& args, std::ostream&, std::ostream& err) {
     const std::string& file = args.Files[0];
     const std::string& output = *args.Output;
     std::vector<std::uint8_t> bytes;
-    if (const std::string problem = ReadWholeFile(file, bytes); !problem.empty()) return Fail(err, file, problem);
-    Json description;
-    try {
-        description = Json::parse(bytes.begin(), bytes.end());
-    } catch (const Json::parse_error& e) {
-        return Fail(err, file, std::string("bad JSON: ") + e.what());
+    if (const std::string problem = ReadWholeFile(file, bytes, kLargestJsonBytes); !problem.empty()) {
+        return Fail(err, file, problem);
     }
     Section section;
-    if (const std::string problem = SectionFromJson(description, *section.Workspace, section.Catalogue);
-        !problem.empty()) {
+    if (const std::string problem = ImportSection(bytes, *section.Workspace, section.Catalogue); !problem.empty()) {
         return Fail(err, file, problem);
     }
     const std::vector<std::uint8_t> image = EncodeProject(*section.Workspace, section.Catalogue);
@@ -107,6 +107,7 @@ const Command kCommands[] = {
     {"import", kImportUsage, OutputOption, true, RunImport},
     {"solve", kSolveUsage, SolveOptions, false, RunSolve},
     {"render", kRenderUsage, RenderOptions, true, RunRender},
+    {"points", kPointsUsage, PointsOptions, false, RunPoints},
 };
 
 int BadUsage(std::ostream& err, const std::string& problem, const std::string& helpCommand) {

@@ -22,6 +22,9 @@ Commands:
                                   ('solve --help' for options).
   render FILE.kvd -o PICTURE.png  Draw a solved project's colour map, colour scale and
                                   isotherms into a PNG picture ('render --help' for options).
+  points FILE.kvd --x0 X0 --dx DX --nx NX --y0 Y0 --dy DY --ny NY [--csv]
+                                  Print a solved project's temperatures at a grid of points
+                                  ('points --help' for the columns).
 
 Options:
   -h, --help                      Show this help. 'korvi-cli COMMAND --help' shows the help
@@ -55,12 +58,14 @@ Examples:
   korvi-cli import wall.json -o wall.kvd
   korvi-cli solve examples/wall-corner.kvd -o corner-solved.kvd
   korvi-cli render corner-solved.kvd -o corner.png --isotherm 0 --isotherm 10
+  korvi-cli points corner-solved.kvd --x0 0 --dx 50 --nx 10 --y0 0 --dy 50 --ny 10
 
 Exit status:
   0  success
   1  bad input: a file that cannot be read or written, a refused project file, bad JSON,
      a calculation that stopped at a failing check
   2  bad usage: unknown command or option, missing argument
+  3  solve: the iteration stopped at the cap above the tolerance (the field reached is saved)
 )";
 
 const char* const kInfoUsage = R"(Usage: korvi-cli info FILE.kvd
@@ -68,8 +73,11 @@ const char* const kInfoUsage = R"(Usage: korvi-cli info FILE.kvd
 Prints the section held in a project file: per rectangle its slot, X1 Y1 X2 Y2, NX NY,
 conductivity λ, material index and name; per side (left, bottom, right, top) its boundary
 kind with the values of that kind (Tf and α, q or Tb) and the 热流 and 长度 boxes; its
-ResistanceFlag. Then Computed, the mesh size COLUMS × ROWS, the catalogue and the
-colour-scale bounds.
+ResistanceFlag. Then Computed, the mesh size COLUMS × ROWS, the totals (live rectangles and
+their calculation cells NX × NY), what a calculation would need of each fixed capacity of the
+workspace (mesh columns, rows, nodes, the line information of columns and of rows,
+coefficients, boundary temperatures) and whether the section fits, naming the first capacity
+exceeded; then the catalogue and the colour-scale bounds.
 
 Options:
   -h, --help   Show this help.
@@ -91,9 +99,14 @@ Builds a project file from a JSON description ('korvi-cli --help' describes the 
 The project file holds the rectangles, the catalogue and the colour-scale bounds and no
 result. A missing or wrongly typed field is reported with its path, e.g.
   rectangles[2].sides[1].Alpha: expected a number
+and text that is not JSON (a number beyond double range, a key given twice, nesting deeper
+than 8 levels) with its place: "bad JSON at line L, column C: ...". Coordinates and the
+colour-scale bounds must be finite; the project file is checked as opening it would be.
 
 Options:
-  -o, --output FILE   The project file to write (required). An existing file is replaced.
+  -o, --output FILE   The project file to write (required). An existing file is replaced
+                      (through a link, the file it names); a folder, FIFO, device or
+                      read-only file is refused.
   -h, --help          Show this help.
 )";
 
@@ -109,9 +122,13 @@ Prints the steps and the progress lines every 100 counts, then "Repeat = N", the
 and the time taken ("Method: direct solve, checked by the iteration, 0.215 s" or "Method:
 plain iteration, ..."), and a table of every third-kind side (rectangle, side, Tf, α, mean
 surface temperature, heat-flux density, heat flow, share) with the total inflow and outflow.
-The message of a failing check goes to standard error (exit status 1), and so does the
-warning of an iteration stopped at the cap above the tolerance (exit status 0, the field is
-saved as reached).
+The message of a failing check goes to standard error (exit status 1, nothing is saved), and
+so does the warning of an iteration stopped at the cap above the tolerance, on either path
+(exit status 3, the field is saved as reached). A section is refused before any mesh is
+built when a coordinate lies beyond ±100000 mm, a conductivity is not positive, a side kind
+lies outside 0..4, a third-kind α is negative, a Tf, Tb or q lies beyond ±10000, any of them
+is not a finite number, or no side holds a temperature (no first-kind side and no third-kind
+side with α > 0); a field or residual that stops being a finite number stops the calculation.
 
 Options:
   -o, --output FILE    Save the solved project to FILE.
@@ -124,6 +141,9 @@ Options:
   --quiet              Do not print the steps and the progress lines.
   -h, --help           Show this help.
 Without -o or --in-place nothing is saved.
+
+Exit status: 0 converged, 1 bad input or a failing check, 2 bad usage, 3 stopped at the
+cap above the tolerance.
 )";
 
 const char* const kRenderUsage = R"(Usage: korvi-cli render FILE.kvd -o PICTURE.png [OPTIONS]
@@ -139,6 +159,26 @@ Options:
   --low T, --high T      Colour-scale bounds in °C (default: those stored in the project).
   --isotherm T           Draw the isotherm of temperature T; may be given several times.
   -h, --help             Show this help.
+)";
+
+const char* const kPointsUsage =
+    R"(Usage: korvi-cli points FILE.kvd --x0 X0 --dx DX --nx NX --y0 Y0 --dy DY --ny NY [--csv]
+
+Prints the temperatures of a solved project at a grid of points, as the desktop program's
+point table does: NX points across from X0 in steps of DX and NY rows up from Y0 in steps of
+DY (mm). Points outside every rectangle are left out. A point that lies exactly on the first
+third-kind side (left, bottom, right, top) of the first rectangle containing it also gets the
+heat-flux density HF = (T - Tf)·α in W/(m*m), positive from the surface into the air. Prints
+a table with the columns Y, X, T and HF (empty when it does not apply) and the number of
+points, or with --csv the same columns as comma-separated values under a header line.
+A project without a result is refused (exit status 1).
+
+Options:
+  --x0 X0, --y0 Y0   The first point, mm.
+  --dx DX, --dy DY   The spacing across and up, mm.
+  --nx NX, --ny NY   Points across and rows up, 1 to 1000 each, at most 100000 in all.
+  --csv              Write comma-separated values.
+  -h, --help         Show this help.
 )";
 
 }  // namespace korvi

@@ -9,5 +9,6 @@ extern const char* const kExportUsage;
 extern const char* const kImportUsage;
 extern const char* const kSolveUsage;
 extern const char* const kRenderUsage;
+extern const char* const kPointsUsage;
 
 }  // namespace korvi

@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cli/PrintableText.h"
+
 namespace korvi {
+namespace {
+
+/// Longest part of an unknown member's name that a message quotes.
+constexpr std::size_t kMaxQuotedKeyBytes = 64;
+
+}  // namespace
 
 JsonObjectReader::JsonObjectReader(const Json& object, std::string path) : object_(object), path_(std::move(path)) {
     if (!object_.is_object()) {
@@ -44,6 +52,11 @@ void JsonObjectReader::Number(const char* name, float& field) {
         Fail(name, "number out of float range");
     }
     field = static_cast<float>(d);
+}
+
+void JsonObjectReader::FiniteNumber(const char* name, float& field) {
+    if (Member(name).is_string()) Fail(name, "expected a finite number");
+    Number(name, field);
 }
 
 long long JsonObjectReader::IntegerIn(const char* name, long long lowest, long long highest) {
@@ -89,7 +102,7 @@ const Json& JsonObjectReader::ArrayAtMost(const char* name, std::size_t most) {
 void JsonObjectReader::RejectUnknownMembers() const {
     for (auto it = object_.begin(); it != object_.end(); ++it) {
         if (std::find(asked_.begin(), asked_.end(), it.key()) == asked_.end()) {
-            throw JsonFieldError(PathOf(it.key().c_str()) + ": unknown field");
+            throw JsonFieldError(PathOf(PrintableText(it.key(), kMaxQuotedKeyBytes).c_str()) + ": unknown field");
         }
     }
 }

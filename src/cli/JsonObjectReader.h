@@ -28,6 +28,9 @@ public:
     /// A float member: a number in float range or "NaN", "Infinity", "-Infinity".
     void Number(const char* name, float& field);
 
+    /// A float member that must be a finite number in float range ("NaN" and the like refused).
+    void FiniteNumber(const char* name, float& field);
+
     /// An integer member within [lowest, highest] (by default the field type's range).
     template <class T>
     void Integer(const char* name, T& field, long long lowest = std::numeric_limits<T>::min(),

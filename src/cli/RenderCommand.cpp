@@ -14,6 +14,7 @@
 #include "cli/ConsoleUiServices.h"
 #include "document/CKorviDoc.h"
 #include "platform/Canvas.h"
+#include "platform/FileWriting.h"
 #include "qtgui/PngExport.h"
 #include "qtgui/QtTextRasterizer.h"
 #include "results/ColourMap.h"
@@ -141,7 +142,10 @@ int RunRender(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     DrawColourMap(ws, canvas, view, low, high);
     for (float level : picture.isotherms) DrawIsotherm(ws, canvas, view, 0, 0, level);
     DrawColourScale(ws, canvas, low, high);
-    if (const std::string problem = WritePng(canvas, *args.Output); !problem.empty()) {
+    std::string problem;
+    const std::vector<std::uint8_t> png = EncodePng(canvas, problem);
+    if (problem.empty()) problem = WriteFileReplacing(*args.Output, png);
+    if (!problem.empty()) {
         err << "korvi-cli: " << problem << "\n";
         return kCliBadInput;
     }

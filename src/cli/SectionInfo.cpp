@@ -4,8 +4,11 @@
 #include <sstream>
 
 #include "cli/FloatText.h"
+#include "cli/PrintableText.h"
+#include "editing/SectionTotals.h"
 #include "model/BoundaryKind.h"
 #include "model/GbkText.h"
+#include "solver/CapacityFit.h"
 
 namespace korvi {
 namespace {
@@ -56,7 +59,7 @@ void WriteRectangle(std::ostream& out, const Rect& table, int i) {
     out << PadRight(std::to_string(i), 5) << PadLeft(FloatText(r.X1), 9) << PadLeft(FloatText(r.Y1), 9)
         << PadLeft(FloatText(r.X2), 9) << PadLeft(FloatText(r.Y2), 9) << PadLeft(std::to_string(r.NX), 6)
         << PadLeft(std::to_string(r.NY), 6) << PadLeft(FloatText(r.Conductivity), 10) << "  "
-        << static_cast<int>(r.Material) << " " << FieldToUtf8(r.Name, kNameBytes)
+        << static_cast<int>(r.Material) << " " << PrintableText(FieldToUtf8(r.Name, kNameBytes))
         << (table.IsDeleted(i) ? "  (deleted)" : "") << "\n";
     for (int s = 0; s < 4; ++s) {
         out << "    " << PadRight(kSideNames[s], 8) << PadRight(KindName(r.Kind[s]), 13)
@@ -64,6 +67,26 @@ void WriteRectangle(std::ostream& out, const Rect& table, int i) {
             << "\n";
     }
     out << "    ResistanceFlag " << r.ResistanceFlag << "\n";
+}
+
+/// The totals of the live rectangles, and whether a calculation of the section would fit the
+/// workspace's fixed arrays.
+void WriteTotalsAndCapacities(std::ostream& out, const TempField& workspace) {
+    const SectionTotals totals = CountSectionTotals(workspace.Rects);
+    out << "Totals: " << totals.Rectangles << " rectangles, " << totals.Cells << " calculation cells\n";
+    out << "Workspace capacities:\n";
+    const CapacityFit fit = CheckCapacityFit(workspace);
+    for (const CapacityNeed& need : fit.Needs) {
+        out << "  " << PadRight(need.Name, 24) << PadLeft(std::to_string(need.Needed), 8) << " of "
+            << need.Capacity << (need.Exceeded() ? "  exceeded" : "") << "\n";
+    }
+    if (!fit.MeshProblem.empty()) out << "  line information not counted: " << PrintableText(fit.MeshProblem) << "\n";
+    if (const CapacityNeed* first = fit.FirstExceeded()) {
+        out << "Fits the workspace: no, first exceeded: " << first->Name << " (" << first->Needed << " > "
+            << first->Capacity << ")\n";
+    } else {
+        out << "Fits the workspace: yes\n";
+    }
 }
 
 }  // namespace
@@ -82,9 +105,10 @@ std::string SectionInfoText(const TempField& workspace, const MaterialCatalogue&
     for (int i = 0; i < table.Count; ++i) WriteRectangle(out, table, i);
     out << "Computed: " << workspace.Computed << "\n";
     out << "Mesh: " << workspace.COLUMS << " × " << workspace.ROWS << " (COLUMS × ROWS)\n";
+    WriteTotalsAndCapacities(out, workspace);
     out << "Catalogue:\n";
     for (int m = kFirstMaterial; m <= kLastMaterial; ++m) {
-        out << "  " << m << "  " << FieldToUtf8(catalogue.Names[m], kCatalogueNameBytes) << "  λ "
+        out << "  " << m << "  " << PrintableText(FieldToUtf8(catalogue.Names[m], kCatalogueNameBytes)) << "  λ "
             << FloatText(catalogue.Conductivity[m]) << "  density " << FloatText(catalogue.Density[m]) << "\n";
     }
     out << "Colour scale: " << FloatText(workspace.ScaleLow) << " .. " << FloatText(workspace.ScaleHigh) << "\n";

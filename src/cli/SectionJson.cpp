@@ -17,6 +17,7 @@ public:
     explicit JsonObjectWriter(Json& object) : object_(object) {}
 
     void Number(const char* name, float field) { object_[name] = FloatToJson(field); }
+    void FiniteNumber(const char* name, float field) { Number(name, field); }
 
     template <class T>
     void Integer(const char* name, T field, long long = 0, long long = 0) {
@@ -98,8 +99,8 @@ std::string SectionFromJson(const Json& description, TempField& workspace, Mater
             VisitCatalogueEntryFields(catalogue, i, entryReader);
             entryReader.RejectUnknownMembers();
         }
-        reader.Number("ScaleLow", workspace.ScaleLow);
-        reader.Number("ScaleHigh", workspace.ScaleHigh);
+        reader.FiniteNumber("ScaleLow", workspace.ScaleLow);
+        reader.FiniteNumber("ScaleHigh", workspace.ScaleHigh);
         reader.RejectUnknownMembers();
     } catch (const JsonFieldError& e) {
         return e.what();

@@ -21,11 +21,17 @@ namespace {
 constexpr int kWindowWidth = 1024;
 constexpr int kWindowHeight = 768;
 
+/// Reads the value of an option as a T. Returns the usage problem, naming the option and
+/// what it expects ("not a whole number") or a number the type cannot hold ("out of range").
 template <class T>
-bool ParseNumber(const std::string& text, T& value) {
+std::string ReadOptionNumber(const char* option, const std::string& text, const char* expected, T& value) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
+    if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
+        return std::string(option) + ": " + expected + ": '" + text + "'";
+    }
+    if (ec == std::errc::result_out_of_range) return std::string(option) + ": out of range: '" + text + "'";
+    return {};
 }
 
 /// Prints the messages from..to (exclusive) on the error stream.
@@ -37,11 +43,17 @@ void PrintMessages(const ConsoleUiServices& ui, std::size_t from, std::size_t to
 /// end-condition dialog would take them. Returns the usage problem, or an empty string.
 std::string ReadEndConditions(const CommandArgs& args, CEndConditionDlg& conditions) {
     if (args.Has("--iterate")) conditions.m_DirectSolve = false;
-    if (const auto t = args.Last("--tolerance"); t && !ParseNumber(*t, conditions.m_Tolerance)) {
-        return "--tolerance: not a number: '" + *t + "'";
+    if (const auto t = args.Last("--tolerance")) {
+        if (std::string problem = ReadOptionNumber("--tolerance", *t, "not a number", conditions.m_Tolerance);
+            !problem.empty()) {
+            return problem;
+        }
     }
-    if (const auto n = args.Last("--max-repeat"); n && !ParseNumber(*n, conditions.m_MaxRepeat)) {
-        return "--max-repeat: not a whole number: '" + *n + "'";
+    if (const auto n = args.Last("--max-repeat")) {
+        if (std::string problem = ReadOptionNumber("--max-repeat", *n, "not a whole number", conditions.m_MaxRepeat);
+            !problem.empty()) {
+            return problem;
+        }
     }
     if (std::string problem = conditions.Validate(); !problem.empty()) {
         return "end condition out of range: " + problem;
@@ -116,7 +128,7 @@ int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         PrintMessages(ui, finished, ui.Messages().size(), err);
         return kCliBadInput;
     }
-    return kCliSuccess;
+    return doc->Workspace().StoppedAtCap ? kCliStoppedAtCap : kCliSuccess;
 }
 
 }  // namespace korvi

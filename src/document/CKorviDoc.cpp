@@ -5,6 +5,7 @@
 
 #include "document/CommandIds.h"
 #include "document/ProjectFile.h"
+#include "platform/FileWriting.h"
 #include "editing/CMaterialDlg.h"
 #include "model/ViewReadouts.h"
 #include "platform/Format.h"
@@ -23,7 +24,7 @@ bool CKorviDoc::OnNewDocument() {
 
 bool CKorviDoc::OnOpenDocument(const std::string& path) {
     std::vector<std::uint8_t> bytes;
-    if (const std::string problem = ReadWholeFile(path, bytes); !problem.empty()) {
+    if (const std::string problem = ReadProjectFile(path, bytes); !problem.empty()) {
         ui_.MessageBox(problem);
         return false;
     }
@@ -67,6 +68,9 @@ const std::map<int, CKorviDoc::Handler>& CKorviDoc::Handlers() {
         {ID_COLOUR_SCALE, [](CKorviDoc& d) { d.OnColourScale(); }},
         {ID_ISOTHERMS, [](CKorviDoc& d) { d.OnIsotherms(); }},
         {ID_SCALE_BOUNDS, [](CKorviDoc& d) { d.OnScaleBounds(); }},
+        {ID_SET_INTERNAL_BOUNDARIES, [](CKorviDoc& d) { d.OnSetInternalBoundaries(); }},
+        {ID_SHOW_MESH, [](CKorviDoc& d) { d.OnShowMesh(); }},
+        {ID_MESH_TOTALS, [](CKorviDoc& d) { d.OnMeshTotals(); }},
         {ID_PAN, [](CKorviDoc& d) { d.OnPan(); }},
         {ID_FLIP, [](CKorviDoc& d) { d.OnFlip(); }},
         {ID_ROTATE, [](CKorviDoc& d) { d.OnRotate(); }},

@@ -97,6 +97,11 @@ private:
     void OnIsotherms();
     void OnScaleBounds();
 
+    // Commands on the section as a whole.
+    void OnSetInternalBoundaries();
+    void OnShowMesh();
+    void OnMeshTotals();
+
     ViewGeometry& view_;
     UiServices& ui_;
     std::unique_ptr<TempField> workspace_;

@@ -5,6 +5,7 @@
 #include "document/ByteArchive.h"
 #include "document/ProjectImageCheck.h"
 #include "document/ProjectLayout.h"
+#include "platform/FileReading.h"
 
 namespace korvi {
 namespace {
@@ -52,6 +53,10 @@ std::string LoadProject(std::span<const std::uint8_t> bytes, TempField& workspac
     if (workspace.SavedScale != view.Scale) view.ChangeScale(workspace.SavedScale);
     workspace.ShowColourMap = workspace.Computed != 0 ? 1 : 0;
     return {};
+}
+
+std::string ReadProjectFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    return ReadWholeFile(path, bytes, kLargestProjectFileBytes);
 }
 
 }  // namespace korvi

@@ -50,12 +50,12 @@ std::vector<std::uint8_t> EncodeProject(const TempField& workspace, const Materi
 std::string LoadProject(std::span<const std::uint8_t> bytes, TempField& workspace, MaterialCatalogue& catalogue,
                         ViewGeometry& view);
 
-/// Reads a whole file. Returns the reason on failure, naming the path (and leaves bytes empty).
-std::string ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
+/// The longest valid project file: one of Rect::MaxRect rectangles.
+constexpr std::size_t kLargestProjectFileBytes = ProjectFileSize(Rect::MaxRect);
 
-/// Writes a whole file through a temporary file in the same folder that is renamed over the
-/// target (keeping the permissions of the file it replaces), so that a failed save leaves the
-/// previous file intact and no temporary behind. Returns the reason, naming the path, on failure.
-std::string WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);
+/// Reads a project file's bytes (ReadWholeFile of platform/FileReading.h): anything but a
+/// regular file, and a file longer than the longest valid project file, is refused unread.
+/// Returns the reason on failure, naming the path (and leaves bytes empty).
+std::string ReadProjectFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
 }  // namespace korvi

@@ -2,6 +2,7 @@
 
 #include "model/GbkText.h"
 #include "platform/Format.h"
+#include "solver/BoundaryCheck.h"
 
 namespace korvi {
 
@@ -19,6 +20,11 @@ std::string CMaterialDlg::Validate() const {
     for (int k = 0; k < kRows; ++k) {
         if (Utf8ToGbk(m_Names[k]).size() > kMaxNameBytes) {
             return Format("第 %d 种材料的名称太长，最多 %zu 个字节 ！", k + 1, kMaxNameBytes);
+        }
+        // The calculation refuses the same conductivities.
+        if (!ValidConductivity(m_Conductivity[k])) {
+            return Format("第 %d 种材料的导热系数 %g W/(m*K) 不是正的有限数 ！", k + 1,
+                          static_cast<double>(m_Conductivity[k]));
         }
     }
     if (m_Selected < 0 || m_Selected >= kRows) return "请选择一种材料 ！";

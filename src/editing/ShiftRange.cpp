@@ -1,9 +1,17 @@
 #include "editing/ShiftRange.h"
 
-#include "model/CoordinateRange.h"
+#include <cmath>
+
 #include "platform/Format.h"
+#include "solver/BoundaryCheck.h"
 
 namespace korvi {
+namespace {
+
+/// Whether v is a finite coordinate within the range the calculation accepts.
+bool InCoordinateRange(double v) { return std::isfinite(v) && std::fabs(v) <= kCoordinateLimit; }
+
+}  // namespace
 
 bool ShiftStaysInRange(const RectItem& r, double dx, double dy) {
     return InCoordinateRange(r.X1 + dx) && InCoordinateRange(r.X2 + dx) && InCoordinateRange(r.Y1 + dy) &&

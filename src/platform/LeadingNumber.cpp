@@ -27,11 +27,14 @@ std::size_t SkipBlanksAndSign(std::string_view text, bool& negative) {
 }
 
 /// Converts the unsigned decimal token [begin, end) that the scan has already validated.
-LeadingNumber Convert(const char* begin, const char* end, bool negative) {
+LeadingNumber Convert(std::string_view text, std::size_t start, std::size_t end, bool negative) {
     double value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) return {NumberStatus::OutOfRange, 0};
-    return {NumberStatus::Found, negative ? -value : value};
+    const char* begin = text.data() + start;
+    const auto [stop, error] = std::from_chars(begin, text.data() + end, value, std::chars_format::general);
+    if (error != std::errc() || stop != text.data() + end || !std::isfinite(value)) {
+        return {NumberStatus::OutOfRange, 0, end};
+    }
+    return {NumberStatus::Found, negative ? -value : value, end};
 }
 
 }  // namespace
@@ -54,7 +57,7 @@ LeadingNumber ParseLeadingNumber(std::string_view text) {
         if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
         if (const std::size_t digits = DigitsAt(text, exponent); digits > 0) pos = exponent + digits;
     }
-    return Convert(text.data() + start, text.data() + pos, negative);
+    return Convert(text, start, pos, negative);
 }
 
 LeadingNumber ParseLeadingInteger(std::string_view text) {
@@ -64,10 +67,11 @@ LeadingNumber ParseLeadingInteger(std::string_view text) {
     if (digits == 0) return {};
     long long value = 0;
     const auto [stop, error] = std::from_chars(text.data() + start, text.data() + start + digits, value);
-    if (error != std::errc()) return {NumberStatus::OutOfRange, 0};
+    const std::size_t end = start + digits;
+    if (error != std::errc()) return {NumberStatus::OutOfRange, 0, end};
     if (negative) value = -value;
-    if (value < INT_MIN || value > INT_MAX) return {NumberStatus::OutOfRange, 0};
-    return {NumberStatus::Found, static_cast<double>(value)};
+    if (value < INT_MIN || value > INT_MAX) return {NumberStatus::OutOfRange, 0, end};
+    return {NumberStatus::Found, static_cast<double>(value), end};
 }
 
 }  // namespace korvi

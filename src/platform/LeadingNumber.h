@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace korvi {
@@ -14,6 +15,7 @@ enum class NumberStatus {
 struct LeadingNumber {
     NumberStatus status = NumberStatus::Missing;
     double value = 0;
+    std::size_t length = 0;  // characters the number took, leading blanks and sign included (0: Missing)
 };
 
 /// The decimal number at the start of a text as a user types it: optional blanks and sign,

@@ -1,17 +1,25 @@
 #include "qtgui/PngExport.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
-#include <QString>
 
 #include "platform/Canvas.h"
 
 namespace korvi {
 
-std::string WritePng(const Canvas& canvas, const std::string& path) {
+std::vector<std::uint8_t> EncodePng(const Canvas& canvas, std::string& problem) {
     const QImage image(reinterpret_cast<const uchar*>(canvas.Pixels().data()), canvas.Width(), canvas.Height(),
                        canvas.Width() * static_cast<int>(sizeof(canvas.Pixels()[0])), QImage::Format_RGBX8888);
-    if (!image.save(QString::fromStdString(path), "PNG")) return "不能写入图片文件 " + path;
-    return {};
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        problem = "不能把图片编码为 PNG";
+        return {};
+    }
+    problem.clear();
+    return {encoded.begin(), encoded.end()};
 }
 
 }  // namespace korvi

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace korvi {
 
 class Canvas;
 
-/// Writes a canvas as a PNG picture. Returns the reason on failure, empty on success.
-std::string WritePng(const Canvas& canvas, const std::string& path);
+/// A canvas encoded as a PNG picture in memory, so that it can be written like any other
+/// output file (WriteFileReplacing). Sets problem and returns no bytes when Qt cannot encode it.
+std::vector<std::uint8_t> EncodePng(const Canvas& canvas, std::string& problem);
 
 }  // namespace korvi

@@ -94,7 +94,8 @@ void RasterScan(const TempField& ws, const ViewGeometry& view, const Canvas& can
                 const float H = g.Sample(a, b), K = g.Sample(a + 1, b);
                 const float E = g.Sample(a, b + 1), B = g.Sample(a + 1, b + 1);
                 const int xa = g.X[static_cast<std::size_t>(a)], xb = g.X[static_cast<std::size_t>(a + 1)];
-                const int w = xb - xa;
+                // Pixel spans in 64 bits: the edges of a huge rectangle lie near both ends of int.
+                const long long w = static_cast<long long>(xb) - xa;
                 const float lowerSlope = w != 0 ? (B - E) / static_cast<float>(w) : 0.0f;
                 const float upperSlope = w != 0 ? (K - H) / static_cast<float>(w) : 0.0f;
                 const long long first = std::max<long long>(xa, xs.first);
@@ -112,9 +113,9 @@ void RasterScan(const TempField& ws, const ViewGeometry& view, const Canvas& can
 /// The temperature of the pixel in row y of a column whose band runs from yTop (value U) to
 /// yBottom (value L).
 float TemperatureAt(int y, int yTop, int yBottom, float U, float L) {
-    const int h = yBottom - yTop;
+    const long long h = static_cast<long long>(yBottom) - yTop;
     const float slope = h != 0 ? (L - U) / static_cast<float>(h) : 0.0f;
-    return U + static_cast<float>(y - yTop) * slope;
+    return U + static_cast<float>(static_cast<long long>(y) - yTop) * slope;
 }
 
 }  // namespace
@@ -176,7 +177,7 @@ float DrawIsotherm(const TempField& workspace, Canvas& canvas, const ViewGeometr
         const long long last = std::min<long long>(yBottom, ys.last);
         if (first > last) return;
         // The sign carried down the column is that of the pixel above the first one visited.
-        int s = first == yTop + 1 ? sign(U) : sign(TemperatureAt(static_cast<int>(first - 1), yTop, yBottom, U, L));
+        int s = first == static_cast<long long>(yTop) + 1 ? sign(U) : sign(TemperatureAt(static_cast<int>(first - 1), yTop, yBottom, U, L));
         for (long long y = first; y <= last; ++y) {
             const float t = TemperatureAt(static_cast<int>(y), yTop, yBottom, U, L);
             const int ts = sign(t);

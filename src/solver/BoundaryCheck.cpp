@@ -26,6 +26,8 @@ constexpr std::array<const char*, 4> kThirdKindTouches{
     "第 %d 个矩形的右边界与第 %d 个矩形有交，不能是第三类边界 !",
     "第 %d 个矩形的上边界与第 %d 个矩形有交，不能是第三类边界 !"};
 
+constexpr std::array<const char*, 4> kSideNames{"左", "下", "右", "上"};
+
 constexpr int FacingSide(int side) { return (side + 2) % 4; }
 
 /// Whether i's facing edge lies exactly on side `side` of s and the open spans overlap.
@@ -99,7 +101,82 @@ std::string FirstProblem(const Rect& table, int s) {
     return {};
 }
 
+bool WithinLimit(float v, float limit) { return std::isfinite(v) && std::fabs(v) <= limit; }
+
+/// The message for the first value of rectangle s that no calculation can use, or an empty text.
+std::string FirstBadValue(const RectItem& r, int s) {
+    for (const float v : {r.X1, r.Y1, r.X2, r.Y2}) {
+        if (!WithinLimit(v, kCoordinateLimit)) {
+            return Format("第 %d 个矩形的坐标 %g mm 超出 ±%g mm 的范围 !", s, static_cast<double>(v),
+                          static_cast<double>(kCoordinateLimit));
+        }
+    }
+    if (!ValidConductivity(r.Conductivity)) {
+        return Format("第 %d 个矩形的导热系数 %g W/(m*K) 不是正的有限数 !", s, static_cast<double>(r.Conductivity));
+    }
+    for (int side = 0; side < 4; ++side) {
+        if (r.Kind[side] < Internal || r.Kind[side] > Undefined) {
+            return Format("第 %d 个矩形的%s边界的类型 %d 无效，应为 0 到 4 !", s, kSideNames[side], r.Kind[side]);
+        }
+    }
+    for (int side = 0; side < 4; ++side) {
+        const double limit = kSideValueLimit;
+        const auto outside = [&](const char* what, float v) {
+            return Format("第 %d 个矩形的%s边界的%s %g 不是有限数或超出 ±%g 的范围 !", s, kSideNames[side], what,
+                          static_cast<double>(v), limit);
+        };
+        switch (r.Kind[side]) {
+            case FirstKind:
+                if (!WithinLimit(r.Temp[side], kSideValueLimit)) return outside("温度 Tb", r.Temp[side]);
+                break;
+            case SecondKind:
+                if (!WithinLimit(r.Flux[side], kSideValueLimit)) return outside("热流 q", r.Flux[side]);
+                break;
+            case ThirdKind:
+                if (!std::isfinite(r.Alpha[side]) || r.Alpha[side] < 0) {
+                    return Format("第 %d 个矩形的%s边界的放热系数 %g 不能是负数或非有限数 !", s, kSideNames[side],
+                                  static_cast<double>(r.Alpha[side]));
+                }
+                if (!WithinLimit(r.Temp[side], kSideValueLimit)) return outside("空气温度 Tf", r.Temp[side]);
+                break;
+            default: break;
+        }
+    }
+    return {};
+}
+
+/// Whether some side holds the temperatures: a first-kind side or a third-kind side with α > 0.
+bool FixesTemperature(const RectItem& r) {
+    for (int side = 0; side < 4; ++side) {
+        if (r.Kind[side] == FirstKind || (r.Kind[side] == ThirdKind && r.Alpha[side] > 0)) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool ValidConductivity(float lambda) { return std::isfinite(lambda) && lambda > 0; }
+
+int BoundaryValuesCheck(const TempField& ws, UiServices& ui) {
+    const Rect& table = ws.Rects;
+    bool live = false, fixed = false;
+    for (int s = 0; s < table.Count; ++s) {
+        if (!table.IsLive(s)) continue;
+        const RectItem& r = table.Item(s);
+        if (const std::string problem = FirstBadValue(r, s); !problem.empty()) {
+            ui.MessageBox(problem);
+            return 0;
+        }
+        live = true;
+        fixed = fixed || FixesTemperature(r);
+    }
+    // Without a live rectangle the coordinate check says so.
+    if (live && !fixed) {
+        ui.MessageBox("断面没有第一类边界，也没有放热系数大于 0 的第三类边界，温度场无法确定 !");
+        return 0;
+    }
+    return 1;
+}
 
 int BoundaryCheck(const TempField& ws, UiServices& ui) {
     const Rect& table = ws.Rects;

@@ -1,7 +1,9 @@
 #include "solver/Calculate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Format.h"
@@ -17,6 +19,7 @@
 #include "solver/MakeH_InforArray.h"
 #include "solver/MakeRowMatrix.h"
 #include "solver/MakeV_InforArray.h"
+#include "solver/NodeEquationSolve.h"
 #include "solver/ProgressLine.h"
 #include "solver/SweepPlan.h"
 
@@ -31,12 +34,14 @@ struct Step {
 };
 
 int RunGeometricCheck(TempField& ws, UiServices& ui) { return GeometricCheck(ws, ui); }
+int RunBoundaryValuesCheck(TempField& ws, UiServices& ui) { return BoundaryValuesCheck(ws, ui); }
 int RunBoundaryCheck(TempField& ws, UiServices& ui) { return BoundaryCheck(ws, ui); }
 /// Cells too fine for the mesh to tell apart are refused before the mesh is built.
 int RunCoordinatesCheck(TempField& ws, UiServices& ui) { return FinestCellCheck(ws, ui) && CoordinatesCheck(ws, ui); }
 
 const Step kSteps[] = {
     {" 检查各个矩形的几何条件 ", RunGeometricCheck, "GeomatricCheck Fail"},
+    {" 检查各矩形的边界条件   ", RunBoundaryValuesCheck, "BoundaryCheck Fail"},
     {" 检查坐标\u3000\u3000\u3000\u3000\u3000\u3000\u3000 ", RunCoordinatesCheck, "CoordinatesCheck Fail"},
     {" 检查各矩形的边界条件   ", RunBoundaryCheck, "BoundaryCheck Fail"},
     {" 生成纵向逐线迭代的信息 ", MakeV_InforArray, "V_InforArray Fail"},
@@ -77,18 +82,32 @@ bool MakeLineMatrices(TempField& ws, UiServices& ui, Canvas& dc, CalculationMoni
     return counter >= 0;
 }
 
+/// How an iteration ended.
+enum class IterationEnd {
+    Converged,
+    Capped,     // Repeat reached MaxRepeat above the tolerance
+    Failed,     // a step could not be made, its message shown; the field is untouched
+    NotFinite,  // the field or a residual stopped being a number, the message shown
+};
+
+/// Shown when the field or a residual stops being a number, naming the first rectangle.
+std::string NonFiniteMessage(int record) {
+    return Format("第 %d 个矩形的温度场或热流残差不是有限数，计算中止 !", record);
+}
+
 /// The iteration on field t: row and column sweeps, then the test, until the test passes or
 /// Repeat reaches MaxRepeat; every 100 counts publish() brings t into TField1 and the monitor
-/// shows the progress. Returns 1 when converged, 0 when stopped at the cap, −1 when the plan or
-/// the test could not be made (their message shown). residual is the last test's largest.
+/// shows the progress. A residual that is not a finite number, or a field that is not finite
+/// at the end, fails the iteration with the first rectangle where it appears. residual is the
+/// last test's largest.
 template <typename Scalar, typename Publish>
-int Iterate(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor, Scalar* t, Publish publish,
-            double& residual) {
+IterationEnd Iterate(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor, Scalar* t,
+                     Publish publish, double& residual) {
     // Everything the sweeps and the test need that does not change while iterating.
     auto plan = std::make_unique<BasicSweepPlan<Scalar>>();
-    if (!plan->Build(ws, ui)) return -1;
+    if (!plan->Build(ws, ui)) return IterationEnd::Failed;
     BasicConvergenceTest<Scalar> test;
-    if (!test.Prepare(ws, ui)) return -1;
+    if (!test.Prepare(ws, ui)) return IterationEnd::Failed;
 
     dc.TextOut(10, 10, " 开始计算请稍侯\u3000\u3000\u3000    \u3000 ");
     monitor.Present();
@@ -99,29 +118,34 @@ int Iterate(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monit
         plan->SweepColumns(t);
         const bool converged = test.Check(ws, t, ws.Repeat, dc) == 1;
         const bool capped = ws.Repeat >= ws.MaxRepeat;
-        if (ws.Repeat % 100 == 0) {
+        const bool finite = std::isfinite(test.LargestResidual());
+        if (finite && ws.Repeat % 100 == 0) {
             publish();
             monitor.ShowProgress(ws, dc);
             monitor.Present();
         }
-        if (converged || capped) {
+        if (converged || capped || !finite) {
+            if (const int record = test.FirstNonFiniteRecord(ws, t); record >= 0) {
+                ui.MessageBox(NonFiniteMessage(record));
+                return IterationEnd::NotFinite;
+            }
             residual = static_cast<double>(test.LargestResidual());
-            return converged ? 1 : 0;
+            return converged ? IterationEnd::Converged : IterationEnd::Capped;
         }
     }
 }
 
 /// The plain iteration on TField1. Returns as Iterate.
-int IteratePlainly(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor) {
-    double residual = 0;
+IterationEnd IteratePlainly(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor,
+                            double& residual) {
     return Iterate(ws, ui, dc, monitor, ws.TField1.data(), [] {}, residual);
 }
 
 /// The direct solve, then the iteration from its field in double precision on a working copy
-/// of TField1, written back into TField1 before every progress refresh and at the end. When
-/// the cap stops the iteration above the tolerance, says so after the iteration count.
-/// Returns 1, or 0 after a failed step.
-int SolveDirectly(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor) {
+/// of TField1, written back into TField1 before every progress refresh and at the end.
+/// Returns as Iterate.
+IterationEnd SolveDirectly(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor,
+                           double& residual) {
     const std::size_t nodes = static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS);
     std::vector<double> field(ws.TField1.begin(), ws.TField1.begin() + static_cast<std::ptrdiff_t>(nodes));
     const auto publish = [&] {
@@ -130,24 +154,18 @@ int SolveDirectly(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor&
     dc.TextOut(10, 10, " 直接求解节点方程           ");
     monitor.Present();
     // A section the factorisation cannot solve is left to the iteration from the initial field.
-    if (DirectSolve(ws, ui, field.data()) == DirectSolveResult::Failed) return 0;
+    if (SolveNodeEquations(ws, ui, dc, monitor, field.data()) == DirectSolveResult::Failed) return IterationEnd::Failed;
 
-    double residual = 0;
-    const int iterated = Iterate(ws, ui, dc, monitor, field.data(), publish, residual);
-    if (iterated < 0) return 0;
-    publish();
-    ui.MessageBox(Format("Repeat = %d", ws.Repeat));
-    if (iterated == 0) {
-        ui.MessageBox(Format("迭代次数已达到上限 %d，最大热流残差 %.7f W/(m*m) 仍大于允许差值 %.7f ！", ws.MaxRepeat,
-                             residual, static_cast<double>(ws.Tolerance)));
-    }
-    return 1;
+    const IterationEnd end = Iterate(ws, ui, dc, monitor, field.data(), publish, residual);
+    if (end == IterationEnd::Converged || end == IterationEnd::Capped) publish();
+    return end;
 }
 
 }  // namespace
 
 int Calculate(TempField& ws, Canvas& dc, UiServices& ui, CalculationMonitor& monitor) {
     const DrawingStateGuard guard(dc, ui);
+    ws.StoppedAtCap = 0;
     for (const Step& step : kSteps) {
         dc.TextOut(10, 10, step.text);
         monitor.Present();
@@ -162,11 +180,21 @@ int Calculate(TempField& ws, Canvas& dc, UiServices& ui, CalculationMonitor& mon
     ws.Repeat = 0;
     if (!MakeLineMatrices(ws, ui, dc, monitor)) return 0;
 
-    if (ws.DirectSolve) {
-        if (!SolveDirectly(ws, ui, dc, monitor)) return 0;
-    } else {
-        if (IteratePlainly(ws, ui, dc, monitor) < 0) return 0;
-        ui.MessageBox(Format("Repeat = %d", ws.Repeat));
+    double residual = 0;
+    const IterationEnd end = ws.DirectSolve ? SolveDirectly(ws, ui, dc, monitor, residual)
+                                            : IteratePlainly(ws, ui, dc, monitor, residual);
+    if (end == IterationEnd::Failed) return 0;
+    if (end == IterationEnd::NotFinite) {
+        // The field may be partly overwritten: it no longer holds a finished calculation.
+        ws.Computed = 0;
+        return 0;
+    }
+    ui.MessageBox(Format("Repeat = %d", ws.Repeat));
+    if (end == IterationEnd::Capped) {
+        // The field reached is kept for the user to look at, but it is not a result.
+        ws.StoppedAtCap = 1;
+        ui.MessageBox(Format("迭代次数已达到上限 %d，最大热流残差 %.7f W/(m*m) 仍大于允许差值 %.7f ！", ws.MaxRepeat,
+                             residual, static_cast<double>(ws.Tolerance)));
     }
 
     // Shorter than the iteration's lines it replaces.

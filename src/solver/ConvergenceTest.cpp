@@ -154,8 +154,9 @@ int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t, int repe
         const Scalar perimeter = Scalar(2) * ((Scalar(r.X2) - Scalar(r.X1)) + (Scalar(r.Y2) - Scalar(r.Y1)));
         const Scalar residual = netOutflow / perimeter;
         ws.Residual[static_cast<std::size_t>(rec.record)] = static_cast<float>(residual);
-        // Records in table order: the first of equal largest magnitudes is kept.
-        if (std::fabs(residual) > largest_) {
+        // Records in table order: the first of equal largest magnitudes is kept, and the first
+        // residual that is not a number stays the largest.
+        if (!std::isnan(largest_) && !(std::fabs(residual) <= largest_)) {
             largest_ = std::fabs(residual);
             largestAt_ = rec.record;
         }
@@ -163,9 +164,22 @@ int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t, int repe
 
     const Scalar tolerance = ws.Tolerance;
     if (repeat % 100 == 0) DrawLines(dc, repeat, false, tolerance);
-    if (largest_ > tolerance) return 0;
+    if (!(largest_ <= tolerance)) return 0;
     DrawLines(dc, repeat, true, tolerance);
     return 1;
+}
+
+template <typename Scalar>
+int BasicConvergenceTest<Scalar>::FirstNonFiniteRecord(const TempField& ws, const Scalar* t) const {
+    for (const Record& rec : records_) {
+        if (!std::isfinite(ws.Residual[static_cast<std::size_t>(rec.record)])) return rec.record;
+        for (int i = 0; i < rec.place.NX(); ++i) {
+            for (int j = 0; j < rec.place.NY(); ++j) {
+                if (!std::isfinite(t[static_cast<std::size_t>(rec.place.CellNode(ws, i, j))])) return rec.record;
+            }
+        }
+    }
+    return -1;
 }
 
 template <typename Scalar>

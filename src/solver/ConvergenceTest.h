@@ -12,7 +12,8 @@ namespace korvi {
 /// The heat-balance test of the iteration. For every side of every live rectangle the heat flow
 /// over half a cell towards the side's boundary temperature is formed from the current field;
 /// a rectangle's residual is its net outflow over its perimeter, and the field is converged when
-/// the largest residual magnitude does not exceed Tolerance.
+/// the largest residual magnitude does not exceed Tolerance (a residual that is not a number
+/// never does).
 ///
 /// Across an internal side each cell meets the rectangle that holds the node across it, so a
 /// side facing two materials is balanced against both; a cell with no rectangle across it
@@ -36,7 +37,12 @@ public:
     /// converged, else 0.
     int Check(TempField& ws, const Scalar* t, int repeat, Canvas& dc);
 
-    /// Results of the last Check.
+    /// The first record in table order with a node of field t or a residual of the last Check
+    /// that is not a finite number, or −1 when there is none.
+    int FirstNonFiniteRecord(const TempField& ws, const Scalar* t) const;
+
+    /// Results of the last Check. A residual that is not a number is the largest: the test
+    /// never passes with it.
     Scalar LargestResidual() const { return largest_; }
     int LargestAt() const { return largestAt_; }
     Scalar InflowSum() const { return inflow_; }    // third-kind side flows ≤ 0

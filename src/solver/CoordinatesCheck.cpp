@@ -13,6 +13,7 @@ constexpr double kChainEndTolerance = 0.1;  // mm, right edge of the column chai
 constexpr double kChainLinkTolerance = 0.01;  // mm, edge of the next rectangle in a chain
 constexpr double kAlignTolerance = 0.01;      // mm, cell centre against a mesh line
 
+constexpr const char* kNoRectangle = "没有可以计算的矩形（剖面中还没有矩形）！";
 constexpr const char* kNoLiveRectangle = "没有可以计算的矩形（所有矩形都已删除）！";
 constexpr const char* kBadRectangle = "第 %d 个矩形的尺寸或网格数无效 ！";
 constexpr const char* kXAlignment = "第 %d 个矩形的网格与别的网格在 X 方向上没对齐 %f";
@@ -206,7 +207,7 @@ int CoordinatesCheck(TempField& ws, UiServices& ui) {
     }
     int noXMin = -1, noYMax = -1;
     if (!FindExtremes(ws, noXMin, noYMax)) {
-        ui.MessageBox(kNoLiveRectangle);
+        ui.MessageBox(ws.Rects.Count == 0 ? kNoRectangle : kNoLiveRectangle);
         return 0;
     }
     if (!BuildColumns(ws, ui, noXMin) || !BuildRows(ws, ui, noYMax)) return 0;

@@ -31,6 +31,7 @@ int SweepLine(TempField& ws, UiServices& ui, const SweepAxis& axis, int i, int c
         [&](int n) { return FitsLineMatrix(ui, n) && FitsNodeField(ui, start, n); },
         [&](const NodeContext& node, int m) {
             const NodeSource s = DescribeSource<float>(axis, node);
+            if (!ReadsInsideMesh(ws, ui, axis, node, s)) return false;
             const float low = s.ReadLow ? s.LowConductance * t[static_cast<std::size_t>(node.Node + axis.LowOffset)]
                                         : s.LowTerm;
             const float high = s.ReadHigh

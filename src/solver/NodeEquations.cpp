@@ -56,6 +56,7 @@ int AssembleNodeEquations(TempField& ws, UiServices& ui, const double* t, NodeEq
                 std::array<std::pair<std::int32_t, double>, 5> entries;
                 std::size_t count = 0;
                 entries[count++] = {static_cast<std::int32_t>(u), -e.Diagonal};
+                if (!ReadsInsideMesh(ws, ui, axis, node, s)) return false;
                 const auto couple = [&](int neighbour, double conductance) {
                     const std::int32_t v = eq.Unknowns[static_cast<std::size_t>(neighbour)];
                     if (v >= 0) {

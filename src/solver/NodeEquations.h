@@ -30,7 +30,9 @@ struct NodeEquations {
 
 /// Builds the node equations of a workspace whose line information and coefficients are made.
 /// A neighbour the sweeps read that is no computing node enters b with its value in field t
-/// (laid out as TField1). Returns 1, or 0 after the message a sweep would show.
+/// (laid out as TField1); a neighbour outside the mesh is never read: the equations are refused
+/// with a message naming the rectangle. Returns 1, or 0 after the message a sweep would show
+/// or that refusal.
 int AssembleNodeEquations(TempField& ws, UiServices& ui, const double* t, NodeEquations& equations);
 
 }  // namespace korvi

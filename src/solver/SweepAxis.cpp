@@ -1,6 +1,7 @@
 #include "solver/SweepAxis.h"
 
 #include "model/BoundaryKind.h"
+#include "platform/Format.h"
 
 namespace korvi {
 
@@ -85,11 +86,29 @@ BasicNodeSource<Scalar> DescribeSource(const SweepAxis& axis, const NodeContext&
     return s;
 }
 
+template <typename Scalar>
+bool ReadsInsideMesh(const TempField& ws, UiServices& ui, const SweepAxis& axis, const NodeContext& node,
+                     const BasicNodeSource<Scalar>& s) {
+    const long long nodes = static_cast<long long>(ws.COLUMS) * ws.ROWS;
+    const auto inside = [&](bool read, int offset) {
+        const long long neighbour = static_cast<long long>(node.Node) + offset;
+        return !read || (neighbour >= 0 && neighbour < nodes);
+    };
+    if (inside(s.ReadLow, axis.LowOffset) && inside(s.ReadHigh, axis.HighOffset)) return true;
+    const int record = static_cast<int>(node.Rect - ws.Rects.Items.data());
+    ui.MessageBox(Format("第 %d 个矩形的网格与计算网格不符：节点 %d 的相邻节点不在计算网格上 !", record, node.Node));
+    return false;
+}
+
 template float BoundaryTerm<float>(const RectItem&, const CoefficientBlock&, int);
 template double BoundaryTerm<double>(const RectItem&, const CoefficientBlock&, int);
 template BasicNodeEquation<float> DescribeEquation<float>(const SweepAxis&, const NodeContext&);
 template BasicNodeEquation<double> DescribeEquation<double>(const SweepAxis&, const NodeContext&);
 template BasicNodeSource<float> DescribeSource<float>(const SweepAxis&, const NodeContext&);
 template BasicNodeSource<double> DescribeSource<double>(const SweepAxis&, const NodeContext&);
+template bool ReadsInsideMesh<float>(const TempField&, UiServices&, const SweepAxis&, const NodeContext&,
+                                     const BasicNodeSource<float>&);
+template bool ReadsInsideMesh<double>(const TempField&, UiServices&, const SweepAxis&, const NodeContext&,
+                                      const BasicNodeSource<double>&);
 
 }  // namespace korvi

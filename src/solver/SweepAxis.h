@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/RectItem.h"
+#include "platform/UiServices.h"
 #include "solver/CoefficientBlock.h"
 #include "solver/InforLayout.h"
 #include "solver/TempField.h"
@@ -71,6 +72,14 @@ template <typename Scalar>
 BasicNodeEquation<Scalar> DescribeEquation(const SweepAxis& axis, const NodeContext& node);
 template <typename Scalar>
 BasicNodeSource<Scalar> DescribeSource(const SweepAxis& axis, const NodeContext& node);
+
+/// Whether the neighbours across the line that source s of a node reads lie inside the mesh of
+/// COLUMS·ROWS nodes: line information that does not fit the mesh (cells finer than the
+/// 0.01 mm to which mesh lines are matched) can point past its edge. Shows the message naming
+/// the node's rectangle when they do not.
+template <typename Scalar>
+bool ReadsInsideMesh(const TempField& ws, UiServices& ui, const SweepAxis& axis, const NodeContext& node,
+                     const BasicNodeSource<Scalar>& s);
 
 /// The heat a side of kind other than internal brings into its cell: conductance times the
 /// side's temperature for the first and third kind, and for the second kind the imposed flux

@@ -30,6 +30,7 @@ int BasicSweepPlan<Scalar>::BuildPass(TempField& ws, UiServices& ui, bool column
             [&](const NodeContext& node, int m) {
                 // The raw conductances and terms first; scaled by the pivots at the line's end.
                 const BasicNodeSource<Scalar> s = DescribeSource<Scalar>(axis, node);
+                if (!ReadsInsideMesh(ws, ui, axis, node, s)) return false;
                 line_[static_cast<std::size_t>(m)] = DescribeEquation<Scalar>(axis, node);
                 Node& out = pass.Nodes[static_cast<std::size_t>(entry + m)];
                 out.Low = s.ReadLow ? s.LowConductance : 0;

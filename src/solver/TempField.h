@@ -57,6 +57,13 @@ public:
     /// double precision; 0: the plain single-precision iteration alone. An end condition like
     /// the two above: it lives only in memory, the project file does not keep it.
     std::int32_t DirectSolve = 1;
+    /// 1 when the last calculation's iteration reached MaxRepeat above the tolerance (its field
+    /// is kept, with a warning); 0 otherwise. Not kept in the project file.
+    std::int32_t StoppedAtCap = 0;
+    /// Conjugate-gradient steps the multigrid solve of the direct path may take before the
+    /// calculation falls back to the sparse factorisation; 0 factorises at once. Lives only in
+    /// memory, like the end conditions.
+    std::int32_t MultigridBudget = 60;
 
     std::vector<Colour> Palette;  // 1200 temperature colours, allocated once
 

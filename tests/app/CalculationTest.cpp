@@ -98,6 +98,25 @@ private slots:
         QCOMPARE(rig.geometry.ClientWidth, 920);
         QVERIFY(Colours(w.Surface(), QRect(10, 100, 20, 300)) > 100);
     }
+
+    void thePlainIterationStoppedAtTheCapWarnsAfterTheCount() {
+        test::FrameRig rig;
+        test::SetClientSize(rig.frame->ViewWidget(), QSize(800, 600));
+        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("plain-wall.kvd").toStdString()));
+        TempField& ws = rig.document.Workspace();
+        ws.DirectSolve = 0;  // "直接求解" cleared
+        ws.Tolerance = 1e-9f;
+        ws.MaxRepeat = 1000;
+        rig.frame->UpdateCommandUi();
+
+        QTest::keyClick(rig.frame, Qt::Key_F5);
+
+        QCOMPARE(ws.Repeat, 1000);
+        QCOMPARE(ws.Computed, 1);  // the field reached stays on screen
+        QCOMPARE(rig.messages.size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(rig.messages[0]), QStringLiteral("Repeat = 1000"));
+        QVERIFY(QString::fromStdString(rig.messages[1]).startsWith(QStringLiteral("迭代次数已达到上限 1000，最大热流残差 ")));
+    }
 };
 
 QTEST_MAIN(CalculationTest)

@@ -181,6 +181,65 @@ private slots:
         QCOMPARE(model.m_MaxRepeat, 300000);
     }
 
+    void numberFieldsTakeTheWholeTextAsOneFiniteNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<float>("floatValue");
+        QTest::addColumn<QString>("floatMessage");
+        QTest::addColumn<QString>("intMessage");
+        const QString number = QStringLiteral("请输入一个数。");
+        const QString integer = QStringLiteral("请输入一个整数。");
+        const QString floatRange = QStringLiteral("请输入一个介于 -3.40282e+38 和 3.40282e+38 之间的数。");
+        const QString intRange = QStringLiteral("请输入一个介于 -2147483648 和 2147483647 之间的整数。");
+        QTest::newRow("plain") << "12" << true << 12.0f << "" << "";
+        QTest::newRow("blanks around") << "  -7 " << true << -7.0f << "" << "";
+        QTest::newRow("fraction") << "0.25" << false << 0.25f << "" << integer;
+        QTest::newRow("exponent") << "1e3" << false << 1000.0f << "" << integer;
+        QTest::newRow("text after") << "12abc" << false << 0.0f << number << integer;
+        QTest::newRow("two numbers") << "1 2" << false << 0.0f << number << integer;
+        QTest::newRow("inf") << "inf" << false << 0.0f << number << integer;
+        QTest::newRow("nan") << "nan" << false << 0.0f << number << integer;
+        QTest::newRow("hex") << "0x10" << false << 0.0f << number << integer;
+        QTest::newRow("empty") << "" << false << 0.0f << number << integer;
+        QTest::newRow("beyond float") << "1e39" << false << 0.0f << floatRange << integer;
+        QTest::newRow("beyond double") << "-1e400" << false << 0.0f << floatRange << integer;
+        QTest::newRow("beyond int") << "99999999999" << false << 1e11f << "" << intRange;
+    }
+
+    void numberFieldsTakeTheWholeTextAsOneFiniteNumber() {
+        QFETCH(QString, text);
+        QFETCH(bool, stored);
+        QFETCH(float, floatValue);
+        QFETCH(QString, floatMessage);
+        QFETCH(QString, intMessage);
+        QLineEdit edit;
+        float f = -1;
+        FieldBindings floats;
+        floats.Float(&edit, f);
+        edit.setText(text);
+        QCOMPARE(QString::fromStdString(floats.Store()), floatMessage);
+        QCOMPARE(f, floatMessage.isEmpty() ? floatValue : -1.0f);
+        int i = -1;
+        FieldBindings ints;
+        ints.Int(&edit, i);
+        edit.setText(text);
+        QCOMPARE(QString::fromStdString(ints.Store()), intMessage);
+        QCOMPARE(i, stored ? static_cast<int>(floatValue) : -1);
+    }
+
+    void materialDialogRefusesAConductivityTheCalculationCannotUse() {
+        ProcessState state;
+        CMaterialDlg model(state);
+        MaterialDialog dialog(model, ui, nullptr);
+        dialog.ShowMembers();
+        dialog.show();
+        Edit(dialog, 1020)->setText(QStringLiteral("0"));  // row 3
+        dialog.accept();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(messages.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(messages.front()), QStringLiteral("第 3 种材料的导热系数 0 W/(m*K) 不是正的有限数 ！"));
+    }
+
     void checkBoxesBindToBoolMembers() {
         QCheckBox box;
         bool member = true;

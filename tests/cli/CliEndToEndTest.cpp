@@ -2,42 +2,28 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "cli/CliTestFiles.h"
+#include "document/ProjectFile.h"
+#include "support/PlainWallFaults.h"
 
 namespace korvi {
 namespace {
 
 using testing::ExamplePath;
+using testing::Quoted;
 using testing::ReadText;
+using testing::RunProgram;
+using testing::RunResult;
 using testing::WorkPath;
 using testing::WriteText;
-
-struct RunResult {
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
-
-/// Runs korvi-cli with arguments already quoted for the shell.
-RunResult RunProgram(const std::string& arguments) {
-    const std::string out = WorkPath(".out");
-    const std::string err = WorkPath(".err");
-    const std::string command =
-        std::string("'") + KORVI_CLI_PATH + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
-    const int raw = std::system(command.c_str());
-    RunResult result;
-    if (raw != -1 && WIFEXITED(raw)) result.Status = WEXITSTATUS(raw);
-    result.Out = ReadText(out);
-    result.Err = ReadText(err);
-    return result;
-}
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 /// One run: its arguments ({work} stands for a scratch prefix, {examples} for the examples
 /// folder), the exit status and a piece of standard output or standard error it must show.
@@ -112,11 +98,24 @@ const RunCase kRunCases[] = {
     {"SolveToleranceNotANumber", "solve '{examples}/plain-wall.kvd' --tolerance abc", 2, "", "--tolerance: not a number"},
     {"SolveToleranceOutOfRange", "solve '{examples}/plain-wall.kvd' --tolerance=0.5", 2, "", "out of range"},
     {"SolveMaxRepeatOutOfRange", "solve '{examples}/plain-wall.kvd' --max-repeat 10", 2, "", "out of range"},
+    {"SolveMaxRepeatBeyondItsType", "solve '{examples}/plain-wall.kvd' --max-repeat 99999999999", 2, "",
+     "--max-repeat: out of range: '99999999999'"},
+    {"SolveMaxRepeatFraction", "solve '{examples}/plain-wall.kvd' --max-repeat 1.5", 2, "",
+     "--max-repeat: not a whole number: '1.5'"},
+    {"SolveToleranceBeyondDouble", "solve '{examples}/plain-wall.kvd' --tolerance 1e999", 2, "",
+     "--tolerance: out of range: '1e999'"},
     {"SolveUnreadableFile", "solve '{work}-absent.kvd'", 1, "", "-absent.kvd"},
     {"RenderHelp", "render -h", 0, "Usage: korvi-cli render FILE.kvd -o PICTURE.png", ""},
     {"RenderWithoutOutput", "render '{examples}/plain-wall.kvd'", 2, "", "render: missing -o FILE"},
     {"RenderUnsolved", "render '{examples}/plain-wall.kvd' -o '{work}.png'", 1, "", "holds no result"},
     {"RenderBadSize", "render '{examples}/plain-wall.kvd' -o '{work}.png' --size 800", 2, "", "--size"},
+    {"PointsHelp", "points --help", 0, "Usage: korvi-cli points FILE.kvd --x0 X0", ""},
+    {"PointsUnsolved", "points '{examples}/wall-corner.kvd' --x0 0 --dx 1 --nx 1 --y0 0 --dy 1 --ny 1", 1, "",
+     "holds no result"},
+    {"PointsNotANumber", "points '{examples}/wall-corner.kvd' --x0 nan --dx 1 --nx 1 --y0 0 --dy 1 --ny 1", 2, "",
+     "--x0: not a number"},
+    {"PointsMissingCount", "points '{examples}/wall-corner.kvd' --x0 0 --dx 1 --nx 1 --y0 0 --dy 1", 2, "",
+     "missing --ny"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, KorviCliRun, ::testing::ValuesIn(kRunCases),
@@ -129,6 +128,20 @@ TEST(KorviCli, ExportThenImportGivesTheSameProjectFile) {
     EXPECT_EQ(ReadText(json), ReadText(ExamplePath("wall-corner.json")));
     ASSERT_EQ(RunProgram("import " + Quoted(json) + " --output " + Quoted(kvd)).Status, 0);
     EXPECT_EQ(ReadText(kvd), ReadText(ExamplePath("wall-corner.kvd")));
+}
+
+TEST(KorviCli, PointsOfTheSolvedWallCornerAsCsv) {
+    const std::string solved = WorkPath(".kvd");
+    ASSERT_EQ(RunProgram("solve --quiet " + Quoted(ExamplePath("wall-corner.kvd")) + " -o " + Quoted(solved)).Status, 0);
+    const RunResult r = RunProgram("points " + Quoted(solved) + " --x0 -50 --dx 50 --nx 3 --y0 50 --dy 0 --ny 1 --csv");
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    // x = −50 lies outside the section; x = 0 on the outside air's side gets its heat flux.
+    const std::string head = "Y,X,T,HF\n50,0,";
+    ASSERT_EQ(r.Out.compare(0, head.size(), head), 0) << r.Out;
+    EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 3);
+    EXPECT_NE(r.Out.find("\n50,50,"), std::string::npos) << r.Out;
+    EXPECT_EQ(r.Out.back(), '\n');
+    EXPECT_EQ(r.Out[r.Out.size() - 2], ',');  // the point inside has no heat flux
 }
 
 TEST(KorviCli, ImportReplacesAnExistingFile) {
@@ -186,6 +199,105 @@ TEST(KorviCli, RefusedImportLeavesTheOutputAlone) {
     EXPECT_EQ(r.Status, 1);
     EXPECT_NE(r.Err.find("top level: expected an object"), std::string::npos) << r.Err;
     EXPECT_EQ(ReadText(kvd), "old content");
+}
+
+/// Writes the plain wall, changed by change, as a project file at path.
+void WriteChangedPlainWall(const std::string& path, const std::function<void(TempField&)>& change) {
+    testing::LoadedSection section = testing::LoadExample("plain-wall.kvd");
+    change(*section.Workspace);
+    const std::vector<std::uint8_t> bytes = EncodeProject(*section.Workspace, section.Catalogue);
+    WriteText(path, std::string(bytes.begin(), bytes.end()));
+}
+
+class KorviCliSolveRefuses : public ::testing::TestWithParam<korvi::test::PlainWallFault> {};
+
+TEST_P(KorviCliSolveRefuses, TheFaultWithItsMessageAndWritesNothing) {
+    const std::string kvd = WorkPath(".kvd");
+    const std::string solved = WorkPath("-solved.kvd");
+    WriteChangedPlainWall(kvd, GetParam().apply);
+    std::filesystem::remove(solved);
+    const std::string before = ReadText(kvd);
+    for (const char* way : {"", "--iterate "}) {
+        const RunResult r = RunProgram(std::string("solve --quiet ") + way + Quoted(kvd) + " -o " + Quoted(solved));
+        EXPECT_EQ(r.Status, 1) << way;
+        EXPECT_EQ(r.Err, std::string("korvi-cli: ") + GetParam().message + "\nkorvi-cli: BoundaryCheck Fail\n");
+        EXPECT_FALSE(std::filesystem::exists(solved));
+        EXPECT_EQ(RunProgram("solve --quiet --in-place " + std::string(way) + Quoted(kvd)).Status, 1);
+        EXPECT_EQ(ReadText(kvd), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, KorviCliSolveRefuses, ::testing::ValuesIn(korvi::test::kPlainWallFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KorviCli, SolveStopsWhenTheFieldStopsBeingANumberAndWritesNothing) {
+    const std::string kvd = WorkPath(".kvd");
+    const std::string solved = WorkPath("-solved.kvd");
+    // 2λ/h of the concrete overflows a float: every value passes the checks, the field does not.
+    WriteChangedPlainWall(kvd, [](TempField& ws) { ws.Rects.Item(1).Conductivity = 3.4e38f; });
+    std::filesystem::remove(solved);
+    for (const char* way : {"", "--iterate "}) {
+        const RunResult r = RunProgram(std::string("solve --quiet ") + way + Quoted(kvd) + " -o " + Quoted(solved));
+        EXPECT_EQ(r.Status, 1) << way;
+        EXPECT_NE(r.Err.find("第 0 个矩形的温度场或热流残差不是有限数，计算中止 !"), std::string::npos) << r.Err;
+        EXPECT_FALSE(std::filesystem::exists(solved));
+    }
+}
+
+TEST(KorviCli, SolveRefusesCellsFinerThanTheMeshMatchingWithoutReadingOutsideTheMesh) {
+    const std::string kvd = WorkPath(".kvd");
+    const std::string solved = WorkPath("-solved.kvd");
+    // One rectangle of 1e-5 mm in 3 × 3 cells: every cell centre lies within the 0.01 mm to
+    // which mesh lines are matched of every other, so the line information cannot describe it.
+    WriteChangedPlainWall(kvd, [](TempField& ws) {
+        ws.Rects.Count = 1;
+        RectItem& r = ws.Rects.Item(0);
+        r.X1 = r.Y1 = 0;
+        r.X2 = r.Y2 = 1e-5f;
+        r.NX = r.NY = 3;
+        for (int side = 0; side < 4; ++side) {
+            r.Kind[side] = FirstKind;
+            r.Temp[side] = static_cast<float>(10 * side);
+        }
+    });
+    std::filesystem::remove(solved);
+    for (const char* way : {"", "--iterate "}) {
+        const RunResult r = RunProgram(std::string("solve --quiet ") + way + Quoted(kvd) + " -o " + Quoted(solved));
+        EXPECT_EQ(r.Status, 1) << way << r.Err;
+        EXPECT_NE(r.Err, "");
+        EXPECT_FALSE(std::filesystem::exists(solved));
+    }
+}
+
+TEST(KorviCli, SolveExitsWithThreeWhenThePlainIterationStopsAtTheCapAndSavesTheField) {
+    const std::string solved = WorkPath(".kvd");
+    std::filesystem::remove(solved);
+    const RunResult r = RunProgram("solve --quiet --iterate --tolerance 1e-9 --max-repeat 100000 " +
+                                   Quoted(ExamplePath("plain-wall.kvd")) + " -o " + Quoted(solved));
+    EXPECT_EQ(r.Status, 3) << r.Err;
+    EXPECT_EQ(r.Err.rfind("korvi-cli: 迭代次数已达到上限 100000，最大热流残差 ", 0), 0u) << r.Err;
+    EXPECT_NE(r.Out.find("Repeat = 100000\n"), std::string::npos);
+    EXPECT_NE(RunProgram("info " + Quoted(solved)).Out.find("Computed: 1"), std::string::npos);
+}
+
+TEST(KorviCli, SolveExitsWithThreeWhenTheDefaultPathStopsAtTheCap) {
+    const std::string kvd = WorkPath(".kvd");
+    const std::string solved = WorkPath("-solved.kvd");
+    // The polystyrene meets the concrete through second-kind sides and takes heat on its
+    // right: nothing fixes its temperatures, the direct solve has nothing to give, and the
+    // iteration only warms it.
+    WriteChangedPlainWall(kvd, [](TempField& ws) {
+        ws.Rects.Item(1).Kind[Right] = SecondKind;
+        ws.Rects.Item(2).Kind[Left] = SecondKind;
+        ws.Rects.Item(2).Kind[Right] = SecondKind;
+        ws.Rects.Item(2).Flux[Right] = 10;
+    });
+    std::filesystem::remove(solved);
+    const RunResult r = RunProgram("solve --quiet --max-repeat 100000 " + Quoted(kvd) + " -o " + Quoted(solved));
+    EXPECT_EQ(r.Status, 3) << r.Err;
+    EXPECT_EQ(r.Err.rfind("korvi-cli: 迭代次数已达到上限 100000，最大热流残差 ", 0), 0u) << r.Err;
+    EXPECT_NE(r.Out.find("Method: direct solve, checked by the iteration, "), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(solved));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -34,6 +37,31 @@ inline std::string WorkPath(const std::string& suffix) {
     return std::string(KORVI_CLI_WORK_DIR) + "/" + name + suffix;
 }
 
+/// A path quoted for the shell.
+inline std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+/// The outcome of one run of korvi-cli.
+struct RunResult {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+/// Runs korvi-cli with arguments already quoted for the shell; prefix is shell text put
+/// before the program (a "ulimit", say).
+inline RunResult RunProgram(const std::string& arguments, const std::string& prefix = "") {
+    const std::string out = WorkPath(".out");
+    const std::string err = WorkPath(".err");
+    const std::string command =
+        prefix + "'" + KORVI_CLI_PATH + "' " + arguments + " >" + Quoted(out) + " 2>" + Quoted(err);
+    const int raw = std::system(command.c_str());
+    RunResult result;
+    if (raw != -1 && WIFEXITED(raw)) result.Status = WEXITSTATUS(raw);
+    result.Out = ReadText(out);
+    result.Err = ReadText(err);
+    return result;
+}
+
 inline std::string ExamplePath(const std::string& file) { return std::string(KORVI_EXAMPLES_DIR) + "/" + file; }
 
 /// A section read from a project file.
@@ -46,7 +74,7 @@ struct LoadedSection {
 inline LoadedSection LoadExample(const std::string& file) {
     LoadedSection section;
     std::vector<std::uint8_t> bytes;
-    EXPECT_EQ(ReadWholeFile(ExamplePath(file), bytes), "");
+    EXPECT_EQ(ReadProjectFile(ExamplePath(file), bytes), "");
     ViewGeometry view;
     EXPECT_EQ(LoadProject(bytes, *section.Workspace, section.Catalogue, view), "");
     return section;

@@ -25,7 +25,7 @@ void FillRecord(RectItem& r, int seed) {
     r.Y2 = 1e-7f * (f + 1);
     r.NX = 1 + seed;
     r.NY = 1000 - seed;
-    r.Material = static_cast<std::int8_t>(-3 + seed);  // a loaded file may hold any byte
+    r.Material = static_cast<std::int8_t>(1 + seed % 7);
     r.PenStyle = static_cast<std::int8_t>(seed);
     r.Conductivity = 0.04f + f;
     r.Density = 2500.0f / (f + 3);
@@ -35,7 +35,7 @@ void FillRecord(RectItem& r, int seed) {
     for (int s = 0; s < 4; ++s) {
         StoreField(r.KindText[s], kKindTextBytes, Utf8ToGbk(kinds[s]));
         StoreField(r.AlphaText[s], kAlphaTextBytes, Utf8ToGbk(s == 0 ? "  8.7" : "?"));
-        r.Kind[s] = s == 3 ? 7 : 3 - s;  // 7: a kind no dialog offers
+        r.Kind[s] = s == 3 ? Undefined : 3 - s;
         r.Alpha[s] = 8.7f + static_cast<float>(s);
         r.Temp[s] = -10.0f * static_cast<float>(s + seed);
         r.Flux[s] = 0.5f * static_cast<float>(s);
@@ -65,7 +65,7 @@ protected:
         odd.Temp[2] = kInf;
         odd.Flux[3] = -kInf;
         source_->ScaleLow = -12.25f;
-        source_->ScaleHigh = kInf;
+        source_->ScaleHigh = 1e30f;
     }
 
     /// The description written out as text and read back, as export and import do.
@@ -91,7 +91,7 @@ TEST_F(SectionJson, ExportThenImportReproducesEveryFieldOfTheLiveRecords) {
     }
     EXPECT_EQ(std::memcmp(&targetCatalogue_, &sourceCatalogue_, sizeof(MaterialCatalogue)), 0);
     EXPECT_EQ(target_->ScaleLow, -12.25f);
-    EXPECT_EQ(target_->ScaleHigh, kInf);
+    EXPECT_EQ(target_->ScaleHigh, 1e30f);
 }
 
 TEST_F(SectionJson, ImportWritesFreshSlotTagsAndNoResult) {
@@ -114,13 +114,29 @@ TEST_F(SectionJson, ExportListsLiveRectanglesInTableOrderWithUtf8Texts) {
     EXPECT_EQ(rectangles[1]["sides"][1]["Alpha"], "NaN");
     EXPECT_EQ(rectangles[1]["sides"][2]["Temp"], "Infinity");
     EXPECT_EQ(rectangles[1]["sides"][3]["Flux"], "-Infinity");
-    EXPECT_EQ(rectangles[1]["sides"][3]["Kind"], 7);
-    EXPECT_EQ(rectangles[0]["Material"], -3);
+    EXPECT_EQ(rectangles[1]["sides"][3]["Kind"], 4);
+    EXPECT_EQ(rectangles[0]["Material"], 1);
     EXPECT_EQ(description["catalogue"].size(), 8u);
     EXPECT_EQ(description["catalogue"][0]["Name"], "");
     EXPECT_EQ(description["catalogue"][4]["Name"], "聚苯板        ");
     EXPECT_EQ(description["catalogue"][6]["Name"], "憎水珍珠岩板");
-    EXPECT_EQ(description["ScaleHigh"], "Infinity");
+    EXPECT_EQ(description["ScaleHigh"], 1e30);  // the shortest text of 1e30f
+}
+
+// A loaded file may hold any byte as Material and any kind; export writes them as they are,
+// and import refuses them by the ranges its help gives.
+TEST_F(SectionJson, ExportWritesAnyStoredKindAndMaterialWhichImportRefuses) {
+    source_->Rects.Item(0).Material = -3;
+    source_->Rects.Item(4).Kind[3] = 7;
+    Json description = SectionToJson(*source_, sourceCatalogue_);
+    EXPECT_EQ(description["rectangles"][0]["Material"], -3);
+    EXPECT_EQ(description["rectangles"][2]["sides"][3]["Kind"], 7);
+    EXPECT_EQ(Reimport(description), "rectangles[0].Material: expected an integer from 1 to 7");
+
+    description["rectangles"][0]["Material"] = 7;
+    auto again = std::make_unique<TempField>();
+    EXPECT_EQ(SectionFromJson(description, *again, targetCatalogue_),
+              "rectangles[2].sides[3].Kind: expected an integer from 0 to 4");
 }
 
 TEST_F(SectionJson, ExportWritesTheRecordFieldsInRecordOrder) {
@@ -171,7 +187,7 @@ TEST_F(SectionJson, ImportAcceptsIntegersForFloatFieldsAndAnEmptySection) {
 struct BrokenCase {
     const char* label;
     std::function<void(Json&)> breakIt;
-    const char* message;
+    std::string message;
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.label; }
@@ -205,14 +221,19 @@ const BrokenCase kBrokenCases[] = {
     {"MissingX1", [](Json& d) { Rect2(d).erase("X1"); }, "rectangles[2].X1: missing"},
     {"X1Boolean", [](Json& d) { Rect2(d)["X1"] = true; }, "rectangles[2].X1: expected a number"},
     {"X1Null", [](Json& d) { Rect2(d)["X1"] = nullptr; }, "rectangles[2].X1: expected a number"},
-    {"X1UnknownString", [](Json& d) { Rect2(d)["X1"] = "inf"; },
-     "rectangles[2].X1: expected a number or \"NaN\", \"Infinity\", \"-Infinity\""},
+    {"X1UnknownString", [](Json& d) { Rect2(d)["X1"] = "inf"; }, "rectangles[2].X1: expected a finite number"},
+    {"X1NaN", [](Json& d) { Rect2(d)["X1"] = "NaN"; }, "rectangles[2].X1: expected a finite number"},
+    {"Y2MinusInfinity", [](Json& d) { Rect2(d)["Y2"] = "-Infinity"; }, "rectangles[2].Y2: expected a finite number"},
+    {"AlphaUnknownString", [](Json& d) { Side(d, 1)["Alpha"] = "nan"; },
+     "rectangles[2].sides[1].Alpha: expected a number or \"NaN\", \"Infinity\", \"-Infinity\""},
     {"Y2BeyondFloat", [](Json& d) { Rect2(d)["Y2"] = 1e39; }, "rectangles[2].Y2: number out of float range"},
     {"NXZero", [](Json& d) { Rect2(d)["NX"] = 0; }, "rectangles[2].NX: expected an integer from 1 to 1000"},
     {"NYTooLarge", [](Json& d) { Rect2(d)["NY"] = 1001; }, "rectangles[2].NY: expected an integer from 1 to 1000"},
     {"NYFraction", [](Json& d) { Rect2(d)["NY"] = 2.5; }, "rectangles[2].NY: expected an integer from 1 to 1000"},
     {"MaterialBeyondByte", [](Json& d) { Rect2(d)["Material"] = 128; },
-     "rectangles[2].Material: expected an integer from -128 to 127"},
+     "rectangles[2].Material: expected an integer from 1 to 7"},
+    {"MaterialZero", [](Json& d) { Rect2(d)["Material"] = 0; }, "rectangles[2].Material: expected an integer from 1 to 7"},
+    {"MaterialEight", [](Json& d) { Rect2(d)["Material"] = 8; }, "rectangles[2].Material: expected an integer from 1 to 7"},
     {"NameNumber", [](Json& d) { Rect2(d)["Name"] = 5; }, "rectangles[2].Name: expected a string"},
     {"ResistanceFlagHuge", [](Json& d) { Rect2(d)["ResistanceFlag"] = 18446744073709551615ULL; },
      "rectangles[2].ResistanceFlag: expected an integer from -2147483648 to 2147483647"},
@@ -225,15 +246,22 @@ const BrokenCase kBrokenCases[] = {
     {"AlphaString", [](Json& d) { Side(d, 1)["Alpha"] = Json::array(); }, "rectangles[2].sides[1].Alpha: expected a number"},
     {"MissingKind", [](Json& d) { Side(d, 2).erase("Kind"); }, "rectangles[2].sides[2].Kind: missing"},
     {"KindBeyondInt32", [](Json& d) { Side(d, 0)["Kind"] = -2147483649LL; },
-     "rectangles[2].sides[0].Kind: expected an integer from -2147483648 to 2147483647"},
+     "rectangles[2].sides[0].Kind: expected an integer from 0 to 4"},
+    {"KindFive", [](Json& d) { Side(d, 0)["Kind"] = 5; }, "rectangles[2].sides[0].Kind: expected an integer from 0 to 4"},
+    {"KindMinusOne", [](Json& d) { Side(d, 1)["Kind"] = -1; }, "rectangles[2].sides[1].Kind: expected an integer from 0 to 4"},
+    {"KindNine", [](Json& d) { Side(d, 2)["Kind"] = 9; }, "rectangles[2].sides[2].Kind: expected an integer from 0 to 4"},
     {"KindTextNumber", [](Json& d) { Side(d, 0)["KindText"] = 3; }, "rectangles[2].sides[0].KindText: expected a string"},
     {"UnknownSideField", [](Json& d) { Side(d, 0)["Tb"] = 3; }, "rectangles[2].sides[0].Tb: unknown field"},
     {"NoCatalogue", [](Json& d) { d.erase("catalogue"); }, "catalogue: missing"},
     {"SevenEntries", [](Json& d) { d["catalogue"].erase(0); }, "catalogue: expected 8 elements, found 7"},
     {"EntryWithoutDensity", [](Json& d) { d["catalogue"][3].erase("Density"); }, "catalogue[3].Density: missing"},
     {"NoScaleHigh", [](Json& d) { d.erase("ScaleHigh"); }, "ScaleHigh: missing"},
-    {"ScaleLowText", [](Json& d) { d["ScaleLow"] = "low"; },
-     "ScaleLow: expected a number or \"NaN\", \"Infinity\", \"-Infinity\""},
+    {"ScaleLowText", [](Json& d) { d["ScaleLow"] = "low"; }, "ScaleLow: expected a finite number"},
+    {"ScaleHighInfinity", [](Json& d) { d["ScaleHigh"] = "Infinity"; }, "ScaleHigh: expected a finite number"},
+    {"ScaleLowNaN", [](Json& d) { d["ScaleLow"] = "NaN"; }, "ScaleLow: expected a finite number"},
+    {"LongUnknownField", [](Json& d) { Rect2(d)[std::string(100000, 'k')] = 1; },
+     "rectangles[2]." + std::string(64, 'k') + "…: unknown field"},
+    {"ControlCharacterInUnknownField", [](Json& d) { d["\x1b[2J"] = 1; }, "\\x1b[2J: unknown field"},
     {"UnknownTopField", [](Json& d) { d["Computed"] = 1; }, "Computed: unknown field"},
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/headless/HeadlessWindow.h"
 #include "platform/headless/ScriptedUiServices.h"
 #include "solver/CEndConditionDlg.h"
+#include "support/PlainWallFaults.h"
 
 namespace korvi {
 namespace {
@@ -110,6 +112,64 @@ TEST_F(CalculationCommandTest, TheWallCornerSolvesByEitherPathToTheSameField) {
     ASSERT_GT(plain->Workspace().Repeat, 2);
     ASSERT_LT(plain->Workspace().Repeat, plain->Workspace().MaxRepeat);
     for (std::size_t n = 0; n < direct.size(); ++n) EXPECT_NEAR(plain->Workspace().TField1[n], direct[n], 1e-3f) << n;
+}
+
+class PlainWallFaultCalculation : public CalculationCommandTest,
+                                  public ::testing::WithParamInterface<test::PlainWallFault> {};
+
+TEST_P(PlainWallFaultCalculation, ShowsTheMessageAndLeavesTheSectionUncomputed) {
+    Open("plain-wall.kvd");
+    GetParam().apply(doc->Workspace());
+    for (const int direct : {1, 0}) {
+        ui.ClearMessages();
+        doc->Workspace().DirectSolve = direct;
+        ASSERT_TRUE(doc->OnCommand(ID_CALCULATE));
+        EXPECT_EQ(ui.Messages(), (std::vector<std::string>{GetParam().message, "BoundaryCheck Fail"}));
+        EXPECT_EQ(doc->Workspace().Computed, 0);
+        EXPECT_EQ(doc->Workspace().COLUMS, 0);  // no mesh was built
+        EXPECT_EQ(doc->Workspace().ShowColourMap, 0);
+        EXPECT_FALSE(doc->IsModified());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, PlainWallFaultCalculation, ::testing::ValuesIn(test::kPlainWallFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The plain wall with its concrete's conductivity so large that 2λ/h overflows a float: the
+/// values pass every check, and the field turns to NaN in the first sweeps.
+void OverflowingConductivity(TempField& ws) { ws.Rects.Item(1).Conductivity = 3.4e38f; }
+
+TEST_F(CalculationCommandTest, AFieldThatStopsBeingANumberStopsTheCalculationOnEitherPath) {
+    Open("plain-wall.kvd");
+    OverflowingConductivity(doc->Workspace());
+    for (const int direct : {1, 0}) {
+        ui.ClearMessages();
+        doc->Workspace().DirectSolve = direct;
+        ASSERT_TRUE(doc->OnCommand(ID_CALCULATE));
+        ASSERT_FALSE(ui.Messages().empty());
+        EXPECT_EQ(ui.Messages().back(), "第 0 个矩形的温度场或热流残差不是有限数，计算中止 !") << direct;
+        EXPECT_EQ(doc->Workspace().Computed, 0);
+        EXPECT_LE(doc->Workspace().Repeat, 2);  // stopped at once, not at the cap
+        EXPECT_FALSE(doc->IsModified());
+    }
+}
+
+TEST_F(CalculationCommandTest, AStoredFieldThatIsNotANumberIsNotUsedAsAStart) {
+    Open("plain-wall.kvd");
+    doc->Workspace().DirectSolve = 0;
+    doc->Workspace().Tolerance = 1e-6f;
+    ASSERT_TRUE(doc->OnCommand(ID_CALCULATE));
+    TempField& ws = doc->Workspace();
+    ASSERT_EQ(ws.Computed, 1);
+    const int fresh = ws.Repeat;
+    ASSERT_GT(fresh, 2);
+    const std::vector<float> solved(ws.TField1.begin(), ws.TField1.begin() + ws.COLUMS * ws.ROWS);
+
+    ws.TField1[7] = std::numeric_limits<float>::quiet_NaN();
+    ASSERT_TRUE(doc->OnCommand(ID_CALCULATE));
+    ASSERT_EQ(ws.Computed, 1) << ui.Messages().back();
+    EXPECT_EQ(ws.Repeat, fresh);  // the same iteration as from the initial field
+    for (std::size_t n = 0; n < solved.size(); ++n) EXPECT_EQ(ws.TField1[n], solved[n]) << n;
 }
 
 }  // namespace

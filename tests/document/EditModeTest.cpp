@@ -118,8 +118,8 @@ TEST_F(EditModeTest, ModeCommandsStayEnabledWhenEverySlotIsDeleted) {
 }
 
 TEST_F(EditModeTest, CommandsWithoutAHandlerAreNotTakenButStillHaveTheirRules) {
-    EXPECT_FALSE(doc->HasHandler(ID_MESH_TOTALS));
-    EXPECT_FALSE(doc->OnCommand(ID_MESH_TOTALS));
+    EXPECT_FALSE(doc->HasHandler(ID_DEW_POINT));
+    EXPECT_FALSE(doc->OnCommand(ID_DEW_POINT));
     EXPECT_TRUE(doc->HasHandler(ID_DRAW_RECT));
     EXPECT_FALSE(doc->UpdateCommand(12345).enabled);
 }

@@ -25,7 +25,7 @@ TEST_P(ProjectFileBenchSections, LoadAndEncodeBackToTheSameBytes) {
     if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not there";
 
     std::vector<std::uint8_t> bytes;
-    ASSERT_EQ(ReadWholeFile(path.string(), bytes), "");
+    ASSERT_EQ(ReadProjectFile(path.string(), bytes), "");
     auto workspace = std::make_unique<TempField>();
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
     ViewGeometry view;

@@ -1,6 +1,9 @@
 #include "editing/CMaterialDlg.h"
+#include "platform/Format.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "model/GbkText.h"
 
@@ -59,6 +62,17 @@ TEST(CMaterialDlg, RefusesNamesLongerThan40Bytes) {
     EXPECT_EQ(dlg.Validate(), "");
     dlg.m_Names[2] = std::string(41, 'x');
     EXPECT_NE(dlg.Validate(), "");
+}
+
+TEST(CMaterialDlg, RefusesAConductivityThatIsNotPositiveAndFinite) {
+    ProcessState state;
+    CMaterialDlg dlg(state);
+    for (const float lambda : {0.0f, -0.5f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        dlg.m_Conductivity[4] = lambda;
+        EXPECT_EQ(dlg.Validate(), Format("第 5 种材料的导热系数 %g W/(m*K) 不是正的有限数 ！", static_cast<double>(lambda)));
+    }
+    dlg.m_Conductivity[4] = 1e-6f;
+    EXPECT_EQ(dlg.Validate(), "");
 }
 
 }  // namespace

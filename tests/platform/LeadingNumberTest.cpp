@@ -55,5 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"99999999999999999999999", NumberStatus::OutOfRange, 0},
                       Case{"abc", NumberStatus::Missing, 0}, Case{"- 1", NumberStatus::Missing, 0}));
 
+TEST(LeadingNumber, GivesTheLengthTheNumberTook) {
+    EXPECT_EQ(ParseLeadingNumber("  -2.5e3 W").length, 8u);
+    EXPECT_EQ(ParseLeadingNumber("2e+").length, 1u);
+    EXPECT_EQ(ParseLeadingNumber("1e400").length, 5u);
+    EXPECT_EQ(ParseLeadingNumber("?").length, 0u);
+    EXPECT_EQ(ParseLeadingInteger(" +12.5").length, 4u);
+    EXPECT_EQ(ParseLeadingInteger("99999999999").length, 11u);
+    EXPECT_EQ(ParseLeadingInteger("x").length, 0u);
+}
+
 }  // namespace
 }  // namespace korvi

@@ -3,27 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <filesystem>
 
 #include "platform/Canvas.h"
 
 namespace korvi {
 namespace {
 
-TEST(PngExport, WritesTheCanvasColoursUnchanged) {
+TEST(PngExport, EncodesTheCanvasColoursUnchanged) {
     Canvas canvas(4, 3);
     canvas.SetPixel(1, 2, Rgb(10, 20, 30));
-    const std::string path = (std::filesystem::temp_directory_path() / "korvi-png-export-test.png").string();
-    ASSERT_EQ(WritePng(canvas, path), "");
-    const QImage image(QString::fromStdString(path));
+    std::string problem = "not yet";
+    const std::vector<std::uint8_t> png = EncodePng(canvas, problem);
+    ASSERT_EQ(problem, "");
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
     ASSERT_EQ(image.width(), 4);
+    ASSERT_EQ(image.height(), 3);
     EXPECT_EQ(image.pixelColor(1, 2), QColor(10, 20, 30));
     EXPECT_EQ(image.pixelColor(0, 0), QColor(255, 255, 255));
-    std::filesystem::remove(path);
-}
-
-TEST(PngExport, ReportsAnUnwritablePath) {
-    EXPECT_NE(WritePng(Canvas(2, 2), "/nonexistent-folder/x.png"), "");
 }
 
 }  // namespace

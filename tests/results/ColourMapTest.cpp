@@ -131,6 +131,23 @@ TEST_F(ColourMapTest, ScansOnlyThePixelsTheCanvasCanShow) {
     EXPECT_EQ(canvas.Pixel(119, 119), PaletteAt(600));
 }
 
+TEST(ColourMapFarEdges, ARectangleSpanningTheWholeFloatRangeIsDrawnWithoutIntegerOverflow) {
+    // Edges at ±1e30 mm at 1e-30 mm per pixel lie beyond both ends of int: every pixel span
+    // and offset of the scan is taken in 64 bits.
+    auto ws = std::make_unique<TempField>();
+    test::AddRect(*ws, -1e30f, -1e30f, 1e30f, 1e30f, 2, 2);
+    test::LayOutMesh(*ws, [](float x, float) { return x > 0 ? 30.0f : 10.0f; });
+    ViewGeometry view;
+    view.ViewTop = 0;  // the window's top edge on y = 0, its left edge on x = 0
+    for (const float scale : {1e-30f, 1e28f}) {
+        view.Scale = scale;
+        Canvas canvas{40, 30};
+        DrawColourMap(*ws, canvas, view, 0, 40);
+        EXPECT_NE(canvas.Pixel(20, 15), kWhite) << scale;
+        DrawIsotherm(*ws, canvas, view, 0, 0, 20.0f);
+    }
+}
+
 TEST_F(ColourMapTest, TheScaleBarShowsEveryFourthColourWithTicksAndThirteenLabels) {
     RecordingTextRasterizer text;
     canvas = Canvas(100, 450);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/headless/ScriptedUiServices.h"
@@ -97,6 +99,66 @@ TEST(BoundaryCheck, DeletedNeighbourIsNoPartner) {
     EXPECT_EQ(BoundaryCheck(*ws, ui), 0);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0], "第 0 个矩形的右边界是内部边界，但未找到与它相交的另一条边界 !");
+}
+
+/// Sections at the edges of what the value check allows: each passes it.
+struct AllowedValues {
+    const char* name;
+    std::vector<RectSpec> rects;
+};
+
+class BoundaryValuesAllowed : public ::testing::TestWithParam<AllowedValues> {};
+
+TEST_P(BoundaryValuesAllowed, PassTheValueCheck) {
+    auto ws = NewWorkspace();
+    ScriptedUiServices ui;
+    for (const RectSpec& r : GetParam().rects) AddRect(*ws, r);
+    EXPECT_EQ(BoundaryValuesCheck(*ws, ui), 1);
+    EXPECT_TRUE(ui.Messages().empty()) << ui.Messages()[0];
+}
+
+const SideCondition Adiabatic = ThirdKindSide(20, 0);  // α text "?"
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+const SideCondition FirstNaNAlpha{FirstKind, 0, kNaN};
+const SideCondition SecondNegativeAlpha{SecondKind, 0, -1};
+const SideCondition UndefinedInfinite{Undefined, std::numeric_limits<float>::infinity(), -1};
+const SideCondition InternalNaN{Internal, kNaN, kNaN};
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, BoundaryValuesAllowed,
+    ::testing::Values(
+        AllowedValues{"OneAdiabaticAirBesideARealOne", {{0, 0, 100, 100, 1, 1, 1, {A, Adiabatic, Adiabatic, Adiabatic}}}},
+        AllowedValues{"OnlyAFirstKindSide",
+                      {{0, 0, 100, 100, 1, 1, 1, {F, SecondKindSide(-10000), SecondKindSide(10000), Adiabatic}}}},
+        AllowedValues{"CoordinatesAtTheLimit", {{-1e5f, -1e5f, 1e5f, 1e5f, 1, 1, 1e-30f, {A, A, A, A}}}},
+        AllowedValues{"TemperaturesAtTheLimit",
+                      {{0, 0, 100, 100, 1, 1, 1, {FirstKindSide(1e4f), FirstKindSide(-1e4f), ThirdKindSide(-1e4f, 3e38f), A}}}},
+        AllowedValues{"UndefinedKindIsLeftToTheBoundaryCheck",
+                      {{0, 0, 100, 100, 1, 1, 1, {F, UndefinedSide(), F, F}}}},
+        AllowedValues{"ValuesThatNoKindUsesAreNotRead", {{0, 0, 100, 100, 1, 1, 1, {FirstNaNAlpha, SecondNegativeAlpha,
+                                                                                     UndefinedInfinite, InternalNaN}}}},
+        AllowedValues{"AnEmptyTable", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoundaryValuesCheck, PassesOverDeletedRectanglesAndAsksForAFixedTemperatureAmongTheLiveOnes) {
+    auto ws = NewWorkspace();
+    ScriptedUiServices ui;
+    AddRect(*ws, {0, 0, 100, 100, 1, 1, 0, {F, F, F, F}});  // λ 0, but deleted
+    ws->Rects.MarkDeleted(0);
+    AddRect(*ws, {0, 0, 100, 100, 1, 1, 1, {Adiabatic, SecondKindSide(5), Adiabatic, Adiabatic}});
+    EXPECT_EQ(BoundaryValuesCheck(*ws, ui), 0);
+    EXPECT_EQ(ui.Messages(),
+              std::vector<std::string>{"断面没有第一类边界，也没有放热系数大于 0 的第三类边界，温度场无法确定 !"});
+}
+
+TEST(BoundaryValuesCheck, NamesTheFirstBadValueInTableOrder) {
+    auto ws = NewWorkspace();
+    ScriptedUiServices ui;
+    AddRect(*ws, {0, 0, 100, 100, 1, 1, 1, {A, A, A, A}});
+    AddRect(*ws, {100, 0, 200, 100, 1, 1, -2, {A, A, {7, 0, 0}, A}});  // both λ and the kind are bad
+    AddRect(*ws, {200, 0, 300, 100, 1, 1, 0, {A, A, A, A}});
+    EXPECT_EQ(BoundaryValuesCheck(*ws, ui), 0);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"第 1 个矩形的导热系数 -2 W/(m*K) 不是正的有限数 !"});
 }
 
 }  // namespace

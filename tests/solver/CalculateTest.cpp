@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,17 +25,18 @@ using test::RectSpec;
 using test::SecondKindSide;
 
 /// Records what the calculation asks of the results, without computing any, and the
-/// temperature of node 0 at every progress refresh.
+/// temperature of the watched node at every progress refresh.
 class CountingMonitor : public CalculationMonitor {
 public:
     int progress = 0;
     int evaluations = 0;
     int presents = 0;
     int evaluateResult = 1;
-    std::vector<float> shownNode0;
+    std::size_t watched = 0;
+    std::vector<float> shown;
     void ShowProgress(TempField& ws, Canvas&) override {
         ++progress;
-        shownNode0.push_back(ws.TField1[0]);
+        shown.push_back(ws.TField1[watched]);
     }
     int Evaluate(TempField&) override {
         ++evaluations;
@@ -93,6 +95,57 @@ TEST_F(CalculateTest, TheTestOfAFieldAtTheSidesTemperatureFindsResidualZeroAtRec
     EXPECT_EQ(ws->Residual[0], 0.0f);
 }
 
+TEST_F(CalculateTest, AResidualThatIsNotANumberIsTheLargestAndNeverPasses) {
+    // Two blocks at 20 °C on every outer side, side by side across an internal side.
+    const test::SideCondition f = FirstKindSide(20);
+    AddRect(*ws, RectSpec{0, 0, 100, 100, 4, 4, 1.0f, {f, f, InternalSide(), f}});
+    AddRect(*ws, RectSpec{100, 0, 200, 100, 4, 4, 1.0f, {InternalSide(), f, f, f}});
+    ASSERT_TRUE(test::PrepareSweeps(*ws, ui).empty());
+    for (int n = 0; n < ws->COLUMS * ws->ROWS; ++n) ws->TField1[static_cast<std::size_t>(n)] = 20.0f;
+    ws->Tolerance = 1e30f;
+    ConvergenceTest check;
+    ASSERT_EQ(check.Prepare(*ws, ui), 1);
+    ASSERT_EQ(check.Check(*ws, ws->TField1.data(), 2, dc), 1);
+    EXPECT_EQ(check.FirstNonFiniteRecord(*ws, ws->TField1.data()), -1);
+
+    // A NaN in the second block's interior: no residual reads it, the field scan finds it.
+    ws->TField1[static_cast<std::size_t>(5 * ws->ROWS + 1)] = std::nanf("");
+    EXPECT_EQ(check.Check(*ws, ws->TField1.data(), 2, dc), 1);
+    EXPECT_EQ(check.FirstNonFiniteRecord(*ws, ws->TField1.data()), 1);
+
+    // A NaN at the first block's left side makes its residual NaN: the largest, whatever
+    // follows in table order, and above any tolerance.
+    ws->TField1[1] = std::nanf("");
+    EXPECT_EQ(check.Check(*ws, ws->TField1.data(), 2, dc), 0);
+    EXPECT_TRUE(std::isnan(check.LargestResidual()));
+    EXPECT_EQ(check.LargestAt(), 0);
+    EXPECT_EQ(check.FirstNonFiniteRecord(*ws, ws->TField1.data()), 0);
+}
+
+TEST_F(CalculateTest, AStoredFieldWithANonFiniteNodeIsReplacedByTheInitialField) {
+    UniformSection(15.0f);
+    ws->DirectSolve = 0;
+    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    const int fresh = ws->Repeat;
+    ws->TField1[3] = std::numeric_limits<float>::infinity();
+    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    EXPECT_EQ(ws->Repeat, fresh);  // not 2: the iteration started again from 0 °C
+    for (int n = 0; n < ws->COLUMS * ws->ROWS; ++n) EXPECT_NEAR(ws->TField1[static_cast<std::size_t>(n)], 15.0f, 1e-4f);
+}
+
+TEST_F(CalculateTest, AFieldThatOverflowsStopsTheCalculationWithComputedCleared) {
+    // 2λ/h overflows a float: the first sweeps turn the field to NaN.
+    AddRect(*ws, RectSpec{0, 0, 100, 100, 4, 4, 3.4e38f,
+                          {FirstKindSide(20), FirstKindSide(0), FirstKindSide(0), FirstKindSide(0)}});
+    ws->DirectSolve = 0;
+    ws->Computed = 1;  // a stored result: the overwritten field no longer is one
+    EXPECT_EQ(Calculate(*ws, dc, ui, monitor), 0);
+    EXPECT_EQ(ws->Computed, 0);
+    EXPECT_EQ(ws->Repeat, 2);
+    EXPECT_EQ(monitor.evaluations, 0);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"第 0 个矩形的温度场或热流残差不是有限数，计算中止 !"});
+}
+
 TEST_F(CalculateTest, ASecondCalculationStartsFromTheStoredFieldAndStopsAtTheFirstTest) {
     UniformSection(15.0f);
     ws->DirectSolve = 0;
@@ -122,7 +175,7 @@ struct CapCase {
 
 class PlainIterationCap : public CalculateTest, public ::testing::WithParamInterface<CapCase> {};
 
-TEST_P(PlainIterationCap, EndsAtTheFirstEvenCountNotBelowTheCapAsIfConvergedAndRefreshesEvery100) {
+TEST_P(PlainIterationCap, EndsAtTheFirstEvenCountNotBelowTheCapWithTheWarningAndRefreshesEvery100) {
     // A fine slab between 0 and 100 °C cannot meet a tolerance this tight in 1000 counts.
     AddRect(*ws, RectSpec{0, 0, 2000, 100, 200, 1, 1.0f,
                           {FirstKindSide(0), SecondKindSide(0), FirstKindSide(100), SecondKindSide(0)}});
@@ -133,10 +186,12 @@ TEST_P(PlainIterationCap, EndsAtTheFirstEvenCountNotBelowTheCapAsIfConvergedAndR
     EXPECT_EQ(ws->Repeat, GetParam().repeat);
     EXPECT_EQ(monitor.progress, GetParam().repeat / 100);
     EXPECT_EQ(Drew("W/(m*m) 出现在"), GetParam().repeat >= 100);
-    EXPECT_EQ(ws->Computed, 1);
-    // Nothing but the count: the plain iteration reports the capped field as finished.
-    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ws->Computed, 1);  // the field reached is kept, as on the default path
+    EXPECT_EQ(ws->StoppedAtCap, 1);
+    ASSERT_EQ(ui.Messages().size(), 2u);
     EXPECT_EQ(ui.Messages()[0], "Repeat = " + std::to_string(GetParam().repeat));
+    EXPECT_EQ(ui.Messages()[1].rfind("迭代次数已达到上限 " + std::to_string(GetParam().maxRepeat) + "，最大热流残差 ", 0), 0u)
+        << ui.Messages()[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Caps, PlainIterationCap,
@@ -185,25 +240,28 @@ TEST_F(CalculateTest, TheDefaultPathAndThePlainIterationAgreeWithinAMillikelvinA
 }
 
 TEST_F(CalculateTest, TheDefaultPathSaysSoWhenTheCapStopsItAboveTheTolerance) {
-    // Heat enters and nothing holds a temperature: no field is steady, the direct solve has
-    // nothing to give, and the iteration only warms the block.
-    AddRect(*ws, RectSpec{0, 0, 100, 100, 4, 4, 1.0f,
-                          {SecondKindSide(10), SecondKindSide(0), SecondKindSide(0), SecondKindSide(0)}});
+    // The right block meets the left one only through second-kind sides and heat enters it:
+    // no field is steady, the direct solve has nothing to give, and the iteration only warms
+    // the block.
+    const test::SideCondition q0 = SecondKindSide(0);
+    AddRect(*ws, RectSpec{0, 0, 100, 100, 4, 4, 1.0f, {test::ThirdKindSide(20, 8), q0, q0, q0}});
+    AddRect(*ws, RectSpec{100, 0, 200, 100, 4, 4, 1.0f, {q0, q0, SecondKindSide(10), q0}});
     ws->MaxRepeat = 301;
+    monitor.watched = 4 * 4;  // the right block's top-left cell: mesh column 4 of 4 rows
     ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
     EXPECT_EQ(ws->Repeat, 302);
     EXPECT_EQ(ws->Computed, 1);  // the field reached is kept for the user to look at
+    EXPECT_EQ(ws->StoppedAtCap, 1);
     ASSERT_EQ(ui.Messages().size(), 2u);
     EXPECT_EQ(ui.Messages()[0], "Repeat = 302");
-    // 10 W/(m*m) over 0.1 m enter a rectangle with a perimeter of 400 mm.
+    // 10 W/(m*m) over 0.1 m enter the right block, with a perimeter of 400 mm.
     EXPECT_EQ(ui.Messages()[1], "迭代次数已达到上限 301，最大热流残差 0.0025000 W/(m*m) 仍大于允许差值 0.0000050 ！");
-
     // Every refresh shows the working field as it was then, and the end leaves the last one.
-    ASSERT_EQ(monitor.shownNode0.size(), 3u);
-    EXPECT_GT(monitor.shownNode0[0], 0.0f);
-    EXPECT_GT(monitor.shownNode0[1], monitor.shownNode0[0]);
-    EXPECT_GT(monitor.shownNode0[2], monitor.shownNode0[1]);
-    EXPECT_GT(ws->TField1[0], monitor.shownNode0[2]);
+    ASSERT_EQ(monitor.shown.size(), 3u);
+    EXPECT_GT(monitor.shown[0], 0.0f);
+    EXPECT_GT(monitor.shown[1], monitor.shown[0]);
+    EXPECT_GT(monitor.shown[2], monitor.shown[1]);
+    EXPECT_GT(ws->TField1[monitor.watched], monitor.shown[2]);
 }
 
 TEST_F(CalculateTest, TheConvergenceTestReportsBoundaryBlocksPastTheCapacityInsteadOfEndingTheProgram) {

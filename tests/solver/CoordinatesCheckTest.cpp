@@ -130,6 +130,14 @@ TEST(CoordinatesCheck, TableOfDeletedRecordsBuildsNoMesh) {
     EXPECT_EQ(ws->ROWS, 9);
 }
 
+TEST(CoordinatesCheck, AnEmptyTableIsNotCalledDeleted) {
+    auto ws = NewWorkspace();
+    ScriptedUiServices ui;
+    EXPECT_EQ(CoordinatesCheck(*ws, ui), 0);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0], "没有可以计算的矩形（剖面中还没有矩形）！");
+}
+
 TEST(CoordinatesCheck, FirstRecordWinsATieForTheChainStart) {
     auto ws = NewWorkspace();
     ScriptedUiServices ui;

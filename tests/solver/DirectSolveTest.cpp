@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "platform/headless/ScriptedUiServices.h"
+#include "solver/InforLayout.h"
 #include "solver/LineWalk.h"
+#include "solver/NodeEquations.h"
+#include "solver/SweepRow.h"
 #include "solver/SweepAxis.h"
 #include "solver/SweepPlan.h"
 #include "support/SectionBuilder.h"
@@ -156,15 +159,38 @@ TEST(DirectSolve, GivesTheLinearProfileOfATwoLayerWallWithAnImposedFlux) {
     }
 }
 
-TEST(DirectSolve, RefusesASectionWhereNoSideHoldsATemperatureAndLeavesTheFieldAlone) {
+TEST(DirectSolve, RefusesASectionWithAPartWhereNoSideHoldsATemperatureAndLeavesTheFieldAlone) {
     auto ws = NewWorkspace();
     ScriptedUiServices ui;
-    AddRect(*ws, {0, 0, 100, 100, 4, 4, 1, {SecondKindSide(10), SecondKindSide(0), SecondKindSide(0), SecondKindSide(0)}});
+    // The block on the right meets the one on the left only through second-kind sides: nothing
+    // fixes its temperatures, though the section as a whole has air on its left.
+    const SideCondition q0 = SecondKindSide(0);
+    AddRect(*ws, {0, 0, 100, 100, 4, 4, 1, {ThirdKindSide(20, 8), q0, q0, q0}});
+    AddRect(*ws, {100, 0, 200, 100, 4, 4, 1, {q0, q0, SecondKindSide(10), q0}});
     std::vector<double> t = PreparedField(*ws, ui);
     const std::vector<double> before = t;
     EXPECT_EQ(DirectSolve(*ws, ui, t.data()), DirectSolveResult::NotSolved);
     EXPECT_EQ(t, before);
     EXPECT_TRUE(ui.Messages().empty());
+}
+
+TEST(NodeEquations, NeverReadANeighbourOutsideTheMeshWhereTheLineInformationPointsPastItsEdge) {
+    auto ws = NewWorkspace();
+    ScriptedUiServices ui;
+    const SideCondition f = FirstKindSide(10);
+    AddRect(*ws, {0, 0, 30, 20, 3, 2, 1, {f, f, f, f}});
+    std::vector<double> t = PreparedField(*ws, ui);
+    // Mesh row 0 marked as a rectangle's inner row: its nodes would read the row above the
+    // mesh, node −1 first, as line information made for cells too fine to match does.
+    ws->H_InforArray[infor::SegmentType(1)] = 0;
+    const std::string message = "第 0 个矩形的网格与计算网格不符：节点 0 的相邻节点不在计算网格上 !";
+
+    NodeEquations eq;
+    EXPECT_EQ(AssembleNodeEquations(*ws, ui, t.data(), eq), 0);
+    EXPECT_EQ(DirectSolve(*ws, ui, t.data()), DirectSolveResult::Failed);
+    EXPECT_EQ(std::make_unique<PreciseSweepPlan>()->Build(*ws, ui), 0);
+    EXPECT_EQ(SweepRow(*ws, ui, 0, 0), -1);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>(4, message));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(LineSweep, RowSweepUsesTheRowAboveAsJustSolved) {
 }
 
 TEST_F(LineSweep, UnknownSegmentTypeStopsTheSweep) {
-    AddRect(*ws, {0, 0, 30, 20, 3, 2, 1, {Adiabatic, Adiabatic, Adiabatic, Adiabatic}});
+    AddRect(*ws, {0, 0, 30, 20, 3, 2, 1, {FirstKindSide(20), Adiabatic, Adiabatic, Adiabatic}});
     Prepare();
     ws->H_InforArray[infor::SegmentType(1)] = 5;
     const float before = NodeTemp(*ws, 0, 0);

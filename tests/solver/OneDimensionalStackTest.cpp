@@ -96,15 +96,19 @@ private:
     float start_;
 };
 
-/// Solves a stack by one path; returns the largest error, checking that the calculation ended
-/// without a warning (the direct path converged).
+/// Solves a stack by one path; returns the largest error, checking that the direct path ended
+/// converged without a warning and that the plain iteration, where it stalls at the cap, says so.
 double SolveStack(const Stack& stack, bool direct, BoundaryFlows* flows = nullptr) {
     auto ws = NewWorkspace();
     stack.Build(*ws);
     ws->DirectSolve = direct ? 1 : 0;
     ScriptedUiServices ui;
     EXPECT_EQ(CalculateQuietly(*ws, ui), 1);
-    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Repeat = " + std::to_string(ws->Repeat)});
+    const std::vector<std::string>& messages = ui.Messages();
+    EXPECT_FALSE(messages.empty());
+    if (!messages.empty()) EXPECT_EQ(messages.front(), "Repeat = " + std::to_string(ws->Repeat));
+    EXPECT_EQ(messages.size(), ws->StoppedAtCap ? 2u : 1u);
+    if (direct) EXPECT_FALSE(ws->StoppedAtCap);
     if (flows) *flows = BoundaryHeatFlows(*ws, ws->TField1.data());
     return stack.LargestError(*ws);
 }

@@ -52,6 +52,7 @@ void AddNotchedSection(TempField& ws) {
 
 std::string PrepareSweeps(TempField& ws, UiServices& ui) {
     if (!GeometricCheck(ws, ui)) return "GeometricCheck";
+    if (!BoundaryValuesCheck(ws, ui)) return "BoundaryValuesCheck";
     if (!FinestCellCheck(ws, ui)) return "FinestCellCheck";
     if (!CoordinatesCheck(ws, ui)) return "CoordinatesCheck";
     if (!BoundaryCheck(ws, ui)) return "BoundaryCheck";
@@ -94,7 +95,7 @@ std::string LoadSection(const std::string& path, TempField& ws) {
     std::vector<std::uint8_t> bytes;
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
     ViewGeometry view;
-    std::string message = ReadWholeFile(path, bytes);
+    std::string message = ReadProjectFile(path, bytes);
     if (message.empty()) message = LoadProject(bytes, ws, catalogue, view);
     ws.Computed = 0;
     return message;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/UiServices.h"
+#include "solver/DirectSolve.h"
+#include "solver/TempField.h"
+
+namespace korvi {
+
+/// How far a multigrid solve got.
+struct MultigridOutcome {
+    /// Solved: every computing node of the field holds the solution. NotSolved: the residual
+    /// was not reached within the budget (or the iteration broke down on a section that is
+    /// singular or defeats the cycle); the field is unchanged. Failed: a message was shown.
+    DirectSolveResult Result = DirectSolveResult::NotSolved;
+    int Iterations = 0;           // conjugate-gradient steps taken
+    double RelativeResidual = 0;  // |b − A·x| / |b| reached
+};
+
+/// The residual, relative to the right-hand side, at which the solve stops: small enough that
+/// the convergence test after one sweep pair passes at any tolerance the end conditions allow
+/// on the shipped and benchmark sections, and far below what moves a temperature by 1e-4 K.
+constexpr double kMultigridResidual = 1e-10;
+
+/// Solves the node equations (NodeEquations) in double precision by conjugate gradients on
+/// their symmetric part, preconditioned by one V-cycle of a TensorMultigrid on the global mesh
+/// (nodes outside the section as decoupled equations), with the small asymmetry of
+/// single-precision conductances corrected against the equations themselves. Takes at most
+/// budget steps. Needs a workspace whose line information and coefficients are made; t is laid
+/// out as TField1 and only its computing nodes are written.
+MultigridOutcome MultigridSolve(TempField& ws, UiServices& ui, double* t, int budget);
+
+}  // namespace korvi
