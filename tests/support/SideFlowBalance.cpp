@@ -18,7 +18,9 @@ std::string SolveWithResults(TempField& ws) {
     CanvasMonitor shown(canvas, ui);
     ResultsMonitor monitor(view, ui, &canvas, shown);
     if (Calculate(ws, monitor).Computed()) return {};
-    return ui.Messages().empty() ? std::string("the calculation failed") : ui.Messages().back();
+    std::string messages;
+    for (const std::string& m : ui.Messages()) messages += (messages.empty() ? "" : " / ") + m;
+    return messages.empty() ? std::string("the calculation failed") : messages;
 }
 
 ::testing::AssertionResult SideFlowsBalance(const TempField& ws, double relative) {
