@@ -136,9 +136,19 @@ IterationEnd Iterate(TempField& ws, UiServices& ui, CalculationMonitor& monitor,
     }
 }
 
-/// The plain iteration on TField1. Returns as Iterate.
+/// The plain iteration from the initial field. Its sweeps run in double precision on a working
+/// copy of TField1, written back into TField1 before every progress refresh and at the end:
+/// in single precision the line eliminations of a fine mesh with strong contrasts lose more
+/// than the tolerance and the iteration stalls short of the solution.
 IterationEnd IteratePlainly(TempField& ws, UiServices& ui, CalculationMonitor& monitor, TestReading& last) {
-    return Iterate(ws, ui, monitor, ws.TField1.data(), [] {}, last);
+    const std::size_t nodes = static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS);
+    std::vector<double> field(ws.TField1.begin(), ws.TField1.begin() + static_cast<std::ptrdiff_t>(nodes));
+    const auto publish = [&] {
+        std::transform(field.begin(), field.end(), ws.TField1.begin(), [](double v) { return static_cast<float>(v); });
+    };
+    const IterationEnd end = Iterate(ws, ui, monitor, field.data(), publish, last);
+    if (end == IterationEnd::Converged || end == IterationEnd::Capped || end == IterationEnd::Cancelled) publish();
+    return end;
 }
 
 /// The direct solve, then the iteration from its field in double precision on a working copy
