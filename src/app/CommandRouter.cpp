@@ -24,6 +24,9 @@ bool CommandRouter::Run(int id) {
     } else {
         shell_.at(id).run();
     }
+    // A command may have ended a mode in the middle of its gesture (the draw mode from the
+    // keyboard while the rubber band is dragged): the view's tools follow at once.
+    view_.FollowModes();
     --running_;
     return true;
 }

@@ -10,6 +10,9 @@
 #include "platform/PixelRect.h"
 #include "platform/UiServices.h"
 #include "platform/Window.h"
+#include "view/ClickContext.h"
+#include "view/DialogCaptureUi.h"
+#include "view/MouseCapture.h"
 #include "view/MouseMode.h"
 #include "view/PixelGeometry.h"
 #include "view/ScrollViewHost.h"
@@ -113,8 +116,14 @@ public:
     void OnRButtonDown(PixelPoint p);
     void OnRButtonDblClk(PixelPoint p);
 
-    /// Installs the tool of a mouse mode in place of the one before it.
+    /// Installs the tool of a mouse mode in place of the one before it. The view starts with
+    /// a tool for every mode.
     void SetTool(MouseMode mode, std::unique_ptr<ViewTool> tool);
+
+    /// Brings the tools' activity in line with the modes that are on. Runs before each mouse
+    /// message, and after each command, which may have switched a mode off from the keyboard
+    /// in the middle of a gesture.
+    void FollowModes();
 
 private:
     /// Sets TotalWidth and TotalHeight for the current scale and hands the sizes to the host.
@@ -137,8 +146,8 @@ private:
 
     /// Whether a mouse mode is on: its edit mode is the document's, or its display flag is set.
     bool IsOn(MouseMode mode) const;
-    /// Brings the tools' activity in line with the modes that are on.
-    void FollowModes();
+    /// Installs the tool of every mouse mode.
+    void InstallTools();
     /// Hands p to handler of the tool of the first mode of order that is on, if it has one.
     void Dispatch(std::span<const MouseMode> order, void (ViewTool::*handler)(PixelPoint), PixelPoint p);
     /// Hands p to handler of the tool of mode, if it has one.
@@ -149,7 +158,10 @@ private:
     UiServices& ui_;
     Window& window_;
     ScrollViewHost& host_;
-    ViewTools tools_;
+    MouseCapture capture_{window_};
+    DialogCaptureUi clickUi_{ui_, capture_, [this] { FollowModes(); }};
+    ClickContext clicks_{document_, geometry_, window_, clickUi_, capture_};
+    ViewTools tools_;  // after what the tools refer to, so they go first
 };
 
 }  // namespace korvi
