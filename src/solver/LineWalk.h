@@ -4,6 +4,7 @@
 
 #include "platform/UiServices.h"
 #include "platform/Format.h"
+#include "solver/CellSize.h"
 #include "solver/SweepAxis.h"
 
 namespace korvi {
@@ -40,8 +41,8 @@ int WalkLines(const TempField& ws, const SweepAxis& axis, UiServices& ui, int i,
             const CoefficientBlock block(ws.Coefficient.data() + ws.CoefficientStart[static_cast<std::size_t>(seg.Rect)],
                                          BlockLayout{r.NX, r.NY});
             // The rectangle's cell that contains this line, counted from its left column or top row.
-            const float across = axis.Columns ? (lineCoordinate - r.X1) / ((r.X2 - r.X1) / static_cast<float>(r.NX))
-                                              : (r.Y2 - lineCoordinate) / ((r.Y2 - r.Y1) / static_cast<float>(r.NY));
+            const CellSize<float> cell = CellSizeOf(r);
+            const float across = axis.Columns ? (lineCoordinate - r.X1) / cell.Dx : (r.Y2 - lineCoordinate) / cell.Dy;
             for (int p = seg.First; p <= seg.Last; ++p, ++m) {
                 const NodeContext context{axis.Node(i, p), &r, block, seg.Type, p - seg.First,
                                           static_cast<int>(std::trunc(across)), p == seg.First, p == seg.Last};
