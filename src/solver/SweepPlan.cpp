@@ -1,7 +1,7 @@
 #include "solver/SweepPlan.h"
 
 #include "solver/CapacityChecks.h"
-#include "solver/LineWalk.h"
+#include "solver/ForEachLineNode.h"
 
 namespace korvi {
 
@@ -17,7 +17,7 @@ int BasicSweepPlan<Scalar>::BuildPass(TempField& ws, UiServices& ui, bool column
     int entry = 0;
     pass.LineCount = 0;
     for (int i = 0; i < positions; ++i) {
-        const int walked = WalkLines(
+        const int walked = ForEachLineNode(
             ws, axis, ui, i,
             [&](int n) {
                 if (!FitsLineMatrix(ui, n) || !FitsNodeField(ui, entry, n)) return false;

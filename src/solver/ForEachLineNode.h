@@ -15,7 +15,7 @@ namespace korvi {
 /// false to stop after it has shown its message. Returns the number of nodes walked, or −1
 /// when a callback stopped or a segment type is invalid (its message shown here).
 template <typename StartLine, typename Node, typename EndLine>
-int WalkLines(const TempField& ws, const SweepAxis& axis, UiServices& ui, int i, StartLine startLine, Node node,
+int ForEachLineNode(const TempField& ws, const SweepAxis& axis, UiServices& ui, int i, StartLine startLine, Node node,
               EndLine endLine) {
     const InforReader info(*axis.Info);
     const float lineCoordinate = axis.Columns ? ws.XX[static_cast<std::size_t>(i)] : ws.YY[static_cast<std::size_t>(i)];
