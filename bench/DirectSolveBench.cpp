@@ -10,14 +10,26 @@
 //                                              column-65k and capped at 20000 counts elsewhere
 //   reached                                    1 when the default path met the tolerance
 //   speedup                                    plain_s / direct_s
-// Run it alone: the plain iteration of column-65k takes about a minute.
+//   cli_s                                      `korvi-cli solve FILE -o OUT --quiet` as its own
+//                                              process: wall time from start to exit
+//   solve_peak_mb                              resident memory the default path's calculation
+//                                              adds at its peak (workspace and load included),
+//                                              megabytes of 2^20 bytes
+// The default path, the factorisation's and korvi-cli take the least of kRuns interleaved
+// runs; the plain iteration runs once. Run it alone: the plain iteration of column-65k takes
+// about a minute.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <malloc.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +42,9 @@
 namespace korvi {
 namespace {
 
+extern "C" char** environ;
+
+constexpr int kRuns = 5;
 constexpr int kPlainCap = 20000;
 constexpr int kUncapped = 1000000;  // the end-condition dialog's largest cap
 
@@ -96,13 +111,85 @@ bool Calculate(benchmark::State& state, const std::string& path, bool direct, in
     return true;
 }
 
+/// Keeps the faster of two runs of one path.
+void KeepFaster(const Run& run, Run& best) {
+    if (best.seconds == 0 || run.seconds < best.seconds) best = run;
+}
+
+/// A "Vm...:" line of /proc/self/status in KiB, or 0.
+double StatusKib(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1));
+    }
+    return 0;
+}
+
+/// The resident memory one calculation adds at its peak: the process's high-water mark is
+/// reset before it (and freed memory handed back), read after it.
+template <typename Calculation>
+double PeakMegabytesOf(Calculation calculation) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = StatusKib("VmRSS");
+    calculation();
+    return (StatusKib("VmHWM") - before) / 1024.0;
+}
+
+/// What one korvi-cli process came to.
+struct Process {
+    double seconds = 0;
+};
+
+/// Runs `korvi-cli solve path -o (scratch) --quiet` and measures it; false after marking the
+/// benchmark failed.
+bool SolveInProcess(benchmark::State& state, const std::string& path, Process& process) {
+    const std::string output = std::filesystem::temp_directory_path() / "korvi-bench-solve.kvd";
+    std::vector<std::string> args = {KORVI_CLI_PATH, "solve", path, "-o", output, "--quiet"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        state.SkipWithError("korvi-cli solve failed");
+        return false;
+    }
+    process.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::filesystem::remove(output);
+    return true;
+}
+
 void BM_DefaultBesidePlain(benchmark::State& state, const Section& section) {
     Run direct, factorised, plain;
+    Process cli;
+    double peak = 0;
     const int budget = TempField().MultigridBudget;
     for (auto _ : state) {
-        if (!Calculate(state, section.path, true, budget, kUncapped, direct)) return;
+        for (int r = 0; r < kRuns; ++r) {
+            Run run;
+            if (!Calculate(state, section.path, true, budget, kUncapped, run)) return;
+            KeepFaster(run, direct);
+            if (!Calculate(state, section.path, true, 0, kUncapped, run)) return;
+            KeepFaster(run, factorised);
+            Process p;
+            if (!SolveInProcess(state, section.path, p)) return;
+            if (cli.seconds == 0 || p.seconds < cli.seconds) cli.seconds = p.seconds;
+        }
+        bool calculated = false;
+        peak = PeakMegabytesOf([&] {
+            Run run;
+            calculated = Calculate(state, section.path, true, budget, kUncapped, run);
+        });
+        if (!calculated) return;
         state.SetIterationTime(direct.seconds);
-        if (!Calculate(state, section.path, true, 0, kUncapped, factorised)) return;
         if (!Calculate(state, section.path, false, budget, section.plainCap, plain)) return;
     }
     state.counters["direct_s"] = direct.seconds;
@@ -116,9 +203,14 @@ void BM_DefaultBesidePlain(benchmark::State& state, const Section& section) {
     state.counters["plain_residual"] = plain.residual;
     state.counters["reached"] = direct.residual <= direct.tolerance ? 1 : 0;
     state.counters["speedup"] = plain.seconds / direct.seconds;
+    state.counters["cli_s"] = cli.seconds;
+    state.counters["solve_peak_mb"] = peak;
 }
 
 const bool kRegistered = [] {
+    // A fixed threshold: large blocks always come from and go back to the system, so that the
+    // resident memory of one calculation does not depend on the ones before it.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     for (const Section& section : Sections()) {
         const std::string name = std::filesystem::path(section.path).filename().string();
         benchmark::RegisterBenchmark(("BM_DefaultBesidePlain/" + name).c_str(), BM_DefaultBesidePlain, section)

@@ -1,7 +1,10 @@
 #include "app/DialogFactory.h"
 
+#include "app/DewPointDialog.h"
 #include "app/EndConditionDialog.h"
+#include "app/FindRectDialog.h"
 #include "app/MaterialDialog.h"
+#include "app/PointOutputDialog.h"
 #include "app/ScaleBoundsDialog.h"
 
 namespace korvi {
@@ -19,6 +22,9 @@ std::unique_ptr<ModelDialog> MakeDialogFor(DialogModel& model, UiServices& ui, Q
     if (auto* m = As<CMaterialDlg>(model)) return std::make_unique<MaterialDialog>(*m, ui, parent);
     if (auto* m = As<CEndConditionDlg>(model)) return std::make_unique<EndConditionDialog>(*m, ui, parent);
     if (auto* m = As<CScaleBoundsDlg>(model)) return std::make_unique<ScaleBoundsDialog>(*m, ui, parent);
+    if (auto* m = As<CFindRectDlg>(model)) return std::make_unique<FindRectDialog>(*m, ui, parent);
+    if (auto* m = As<CPointOutputDlg>(model)) return std::make_unique<PointOutputDialog>(*m, ui, parent);
+    if (auto* m = As<CDewPointDlg>(model)) return std::make_unique<DewPointDialog>(*m, ui, parent);
     return nullptr;
 }
 

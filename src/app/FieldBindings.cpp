@@ -12,6 +12,8 @@
 #include "platform/LeadingNumber.h"
 #include "platform/RangeCheck.h"
 
+#include "platform/DialogModel.h"
+
 namespace korvi {
 namespace {
 
@@ -65,7 +67,12 @@ void FieldBindings::Int(QLineEdit* edit, int& member) {
 }
 
 void FieldBindings::Text(QLineEdit* edit, std::string& member) {
-    bindings_.push_back({[edit, &member] { edit->setText(QString::fromStdString(member)); },
+    // An unchanged text is left alone, so that showing the members while the user types keeps
+    // the cursor where it is.
+    bindings_.push_back({[edit, &member] {
+                             const QString text = QString::fromStdString(member);
+                             if (edit->text() != text) edit->setText(text);
+                         },
                          [edit, &member] {
                              if (!edit->isReadOnly()) member = edit->text().toStdString();
                              return std::string();
@@ -88,6 +95,15 @@ void FieldBindings::Radio(QButtonGroup* group, int& member) {
                              member = group->checkedId();
                              return std::string();
                          }});
+}
+
+void FieldBindings::FollowEdits(QLineEdit* edit, int controlId, DialogModel& model) {
+    // textEdited comes from the user only, so showing the members again does not recurse.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this, controlId, &model] {
+        Store();
+        model.OnEditChange(controlId);
+        Load();
+    });
 }
 
 void FieldBindings::Load() const {

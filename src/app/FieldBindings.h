@@ -10,6 +10,8 @@ class QLineEdit;
 
 namespace korvi {
 
+class DialogModel;
+
 /// The data exchange between a dialog model's members and the controls that show them: Load
 /// fills the controls from the members, Store reads them back. Read-only controls are shown but
 /// never read back.
@@ -21,6 +23,10 @@ public:
     void Check(QCheckBox* box, bool& member);
     /// A group of radio buttons whose ids are the values of member.
     void Radio(QButtonGroup* group, int& member);
+
+    /// Follows the user's typing in an edit: every change reads all controls back, hands the
+    /// control id to model.OnEditChange and shows all members again.
+    void FollowEdits(QLineEdit* edit, int controlId, DialogModel& model);
 
     void Load() const;
     /// Reads every control back. A number field takes its whole trimmed text as one decimal

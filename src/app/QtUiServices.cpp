@@ -4,7 +4,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "app/DialogFactory.h"
 
@@ -66,7 +67,47 @@ bool QtUiServices::IsCtrlDown() const { return QGuiApplication::queryKeyboardMod
 
 bool QtUiServices::IsShiftDown() const { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; }
 
-void QtUiServices::Sleep(int milliseconds) { QThread::msleep(static_cast<unsigned long>(std::max(milliseconds, 0))); }
+namespace {
+
+/// Swallows the user's input while it is installed on the application: keys (Esc included),
+/// mouse, wheel, touch, shortcuts and window-close requests.
+class InputBlocker : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::ContextMenu:
+            case QEvent::Close: return true;
+            default: return false;
+        }
+    }
+};
+
+}  // namespace
+
+void QtUiServices::Sleep(int milliseconds) {
+    // The window keeps painting what has been drawn while the program waits, and the user's
+    // input is dropped rather than kept for what follows (an Esc must not close the message
+    // that comes after the wait).
+    InputBlocker blocker;
+    QCoreApplication::instance()->installEventFilter(&blocker);
+    QEventLoop loop;
+    // A coarse timer may fire up to 5 % early; the wait is never shorter than asked.
+    QTimer::singleShot(std::max(milliseconds, 0), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCoreApplication::instance()->removeEventFilter(&blocker);
+}
 
 long long QtUiServices::TickCount() const { return clock_.elapsed(); }
 

@@ -3,10 +3,8 @@
 namespace korvi {
 
 /// Command identifiers of the shell's own menu items and toolbar buttons (file, edit, view and
-/// help commands), and of the view's search and point output, which nothing handles yet.
+/// help commands).
 enum ShellCommandId : int {
-    ID_POINT_OUTPUT = 173,
-    ID_FIND_RECT = 32812,
     ID_HELP_MANUAL = 32846,
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

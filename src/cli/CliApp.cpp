@@ -6,12 +6,16 @@
 
 #include "cli/CliUsage.h"
 #include "cli/CommandArgs.h"
+#include "cli/DewPointCommand.h"
 #include "cli/JsonText.h"
-#include "cli/RenderCommand.h"
+#include "cli/PointsCommand.h"
+#include "cli/PsiCommand.h"
+#include "cli/RenderModule.h"
 #include "cli/SolveCommand.h"
 #include "cli/SectionInfo.h"
 #include "cli/SectionImport.h"
 #include "cli/SectionJson.h"
+#include "cli/SummaryCommand.h"
 #include "document/ProjectFile.h"
 #include "platform/FileReading.h"
 #include "platform/FileWriting.h"
@@ -99,7 +103,11 @@ const Command kCommands[] = {
     {"export", kExportUsage, OutputOption, false, RunExport},
     {"import", kImportUsage, OutputOption, true, RunImport},
     {"solve", kSolveUsage, SolveOptions, false, RunSolve},
-    {"render", kRenderUsage, RenderOptions, true, RunRender},
+    {"render", kRenderUsage, RenderModuleOptions, true, RunRenderModule},
+    {"points", kPointsUsage, PointsOptions, false, RunPoints},
+    {"psi", kPsiUsage, PsiOptions, false, RunPsi},
+    {"summary", kSummaryUsage, SummaryOptions, false, RunSummary},
+    {"dewpoint", kDewPointUsage, DewPointOptions, false, RunDewPoint},
 };
 
 int BadUsage(std::ostream& err, const std::string& problem, const std::string& helpCommand) {

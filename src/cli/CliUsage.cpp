@@ -22,6 +22,13 @@ Commands:
                                   ('solve --help' for options).
   render FILE.kvd -o PICTURE.png  Draw a solved project's colour map, colour scale and
                                   isotherms into a PNG picture ('render --help' for options).
+  points FILE.kvd --x0 X0 --dx DX --nx NX --y0 Y0 --dy DY --ny NY [--csv]
+                                  Print a solved project's temperatures at a grid of points
+                                  ('points --help' for the columns).
+  psi FILE.kvd                    Print the linear thermal transmittance ψ of a solved project
+                                  with what it came from, θsi,min and fRsi ('psi --help').
+  summary FILE.kvd                Print the heat-flow summary of the third-kind sides.
+  dewpoint FILE.kvd               Print the dew-point check ('dewpoint --help').
 
 Options:
   -h, --help                      Show this help. 'korvi-cli COMMAND --help' shows the help
@@ -54,7 +61,9 @@ Examples:
   korvi-cli export examples/plain-wall.kvd -o wall.json
   korvi-cli import wall.json -o wall.kvd
   korvi-cli solve examples/wall-corner.kvd -o corner-solved.kvd
+  korvi-cli psi corner-solved.kvd --mesh-check
   korvi-cli render corner-solved.kvd -o corner.png --isotherm 0 --isotherm 10
+  korvi-cli points corner-solved.kvd --x0 0 --dx 50 --nx 10 --y0 0 --dy 50 --ny 10
 
 Exit status:
   0  success
@@ -69,8 +78,11 @@ const char* const kInfoUsage = R"(Usage: korvi-cli info FILE.kvd
 Prints the section held in a project file: per rectangle its slot, X1 Y1 X2 Y2, NX NY,
 conductivity λ, material index and name; per side (left, bottom, right, top) its boundary
 kind with the values of that kind (Tf and α, q or Tb) and the 热流 and 长度 boxes; its
-ResistanceFlag. Then Computed, the mesh size COLUMS × ROWS, the catalogue and the
-colour-scale bounds.
+ResistanceFlag. Then Computed, the mesh size COLUMS × ROWS, the totals (live rectangles and
+their calculation cells NX × NY), what a calculation would need of each fixed capacity of the
+workspace (mesh columns, rows, nodes, the line information of columns and of rows,
+coefficients, boundary temperatures) and whether the section fits, naming the first capacity
+exceeded; then the catalogue and the colour-scale bounds.
 
 Options:
   -h, --help   Show this help.
@@ -152,6 +164,73 @@ Options:
   --low T, --high T      Colour-scale bounds in °C (default: those stored in the project).
   --isotherm T           Draw the isotherm of temperature T; may be given several times.
   -h, --help             Show this help.
+)";
+
+const char* const kPointsUsage =
+    R"(Usage: korvi-cli points FILE.kvd --x0 X0 --dx DX --nx NX --y0 Y0 --dy DY --ny NY [--csv]
+
+Prints the temperatures of a solved project at a grid of points, as the desktop program's
+point table does: NX points across from X0 in steps of DX and NY rows up from Y0 in steps of
+DY (mm). Points outside every rectangle are left out. A point that lies exactly on the first
+third-kind side (left, bottom, right, top) of the first rectangle containing it also gets the
+heat-flux density HF = (T - Tf)·α in W/(m*m), positive from the surface into the air. Prints
+a table with the columns Y, X, T and HF (empty when it does not apply) and the number of
+points, or with --csv the same columns as comma-separated values under a header line.
+A project without a result is refused (exit status 1).
+
+Options:
+  --x0 X0, --y0 Y0   The first point, mm.
+  --dx DX, --dy DY   The spacing across and up, mm.
+  --nx NX, --ny NY   Points across and rows up, 1 to 1000 each, at most 100000 in all.
+  --csv              Write comma-separated values.
+  -h, --help         Show this help.
+)";
+
+const char* const kPsiUsage = R"(Usage: korvi-cli psi FILE.kvd [--rsi R] [--mesh-check] [--json]
+
+Prints the linear thermal transmittance of a solved project as the desktop program's ψ
+command finds it (Q, L, U0, Tf1, Tf2, α1, α2, ψ), the sides marked 热流 with their own heat
+flow and length, the main-section rectangles (计算热阻) with thickness, λ and d/λ, the
+two-dimensional coupling coefficient L2D = Q / |Tf1 − Tf2|, and the lowest inner surface
+temperature θsi,min (the lowest boundary temperature, corner values included, on the
+third-kind sides at the warmer air) with its place and fRsi = (θsi,min − θe) / (θi − θe).
+Nothing is written and nothing waits. A file without a result is refused (exit status 1).
+
+Options:
+  --rsi R         Also solve a copy with the surface coefficient of the warm sides set to
+                  1/R (ISO 13788 uses 0.25 m*m*K/W for the mould and condensation check) and
+                  print its θsi,min and fRsi.
+  --mesh-check    Also solve a copy with every NX and NY doubled and print Q and ψ of both
+                  meshes and the relative change of Q (ISO 10211 accepts a mesh when doubling
+                  changes the heat flow by less than 1 %), or the capacity that forbids it.
+  --json          Print the values as one JSON object with named keys.
+  -h, --help      Show this help.
+)";
+
+const char* const kSummaryUsage = R"(Usage: korvi-cli summary FILE.kvd [--json]
+
+Prints the heat-flow summary of a solved project as the desktop program's command
+"第三类边界热流总和" shows it: inflow and outflow through the third-kind sides (positive
+leaving the section) with their lengths, the imbalance in percent and, with exactly two air
+temperatures, a coefficient for each direction. The summary computes its own flows from the
+cell temperatures, so its inflow may differ slightly from the TotalInflow that 'solve' prints.
+
+Options:
+  --json          Print the values as one JSON object (undefined figures are null).
+  -h, --help      Show this help.
+)";
+
+const char* const kDewPointUsage = R"(Usage: korvi-cli dewpoint FILE.kvd [--indoor T] [--humidity RH] [--json]
+
+Prints the values of the desktop program's dew-point dialog for a solved project: the
+outdoor and indoor air found on its third-kind sides (the side with the larger surface
+coefficient faces outdoors), the humidity and the indoor dew point. Nothing is written.
+
+Options:
+  --indoor T      Indoor air temperature in °C (default: the one found on the sides).
+  --humidity RH   Indoor relative humidity in percent (default 60).
+  --json          Print the values as one JSON object.
+  -h, --help      Show this help.
 )";
 
 }  // namespace korvi

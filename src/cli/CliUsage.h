@@ -9,5 +9,9 @@ extern const char* const kExportUsage;
 extern const char* const kImportUsage;
 extern const char* const kSolveUsage;
 extern const char* const kRenderUsage;
+extern const char* const kPointsUsage;
+extern const char* const kPsiUsage;
+extern const char* const kSummaryUsage;
+extern const char* const kDewPointUsage;
 
 }  // namespace korvi

@@ -5,8 +5,10 @@
 
 #include "cli/FloatText.h"
 #include "cli/PrintableText.h"
+#include "editing/SectionTotals.h"
 #include "model/BoundaryKind.h"
 #include "model/GbkText.h"
+#include "solver/CapacityFit.h"
 
 namespace korvi {
 namespace {
@@ -67,6 +69,26 @@ void WriteRectangle(std::ostream& out, const Rect& table, int i) {
     out << "    ResistanceFlag " << r.ResistanceFlag << "\n";
 }
 
+/// The totals of the live rectangles, and whether a calculation of the section would fit the
+/// workspace's fixed arrays.
+void WriteTotalsAndCapacities(std::ostream& out, const TempField& workspace) {
+    const SectionTotals totals = CountSectionTotals(workspace.Rects);
+    out << "Totals: " << totals.Rectangles << " rectangles, " << totals.Cells << " calculation cells\n";
+    out << "Workspace capacities:\n";
+    const CapacityFit fit = CheckCapacityFit(workspace);
+    for (const CapacityNeed& need : fit.Needs) {
+        out << "  " << PadRight(need.Name, 24) << PadLeft(std::to_string(need.Needed), 8) << " of "
+            << need.Capacity << (need.Exceeded() ? "  exceeded" : "") << "\n";
+    }
+    if (!fit.MeshProblem.empty()) out << "  line information not counted: " << PrintableText(fit.MeshProblem) << "\n";
+    if (const CapacityNeed* first = fit.FirstExceeded()) {
+        out << "Fits the workspace: no, first exceeded: " << first->Name << " (" << first->Needed << " > "
+            << first->Capacity << ")\n";
+    } else {
+        out << "Fits the workspace: yes\n";
+    }
+}
+
 }  // namespace
 
 std::string SectionInfoText(const TempField& workspace, const MaterialCatalogue& catalogue) {
@@ -83,6 +105,7 @@ std::string SectionInfoText(const TempField& workspace, const MaterialCatalogue&
     for (int i = 0; i < table.Count; ++i) WriteRectangle(out, table, i);
     out << "Computed: " << workspace.Computed << "\n";
     out << "Mesh: " << workspace.COLUMS << " × " << workspace.ROWS << " (COLUMS × ROWS)\n";
+    WriteTotalsAndCapacities(out, workspace);
     out << "Catalogue:\n";
     for (int m = kFirstMaterial; m <= kLastMaterial; ++m) {
         out << "  " << m << "  " << PrintableText(FieldToUtf8(catalogue.Names[m], kCatalogueNameBytes)) << "  λ "

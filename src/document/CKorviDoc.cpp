@@ -61,6 +61,15 @@ const std::map<int, CKorviDoc::Handler>& CKorviDoc::Handlers() {
         {ID_COLOUR_SCALE, [](CKorviDoc& d) { d.OnColourScale(); }},
         {ID_ISOTHERMS, [](CKorviDoc& d) { d.OnIsotherms(); }},
         {ID_SCALE_BOUNDS, [](CKorviDoc& d) { d.OnScaleBounds(); }},
+        {ID_SET_INTERNAL_BOUNDARIES, [](CKorviDoc& d) { d.OnSetInternalBoundaries(); }},
+        {ID_SHOW_MESH, [](CKorviDoc& d) { d.OnShowMesh(); }},
+        {ID_MESH_TOTALS, [](CKorviDoc& d) { d.OnMeshTotals(); }},
+        {ID_BOUNDARY_TEMP_CURVE, [](CKorviDoc& d) { d.OnBoundaryTempCurve(); }},
+        {ID_HEAT_FLOW_CURVE, [](CKorviDoc& d) { d.OnHeatFlowCurve(); }},
+        {ID_BOUNDARY_LABELS, [](CKorviDoc& d) { d.OnBoundaryLabels(); }},
+        {ID_LINEAR_TRANSMITTANCE, [](CKorviDoc& d) { d.OnLinearTransmittance(); }},
+        {ID_HEAT_FLOW_SUMMARY, [](CKorviDoc& d) { d.OnHeatFlowSummary(); }},
+        {ID_DEW_POINT, [](CKorviDoc& d) { d.OnDewPoint(); }},
     };
     return handlers;
 }

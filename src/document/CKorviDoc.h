@@ -88,6 +88,20 @@ private:
     void OnIsotherms();
     void OnScaleBounds();
 
+    // Commands on the section as a whole.
+    void OnSetInternalBoundaries();
+    void OnShowMesh();
+    void OnMeshTotals();
+    // Click modes along the sides.
+    void OnBoundaryTempCurve();
+    void OnHeatFlowCurve();
+    void OnBoundaryLabels();
+
+    // Analyses of the solved section.
+    void OnLinearTransmittance();
+    void OnHeatFlowSummary();
+    void OnDewPoint();
+
     ViewGeometry& view_;
     UiServices& ui_;
     std::unique_ptr<TempField> workspace_;

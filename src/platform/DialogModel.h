@@ -23,6 +23,11 @@ public:
 
     /// The dialog's own reaction to Cancel.
     virtual void OnCancel() {}
+
+    /// The dialog's reaction to the user changing the text of a control it follows while the
+    /// user types (the front end binds those controls so). The front end has read every
+    /// control back into its member before the call and shows all members again after it.
+    virtual void OnEditChange(int /*controlId*/) {}
 };
 
 enum class DialogResult { Ok, Cancel };

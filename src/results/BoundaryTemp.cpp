@@ -36,23 +36,10 @@ std::optional<FaceNeighbour<float>> NeighbourAcross(const TempField& ws, const R
 
 /// The face value of every cell along a record's four sides.
 void WriteFaceValues(TempField& ws, int record, const RecordPlace& p) {
-    const RectItem& r = ws.Rects.Item(record);
     for (int side = Left; side <= Top; ++side) {
-        const int n = p.Block.Cells(side);
         const int seg = p.Block.SegmentStart(side);
-        // Towards the surroundings in W/(m*m*K), the cell size taken to metres after the
-        // division; towards the cell across an internal side in millimetres, as the
-        // neighbour's, since the unit cancels there.
-        const float conductance = r.Kind[side] == Internal
-                                      ? FaceConductance(r, side, 1.0f)
-                                      : 2.0f * r.Conductivity / (CellSizeOf(r).Normal(side) * 0.001f);
-        for (int m = 0; m < n; ++m) {
-            const Cell cell = RunCell(p, side, m);
-            const float tc = ws.TField1[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))];
-            const std::optional<FaceNeighbour<float>> across =
-                r.Kind[side] == Internal ? NeighbourAcross(ws, p, cell, side) : std::nullopt;
-            ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)] = FaceTemp(r, side, tc, conductance, across);
-        }
+        for (int m = 0; m < p.Block.Cells(side); ++m)
+            ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)] = FaceValue(ws, record, p, side, m);
     }
 }
 
@@ -139,6 +126,24 @@ void WriteSideStatistics(TempField& ws, int record, const RecordPlace& p) {
 }
 
 }  // namespace
+
+float RunCellTemp(const TempField& ws, const RecordPlace& p, int side, int m) {
+    const Cell cell = RunCell(p, side, m);
+    return ws.TField1[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))];
+}
+
+float FaceValue(const TempField& ws, int record, const RecordPlace& p, int side, int m) {
+    const RectItem& r = ws.Rects.Item(record);
+    const Cell cell = RunCell(p, side, m);
+    const float tc = ws.TField1[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))];
+    // Towards the cell across an internal side with the cell sizes in millimetres, as the
+    // neighbour's, since the unit cancels there; towards the surroundings in W/(m*m*K), the
+    // cell size taken to metres after the division.
+    if (r.Kind[side] == Internal)
+        return FaceTemp(r, side, tc, FaceConductance(r, side, 1.0f), NeighbourAcross(ws, p, cell, side));
+    const float conductance = 2.0f * r.Conductivity / (CellSizeOf(r).Normal(side) * 0.001f);
+    return FaceTemp<float>(r, side, tc, conductance, std::nullopt);
+}
 
 int MakeBoundaryTemp(TempField& ws, UiServices& ui) {
     const int records = TableRecords(ws.Rects);

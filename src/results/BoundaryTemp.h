@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/UiServices.h"
+#include "solver/RecordPlace.h"
 #include "solver/TempField.h"
 
 namespace korvi {
@@ -17,5 +18,16 @@ namespace korvi {
 /// the face values of the records before it are then already written. The program goes on:
 /// the caller fails its step, so that no unsaved work is lost.
 int MakeBoundaryTemp(TempField& ws, UiServices& ui);
+
+/// The node temperature of the m-th cell (from 0) of a side's run: left and right sides from
+/// the top row down, bottom and top sides from the left column rightwards.
+float RunCellTemp(const TempField& ws, const RecordPlace& place, int side, int m);
+
+/// The temperature of the face of the m-th cell (from 0) of a side's run, by the side's kind,
+/// as MakeBoundaryTemp writes it: between the cell and the air (third kind), from the cell and
+/// the imposed flux (second kind), between the cell and the node across the side (internal),
+/// or the side's own temperature (first kind). The heat-flow evaluations that store their own
+/// face values take them from here.
+float FaceValue(const TempField& ws, int record, const RecordPlace& place, int side, int m);
 
 }  // namespace korvi

@@ -76,11 +76,32 @@ void TrueResidual(const NodeEquations& eq, const Field& x, Field& r) {
     }
 }
 
-/// Conjugate-gradient steps after which the first orientation of the grid must have shown a
-/// reduction of the residual by kTrialRate per step; a section whose strong couplings the
-/// first orientation does not suit is solved on the grid turned the other way.
-constexpr int kTrialSteps = 4;
-constexpr double kTrialRate = 0.3;
+/// Whether the lines of the multigrid should run along the mesh columns: when the couplings
+/// across the columns (between rows' neighbours left and right) are the stronger, by their
+/// geometric mean, so that the coarsening goes across the strong direction and the line
+/// smoothing along the weak one. Measured on metal in insulation, where the strong direction
+/// follows the fins: the other choice takes three times the steps or stalls.
+bool LinesAlongColumns(const TempField& ws, const NodeEquations& eq) {
+    double alongLog = 0, acrossLog = 0;
+    long long along = 0, across = 0;
+    for (std::size_t u = 0; u < eq.Nodes.size(); ++u) {
+        const int column = eq.Nodes[u] / ws.ROWS;
+        for (auto k = static_cast<std::size_t>(eq.RowStart[u]); k < static_cast<std::size_t>(eq.RowStart[u + 1]); ++k) {
+            const auto v = static_cast<std::size_t>(eq.Columns[k]);
+            const double a = std::fabs(eq.Values[k]);
+            if (v == u || a == 0) continue;
+            if (eq.Nodes[v] / ws.ROWS == column) {
+                alongLog += std::log(a);
+                ++along;
+            } else {
+                acrossLog += std::log(a);
+                ++across;
+            }
+        }
+    }
+    if (along == 0 || across == 0) return along == 0;
+    return acrossLog / static_cast<double>(across) >= alongLog / static_cast<double>(along);
+}
 
 /// One orientation of the multigrid: the grid place of each unknown and the cycle.
 class OrientedSolver {
@@ -96,17 +117,14 @@ public:
     bool Usable() const { return multigrid_.has_value(); }
 
     /// Adds to x (over the unknowns) the solution d of S·d = r by preconditioned conjugate
-    /// gradients, stopping at a residual of goal, when steps reach budget, or, when trial,
-    /// after kTrialSteps steps that reduced too little. Returns false in that last case.
-    bool Correct(const Field& r, double goal, bool trial, int budget, int& steps, Field& x) {
+    /// gradients, stopping at a residual of goal or when steps reach budget.
+    void Correct(const Field& r, double goal, int budget, int& steps, Field& x) {
         Field rr(nodes_, 0.0), d(nodes_, 0.0), z, p, q;
         for (std::size_t u = 0; u < r.size(); ++u) rr[static_cast<std::size_t>(places_[u])] = r[u];
-        const double start = std::sqrt(Dot(rr, rr));
         multigrid_->Apply(rr, z);
         p = z;
         double rz = Dot(rr, z);
-        bool suited = true;
-        for (int taken = 1; steps < budget; ++taken) {
+        while (steps < budget) {
             ++steps;
             multigrid_->Multiply(p, q);
             const double alpha = rz / Dot(p, q);
@@ -117,10 +135,6 @@ public:
             }
             const double reached = std::sqrt(Dot(rr, rr));
             if (reached <= 0.5 * goal) break;
-            if (trial && taken == kTrialSteps && reached > start * std::pow(kTrialRate, kTrialSteps)) {
-                suited = false;
-                break;
-            }
             multigrid_->Apply(rr, z);
             const double next = Dot(rr, z);
             const double beta = next / rz;
@@ -128,7 +142,6 @@ public:
             for (std::size_t i = 0; i < nodes_; ++i) p[i] = z[i] + beta * p[i];
         }
         for (std::size_t u = 0; u < x.size(); ++u) x[u] += d[static_cast<std::size_t>(places_[u])];
-        return suited;
     }
 
 private:
@@ -152,20 +165,20 @@ MultigridOutcome MultigridSolve(TempField& ws, UiServices& ui, double* t, int bu
     const double goal = kMultigridResidual * bNorm;
     double rNorm = bNorm;
 
-    // Lines along the mesh columns first (the field's own order), along the rows when that
-    // does not suit. Conjugate gradients run on the symmetric part of the equations, each
-    // round correcting the defect of the equations themselves: a symmetric system needs one
-    // round, the asymmetry a few more.
-    for (int orientation = 0; orientation < 2 && rNorm > goal; ++orientation) {
-        OrientedSolver solver(ws, eq, orientation == 0);
+    // The orientation that suits the section's strong couplings first, with half the budget;
+    // the other one from where it got to, with the rest. Conjugate gradients run on the
+    // symmetric part of the equations, each round correcting the defect of the equations
+    // themselves: a symmetric system needs one round, the asymmetry a few more.
+    const bool alongColumns = LinesAlongColumns(ws, eq);
+    for (int orientation = 0; orientation < 2 && rNorm > goal && outcome.Iterations < budget; ++orientation) {
+        OrientedSolver solver(ws, eq, (orientation == 0) == alongColumns);
         if (!solver.Usable()) return outcome;
-        bool suited = true;
-        while (suited && rNorm > goal && std::isfinite(rNorm) && outcome.Iterations < budget) {
-            suited = solver.Correct(r, goal, orientation == 0, budget, outcome.Iterations, x);
+        const int share = orientation == 0 ? (budget + 1) / 2 : budget;
+        while (rNorm > goal && std::isfinite(rNorm) && outcome.Iterations < share) {
+            solver.Correct(r, goal, share, outcome.Iterations, x);
             TrueResidual(eq, x, r);
             rNorm = std::sqrt(Dot(r, r));
         }
-        if (suited) break;
     }
     outcome.RelativeResidual = bNorm > 0 ? rNorm / bNorm : rNorm;
     if (!(rNorm <= goal)) return outcome;

@@ -7,7 +7,8 @@
 namespace korvi {
 
 DirectSolveResult SolveNodeEquations(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor, double* t) {
-    if (ws.MultigridBudget > 0) {
+    const long long meshNodes = static_cast<long long>(ws.COLUMS) * ws.ROWS;
+    if (ws.MultigridBudget > 0 && meshNodes >= ws.MultigridLeastNodes) {
         const MultigridOutcome outcome = MultigridSolve(ws, ui, t, ws.MultigridBudget);
         if (outcome.Result != DirectSolveResult::NotSolved) return outcome.Result;
         // On the second progress line, under the step's text, until the test's lines replace it.

@@ -9,7 +9,7 @@
 namespace korvi {
 
 /// The direct solve of the calculation: the multigrid solve (MultigridSolve) within the
-/// workspace's MultigridBudget, and where it does not reach its residual the sparse
+/// workspace's MultigridBudget on a mesh of at least MultigridLeastNodes nodes, and where it does not reach its residual the sparse
 /// factorisation (DirectSolve), with the reason drawn on dc as the second progress line.
 /// Arguments and result as DirectSolve.
 DirectSolveResult SolveNodeEquations(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor, double* t);

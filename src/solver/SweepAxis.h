@@ -17,7 +17,7 @@ namespace korvi {
 /// (first node at the left side, last at the right; type −1 at the bottom, 1 at the top).
 struct SweepAxis {
     const std::array<std::int32_t, kInforCapacity>* Info;
-    std::array<std::array<float, 3>, kMaxNodes>* Coefficients;  // ColumnMatrix or RowMatrix
+    ZeroedArray<std::array<float, 3>, kMaxNodes>* Coefficients;  // ColumnMatrix or RowMatrix
     int FirstSide, LastSide;     // sides met by a segment's first and last node
     int LowSide, HighSide;       // sides across the line, at types −1 and 1
     int LowOffset, HighOffset;   // node index steps to the neighbours across those sides

@@ -1,9 +1,17 @@
 #include "solver/SweepPlan.h"
 
+#include <algorithm>
+
 #include "solver/CapacityChecks.h"
 #include "solver/ForEachLineNode.h"
 
 namespace korvi {
+namespace {
+
+/// Lines one pass may hold: one per segment of the line information.
+constexpr std::size_t kMaxPassLines = kInforCapacity / 2;
+
+}  // namespace
 
 template <typename Scalar>
 int BasicSweepPlan<Scalar>::Build(TempField& ws, UiServices& ui) {
@@ -15,16 +23,19 @@ int BasicSweepPlan<Scalar>::BuildPass(TempField& ws, UiServices& ui, bool column
     const SweepAxis axis = columns ? ColumnAxis(ws) : RowAxis(ws);
     const int positions = columns ? ws.COLUMS : ws.ROWS;
     int entry = 0;
-    pass.LineCount = 0;
+    pass.Lines.clear();
+    pass.Nodes.clear();
+    pass.Nodes.reserve(static_cast<std::size_t>(std::min(ws.COLUMS * ws.ROWS, kMaxNodes)));
     for (int i = 0; i < positions; ++i) {
         const int walked = ForEachLineNode(
             ws, axis, ui, i,
             [&](int n) {
                 if (!FitsLineMatrix(ui, n) || !FitsNodeField(ui, entry, n)) return false;
-                if (pass.LineCount >= static_cast<int>(pass.Lines.size())) {
+                if (pass.Lines.size() >= kMaxPassLines) {
                     ui.MessageBox(kNodeFieldOverflowMessage);
                     return false;
                 }
+                pass.Nodes.resize(static_cast<std::size_t>(entry + n));
                 return true;
             },
             [&](const NodeContext& node, int m) {
@@ -55,8 +66,7 @@ int BasicSweepPlan<Scalar>::BuildPass(TempField& ws, UiServices& ui, bool column
                     out.Previous = m == 0 ? 0 : -row.Before * inverse;
                     out.Next = m == n - 1 ? 0 : -upper;
                 }
-                pass.Lines[static_cast<std::size_t>(pass.LineCount++)] = {entry, n, axis.Node(i, firstPosition),
-                                                                          axis.NodeStride};
+                pass.Lines.push_back({entry, n, axis.Node(i, firstPosition), axis.NodeStride});
                 entry += n;
                 return true;
             });
@@ -68,8 +78,7 @@ int BasicSweepPlan<Scalar>::BuildPass(TempField& ws, UiServices& ui, bool column
 template <typename Scalar>
 void BasicSweepPlan<Scalar>::Sweep(const Pass& pass, Scalar* t) {
     Scalar* down = down_.data();
-    for (int l = 0; l < pass.LineCount; ++l) {
-        const Line& line = pass.Lines[static_cast<std::size_t>(l)];
+    for (const Line& line : pass.Lines) {
         const Node* nodes = pass.Nodes.data() + line.FirstEntry;
         Scalar y = 0;
         for (int m = 0; m < line.Count; ++m) {

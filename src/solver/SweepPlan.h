@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/UiServices.h"
 #include "solver/Capacities.h"
@@ -18,7 +19,8 @@ namespace korvi {
 ///
 /// Scalar float gives the result of SweepRow and SweepColumn for all rows and columns, up to
 /// rounding; Scalar double solves the same node equations (their diagonals summed in double)
-/// on a double-precision field. It holds several megabytes: allocate it on the heap.
+/// on a double-precision field. Its storage grows with the section planned: some fifty bytes
+/// per node and pass in double precision.
 template <typename Scalar>
 class BasicSweepPlan {
 public:
@@ -47,10 +49,10 @@ private:
         std::int32_t FirstNode;   // field index of its first node
         std::int32_t Stride;      // field index step along the line
     };
+    /// Sized to the section as it is planned, within the capacities the sweeps share.
     struct Pass {
-        std::int32_t LineCount = 0;
-        std::array<Line, kInforCapacity / 2> Lines;
-        std::array<Node, kMaxNodes> Nodes;
+        std::vector<Line> Lines;
+        std::vector<Node> Nodes;
     };
 
     int BuildPass(TempField& ws, UiServices& ui, bool columns, Pass& pass);

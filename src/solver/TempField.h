@@ -6,13 +6,14 @@
 
 #include "model/Rect.h"
 #include "platform/Colour.h"
+#include "platform/ZeroedArray.h"
 #include "solver/Capacities.h"
 
 namespace korvi {
 
 /// The solver workspace: the rectangle table and every array the calculation and its results
 /// use, all of fixed capacity, plus the display flags and end conditions. One instance lives
-/// in the document (it is a few megabytes: allocate it on the heap).
+/// in the document (it holds about a megabyte itself: allocate it on the heap).
 ///
 /// Node index = column · ROWS + row, row 0 at the top; nodes outside every live rectangle
 /// hold −99.9.
@@ -34,8 +35,9 @@ public:
     std::array<float, kBlockCapacity> Coefficient{};
     std::array<float, kBlockCapacity> BoundaryTemp{};
     std::array<std::int32_t, Rect::MaxRect + 1> CoefficientStart{};
-    std::array<std::array<float, 3>, kMaxNodes> RowMatrix{};     // west, diagonal, east
-    std::array<std::array<float, 3>, kMaxNodes> ColumnMatrix{};  // north, diagonal, south
+    // The line matrices are touched only as far as the section's nodes reach.
+    ZeroedArray<std::array<float, 3>, kMaxNodes> RowMatrix;     // west, diagonal, east
+    ZeroedArray<std::array<float, 3>, kMaxNodes> ColumnMatrix;  // north, diagonal, south
     std::array<std::array<float, 4>, kLineCapacity> Matrix{};    // lower, diagonal, upper, rhs
     std::array<float, kFieldCapacity> TField1{};
 
@@ -64,6 +66,10 @@ public:
     /// calculation falls back to the sparse factorisation; 0 factorises at once. Lives only in
     /// memory, like the end conditions.
     std::int32_t MultigridBudget = 60;
+    /// Meshes of fewer nodes (COLUMS · ROWS) are factorised at once: below it the set-up of the
+    /// multigrid costs more than the whole factorisation (measured: a 60 × 60 mesh factorises
+    /// faster, a 162 × 106 one solves faster by the multigrid). Lives only in memory.
+    std::int32_t MultigridLeastNodes = 8000;
 
     std::vector<Colour> Palette;  // 1200 temperature colours, allocated once
 

@@ -69,7 +69,16 @@ public:
     CommandState OnUpdateZoomIn() const;
     CommandState OnUpdateZoomOut() const;
 
-    /// Command dispatch for the commands the view handles (zoom in and out).
+    /// Asks for a slot number and draws that rectangle with its hatch and mesh over the
+    /// screen, then names its corners; a number outside the table is refused in the dialog.
+    void OnFindRect();
+    CommandState OnUpdateFindRect() const;
+    /// Asks for a grid of points and writes their temperatures (and the surface heat flux of
+    /// points on a third-kind side) in red onto the window, shows their number, then repaints.
+    void OnPointOutput();
+    CommandState OnUpdatePointOutput() const;
+
+    /// Command dispatch for the commands the view handles (zoom, search and point output).
     bool HasHandler(int id) const;
     bool OnCommand(int id);
     CommandState UpdateCommand(int id) const;

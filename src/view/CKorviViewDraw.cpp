@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/RectDrawing.h"
+#include "results/BoundaryCurves.h"
 #include "results/ColourMap.h"
 #include "solver/Capacities.h"
 #include "view/CKorviView.h"
@@ -45,9 +46,8 @@ void CKorviView::DrawPage(Canvas& dc) {
     const TempField& w = document_.Workspace();
     DrawAllRectangles(w.Rects, dc, geometry_, document_.State().MaterialColours, w.ShowMesh);
     if (w.ShowIsotherms == 1) DrawIsotherms(dc);
-    // The boundary temperature curves (ShowBoundaryTempCurve) and the heat-flux curves
-    // (ShowHeatFlowCurve) of all sides belong here, after the isotherms, once their drawing
-    // exists in the results layer.
+    if (w.ShowBoundaryTempCurve == 1) DrawAllBoundaryTempCurves(w, dc, geometry_);
+    if (w.ShowHeatFlowCurve == 1) DrawAllHeatFlowCurves(w, dc, geometry_);
 }
 
 void CKorviView::DrawIsotherms(Canvas& dc) {

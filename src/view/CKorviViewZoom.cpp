@@ -18,12 +18,16 @@ CommandState CKorviView::OnUpdateZoomIn() const { return {CanZoomIn(geometry_.Sc
 
 CommandState CKorviView::OnUpdateZoomOut() const { return {CanZoomOut(geometry_.Scale), false}; }
 
-bool CKorviView::HasHandler(int id) const { return id == ID_ZOOM_IN || id == ID_ZOOM_OUT; }
+bool CKorviView::HasHandler(int id) const {
+    return id == ID_ZOOM_IN || id == ID_ZOOM_OUT || id == ID_FIND_RECT || id == ID_POINT_OUTPUT;
+}
 
 bool CKorviView::OnCommand(int id) {
     switch (id) {
         case ID_ZOOM_IN: OnZoomIn(); return true;
         case ID_ZOOM_OUT: OnZoomOut(); return true;
+        case ID_FIND_RECT: OnFindRect(); return true;
+        case ID_POINT_OUTPUT: OnPointOutput(); return true;
         default: return false;
     }
 }
@@ -32,6 +36,8 @@ CommandState CKorviView::UpdateCommand(int id) const {
     switch (id) {
         case ID_ZOOM_IN: return OnUpdateZoomIn();
         case ID_ZOOM_OUT: return OnUpdateZoomOut();
+        case ID_FIND_RECT: return OnUpdateFindRect();
+        case ID_POINT_OUTPUT: return OnUpdatePointOutput();
         default: return {};
     }
 }

@@ -214,7 +214,7 @@ private slots:
         QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
         rig.document.Workspace().Computed = 1;
         rig.frame->UpdateCommandUi();
-        for (int id : {57635, 57634, 57637, 57643, 32846, 57680, 57681, 32812, 173, 32807, 32782, 32784}) {
+        for (int id : {57635, 57634, 57637, 57643, 32846, 57680, 57681}) {
             QVERIFY2(!rig.frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
         }
     }
@@ -228,6 +228,8 @@ private slots:
         QVERIFY(!enabled(ID_CALCULATE));
         QVERIFY(!enabled(ID_MODIFY_RECT));
         QVERIFY(!enabled(ID_COLOUR_MAP));
+        QVERIFY(!enabled(ID_FIND_RECT));
+        QVERIFY(!enabled(ID_POINT_OUTPUT));
 
         QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
         rig.frame->UpdateCommandUi();
@@ -235,6 +237,8 @@ private slots:
         QVERIFY(enabled(ID_MODIFY_RECT));
         QVERIFY(!enabled(ID_COLOUR_MAP));
         QVERIFY(!enabled(ID_SCALE_BOUNDS));
+        QVERIFY(enabled(ID_FIND_RECT));
+        QVERIFY(!enabled(ID_POINT_OUTPUT));
 
         rig.document.Workspace().Computed = 1;
         rig.document.Workspace().ShowColourMap = 1;
@@ -242,6 +246,7 @@ private slots:
         QVERIFY(enabled(ID_COLOUR_MAP));
         QVERIFY(enabled(ID_COLOUR_SCALE));
         QVERIFY(enabled(ID_SCALE_BOUNDS));
+        QVERIFY(enabled(ID_POINT_OUTPUT));
         QVERIFY(rig.frame->Action(ID_COLOUR_MAP)->isChecked());
         QVERIFY(!rig.frame->Action(ID_COLOUR_SCALE)->isChecked());
     }

@@ -2,12 +2,15 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "cli/CliTestFiles.h"
 #include "document/ProjectFile.h"
@@ -108,6 +111,13 @@ const RunCase kRunCases[] = {
     {"RenderWithoutOutput", "render '{examples}/plain-wall.kvd'", 2, "", "render: missing -o FILE"},
     {"RenderUnsolved", "render '{examples}/plain-wall.kvd' -o '{work}.png'", 1, "", "holds no result"},
     {"RenderBadSize", "render '{examples}/plain-wall.kvd' -o '{work}.png' --size 800", 2, "", "--size"},
+    {"PointsHelp", "points --help", 0, "Usage: korvi-cli points FILE.kvd --x0 X0", ""},
+    {"PointsUnsolved", "points '{examples}/wall-corner.kvd' --x0 0 --dx 1 --nx 1 --y0 0 --dy 1 --ny 1", 1, "",
+     "holds no result"},
+    {"PointsNotANumber", "points '{examples}/wall-corner.kvd' --x0 nan --dx 1 --nx 1 --y0 0 --dy 1 --ny 1", 2, "",
+     "--x0: not a number"},
+    {"PointsMissingCount", "points '{examples}/wall-corner.kvd' --x0 0 --dx 1 --nx 1 --y0 0 --dy 1", 2, "",
+     "missing --ny"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, KorviCliRun, ::testing::ValuesIn(kRunCases),
@@ -120,6 +130,20 @@ TEST(KorviCli, ExportThenImportGivesTheSameProjectFile) {
     EXPECT_EQ(ReadText(json), ReadText(ExamplePath("wall-corner.json")));
     ASSERT_EQ(RunProgram("import " + Quoted(json) + " --output " + Quoted(kvd)).Status, 0);
     EXPECT_EQ(ReadText(kvd), ReadText(ExamplePath("wall-corner.kvd")));
+}
+
+TEST(KorviCli, PointsOfTheSolvedWallCornerAsCsv) {
+    const std::string solved = WorkPath(".kvd");
+    ASSERT_EQ(RunProgram("solve --quiet " + Quoted(ExamplePath("wall-corner.kvd")) + " -o " + Quoted(solved)).Status, 0);
+    const RunResult r = RunProgram("points " + Quoted(solved) + " --x0 -50 --dx 50 --nx 3 --y0 50 --dy 0 --ny 1 --csv");
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    // x = −50 lies outside the section; x = 0 on the outside air's side gets its heat flux.
+    const std::string head = "Y,X,T,HF\n50,0,";
+    ASSERT_EQ(r.Out.compare(0, head.size(), head), 0) << r.Out;
+    EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 3);
+    EXPECT_NE(r.Out.find("\n50,50,"), std::string::npos) << r.Out;
+    EXPECT_EQ(r.Out.back(), '\n');
+    EXPECT_EQ(r.Out[r.Out.size() - 2], ',');  // the point inside has no heat flux
 }
 
 TEST(KorviCli, ImportReplacesAnExistingFile) {
@@ -276,6 +300,105 @@ TEST(KorviCli, SolveExitsWithThreeWhenTheDefaultPathStopsAtTheCap) {
     EXPECT_EQ(r.Err.rfind("korvi-cli: 迭代次数已达到上限 100000，最大热流残差 ", 0), 0u) << r.Err;
     EXPECT_NE(r.Out.find("Method: direct solve, checked by the iteration, "), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(solved));
+}
+
+}  // namespace
+}  // namespace korvi
+
+namespace korvi {
+namespace {
+
+/// The shipped wall corner, solved for each test (tests run in parallel processes).
+class KorviCliAnalyses : public ::testing::Test {
+protected:
+    std::string solved_ = WorkPath("-solved.kvd");
+    void SetUp() override {
+        const RunResult r = RunProgram("solve --quiet " + Quoted(ExamplePath("wall-corner.kvd")) + " -o " + Quoted(solved_));
+        ASSERT_EQ(r.Status, 0) << r.Err;
+    }
+};
+
+TEST_F(KorviCliAnalyses, PsiGivesTheDesktopValueAndTheLowestInnerSurface) {
+    const RunResult r = RunProgram("psi " + Quoted(solved_));
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find(" psi               -0.06 W/(m*K)"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("theta_si,min"), std::string::npos);
+    EXPECT_NE(r.Out.find("at rect "), std::string::npos);
+    EXPECT_NE(r.Out.find("main section:"), std::string::npos);
+    EXPECT_TRUE(r.Err.empty()) << r.Err;
+
+    const RunResult j = RunProgram("psi --json --rsi 0.25 " + Quoted(solved_));
+    ASSERT_EQ(j.Status, 0) << j.Err;
+    const auto json = nlohmann::json::parse(j.Out);
+    for (const char* key : {"Q", "L", "U0", "Tf1", "Tf2", "Alpha1", "Alpha2", "Psi", "L2D", "Sides", "MainSection",
+                            "InnerSurface", "Rsi"})
+        EXPECT_TRUE(json.contains(key)) << key;
+    EXPECT_NEAR(json["Psi"].get<double>(), -0.06, 0.005);
+    EXPECT_NEAR(json["L2D"].get<double>(), json["Q"].get<double>() / 30.0, 1e-6);
+    const double theta = json["InnerSurface"]["ThetaSiMin"].get<double>();
+    EXPECT_GT(theta, -10.0);
+    EXPECT_LT(theta, 20.0);
+    EXPECT_NEAR(json["InnerSurface"]["FRsi"].get<double>(), (theta + 10.0) / 30.0, 1e-6);
+    // A larger surface resistance makes the corner colder.
+    EXPECT_LT(json["Rsi"]["ThetaSiMin"].get<double>(), theta);
+}
+
+TEST_F(KorviCliAnalyses, MeshCheckReportsBothMeshes) {
+    const RunResult r = RunProgram("psi --mesh-check --json " + Quoted(solved_));
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const auto check = nlohmann::json::parse(r.Out)["MeshCheck"];
+    ASSERT_TRUE(check.contains("DoubledQ")) << r.Out;
+    EXPECT_NE(check["DoubledQ"].get<double>(), check["Q"].get<double>());
+    EXPECT_LT(std::fabs(check["RelativeChangeOfQ"].get<double>()), 0.01);
+}
+
+TEST_F(KorviCliAnalyses, MeshCheckNamesTheCapacityThatForbidsDoubling) {
+    // The wall corner with meshes so fine that doubling them passes the node capacity.
+    const std::string json = WorkPath(".json");
+    const std::string fine = WorkPath(".kvd");
+    const RunResult exported = RunProgram("export " + Quoted(solved_) + " -o " + Quoted(json));
+    ASSERT_EQ(exported.Status, 0);
+    auto section = nlohmann::ordered_json::parse(ReadText(json));
+    for (auto& r : section["rectangles"]) {
+        r["NX"] = r["NX"].get<int>() * 4;
+        r["NY"] = r["NY"].get<int>() * 4;
+    }
+    WriteText(json, section.dump());
+    ASSERT_EQ(RunProgram("import " + Quoted(json) + " -o " + Quoted(fine)).Status, 0);
+    const RunResult solved = RunProgram("solve --quiet --in-place " + Quoted(fine));
+    ASSERT_EQ(solved.Status, 0) << solved.Err;
+    const RunResult r = RunProgram("psi --mesh-check " + Quoted(fine));
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find("mesh check: the doubled mesh cannot be calculated: "), std::string::npos) << r.Out;
+}
+
+TEST_F(KorviCliAnalyses, SummaryAndDewPoint) {
+    const RunResult s = RunProgram("summary " + Quoted(solved_));
+    ASSERT_EQ(s.Status, 0) << s.Err;
+    EXPECT_NE(s.Out.find(" 外界气温：-10.00 C    20.00 C"), std::string::npos) << s.Out;
+    const RunResult sj = RunProgram("summary --json " + Quoted(solved_));
+    const auto summary = nlohmann::json::parse(sj.Out);
+    for (const char* key : {"In", "InLength", "Out", "OutLength", "ErrorPercent", "InCoefficient", "OutCoefficient"})
+        EXPECT_TRUE(summary.contains(key)) << key;
+    EXPECT_NEAR(summary["In"].get<double>(), -summary["Out"].get<double>(), 0.01);
+
+    const RunResult d = RunProgram("dewpoint " + Quoted(solved_));
+    ASSERT_EQ(d.Status, 0) << d.Err;
+    EXPECT_NE(d.Out.find("室内露点温度： 12.04 C"), std::string::npos) << d.Out;
+    const RunResult dj = RunProgram("dewpoint --json --indoor 5 --humidity 50 " + Quoted(solved_));
+    const auto dew = nlohmann::json::parse(dj.Out);
+    EXPECT_EQ(dew["Outdoor"].get<double>(), -10.0);
+    EXPECT_EQ(dew["Indoor"].get<double>(), 5.0);
+    EXPECT_NEAR(dew["DewPoint"].get<double>(), -4.03, 0.005);
+}
+
+TEST(KorviCli, TheAnalysesNeedASolvedFile) {
+    for (const char* command : {"psi", "summary", "dewpoint"}) {
+        const RunResult r = RunProgram(std::string(command) + " " + Quoted(ExamplePath("wall-corner.kvd")));
+        EXPECT_EQ(r.Status, 1) << command;
+        EXPECT_NE(r.Err.find("korvi-cli solve"), std::string::npos) << command << ": " << r.Err;
+        EXPECT_TRUE(r.Out.empty()) << command;
+    }
 }
 
 }  // namespace

@@ -150,6 +150,7 @@ struct DefaultCalculation {
     int Run(int budget) {
         dc.SetTextRasterizer(&text);
         ws->MultigridBudget = budget;
+        ws->MultigridLeastNodes = 0;  // the small section goes through the multigrid too
         return Calculate(*ws, dc, ui, monitor);
     }
     bool Drew(const std::string& part) const {

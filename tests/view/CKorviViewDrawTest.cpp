@@ -7,6 +7,9 @@
 
 #include "model/RectDrawing.h"
 #include "platform/CanvasPicture.h"
+#include "platform/headless/ScriptedUiServices.h"
+#include "results/BoundaryCurves.h"
+#include "results/BoundaryTemp.h"
 #include "results/ColourMap.h"
 #include "support/SectionOnMesh.h"
 #include "view/ViewRig.h"
@@ -212,6 +215,41 @@ TEST_F(PrintingTest, PrintsTheHatchedSectionAboveThePageBottomWithoutMapOrScale)
     rig->view.OnEndPrinting();
     rig->Repaint();
     EXPECT_EQ(rig->window.Surface().ViewportOriginY(), 0);
+}
+
+}  // namespace
+}  // namespace korvi
+
+namespace korvi {
+namespace {
+
+TEST_F(PrintingTest, PrintsTheCurvesOfTheActiveModeAfterTheIsotherms) {
+    TempField& w = Workspace();
+    ScriptedUiServices ui;
+    for (const bool heatFlow : {false, true}) {
+        w.ShowBoundaryTempCurve = heatFlow ? 0 : 1;
+        w.ShowHeatFlowCurve = heatFlow ? 1 : 0;
+        test::SetSide(w, 1, Right, heatFlow ? ThirdKind : FirstKind, 20.0f, 8.7f);
+        ASSERT_EQ(MakeBoundaryTemp(w, ui), 1);
+        w.ShowIsotherms = 1;
+        w.IsothermCount = 1;
+        Canvas printed(1000, 1400);
+        rig->view.OnBeginPrinting(printed);
+        rig->view.OnDraw(printed);
+        rig->view.OnEndPrinting();
+
+        Canvas expected(1000, 1400);
+        expected.SetViewportOrigin(0, printed.ViewportOriginY());
+        DrawLayers(expected, {Layer::Rectangles, Layer::Isotherms}, 1);
+        const Canvas withoutCurves = expected;
+        if (heatFlow) {
+            DrawAllHeatFlowCurves(w, expected, rig->geometry);
+        } else {
+            DrawAllBoundaryTempCurves(w, expected, rig->geometry);
+        }
+        EXPECT_NE(expected.Pixels(), withoutCurves.Pixels()) << heatFlow;
+        EXPECT_EQ(printed.Pixels(), expected.Pixels()) << heatFlow;
+    }
 }
 
 }  // namespace

@@ -82,13 +82,13 @@ TEST_F(CKorviViewZoomTest, ScalesOffTheLadderJumpToItsEnds) {
     EXPECT_EQ(rig->geometry.Scale, 10.0f);
 }
 
-TEST_F(CKorviViewZoomTest, HandlesOnlyTheZoomCommands) {
+TEST_F(CKorviViewZoomTest, HandlesTheZoomCommandsAndLeavesTheDocumentsAlone) {
     Start(1.0f);
     EXPECT_TRUE(rig->view.HasHandler(ID_ZOOM_IN));
     EXPECT_TRUE(rig->view.HasHandler(ID_ZOOM_OUT));
-    EXPECT_FALSE(rig->view.HasHandler(32812));
-    EXPECT_FALSE(rig->view.OnCommand(32812));
-    EXPECT_EQ(rig->view.UpdateCommand(32812), CommandState{});
+    EXPECT_FALSE(rig->view.HasHandler(32775));
+    EXPECT_FALSE(rig->view.OnCommand(32775));
+    EXPECT_EQ(rig->view.UpdateCommand(32775), CommandState{});
     EXPECT_EQ(rig->geometry.Scale, 1.0f);
 }
 

@@ -1,0 +1,45 @@
+#include "app/DewPointDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace korvi {
+
+DewPointDialog::DewPointDialog(CDewPointDlg& model, UiServices& ui, QWidget* parent)
+    : ModelDialog(model, ui, parent) {
+    setWindowTitle(QString::fromUtf8(CDewPointDlg::kCaption));
+    const struct {
+        int id;
+        const char* label;
+        const char* unit;
+        std::string& member;
+        bool readOnly;
+    } rows[] = {
+        {CDewPointDlg::kOutdoorId, "室外空气温度：", "C", model.m_OutdoorText, true},
+        {CDewPointDlg::kPressureId, "室外大气压力：", "Pa", model.m_PressureText, true},
+        {CDewPointDlg::kIndoorId, "室内空气温度：", "C", model.m_IndoorText, false},
+        {CDewPointDlg::kHumidityId, "室内相对湿度：", "%", model.m_HumidityText, false},
+        {CDewPointDlg::kDewPointId, "室内露点温度：", "C", model.m_DewPointText, true},
+    };
+    auto* grid = new QGridLayout;
+    int line = 0;
+    for (const auto& r : rows) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::number(r.id));
+        edit->setReadOnly(r.readOnly);
+        grid->addWidget(new QLabel(QString::fromUtf8(r.label)), line, 0);
+        grid->addWidget(edit, line, 1);
+        grid->addWidget(new QLabel(QString::fromUtf8(r.unit)), line, 2);
+        Bindings().Text(edit, r.member);
+        if (!r.readOnly) Bindings().FollowEdits(edit, r.id, model);
+        ++line;
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(MakeButtons("OK", "Cancel"));
+}
+
+}  // namespace korvi

@@ -1,0 +1,36 @@
+#include "cli/SolvedSection.h"
+
+#include "cli/ConsoleUiServices.h"
+#include "document/CKorviDoc.h"
+#include "document/ProjectFile.h"
+
+namespace korvi {
+
+std::unique_ptr<TempField> LoadSolvedSection(const std::string& file, std::ostream& err) {
+    auto ws = std::make_unique<TempField>();
+    MaterialCatalogue catalogue = MaterialCatalogue::Default();
+    std::string problem = LoadProjectFile(file, *ws, catalogue).Problem;
+    if (problem.empty() && ws->Computed != 1) {
+        problem = "the file holds no result; calculate it first with 'korvi-cli solve " + file + " --in-place'";
+    }
+    if (!problem.empty()) {
+        err << "korvi-cli: " << file << ": " << problem << "\n";
+        return nullptr;
+    }
+    return ws;
+}
+
+std::string SolveInMemory(TempField& workspace) {
+    ViewGeometry view;
+    ConsoleUiServices ui;
+    CKorviDoc doc(view, ui);
+    doc.Workspace() = workspace;
+    const int result = doc.RunCalculation();
+    workspace = doc.Workspace();
+    if (result == 1) return {};
+    std::string reasons;
+    for (const std::string& m : ui.Messages()) reasons += (reasons.empty() ? "" : "; ") + m;
+    return reasons;
+}
+
+}  // namespace korvi

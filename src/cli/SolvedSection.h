@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "solver/TempField.h"
+
+namespace korvi {
+
+/// Reads a project file that holds a result. A file that cannot be read, or holds no result
+/// (the message then names `korvi-cli solve`), gives nothing after its reason is written to err.
+std::unique_ptr<TempField> LoadSolvedSection(const std::string& file, std::ostream& err);
+
+/// Calculates a workspace again in memory (a changed copy of a solved section), without
+/// waiting or drawing anything anyone sees. Returns the messages of a failed calculation
+/// joined by "; ", or an empty string on success.
+std::string SolveInMemory(TempField& workspace);
+
+}  // namespace korvi

@@ -1,0 +1,80 @@
+// The document's analysis commands on a solved section: the linear thermal transmittance ψ,
+// the heat-flow summary of the third-kind sides and the dew-point check.
+
+#include <cmath>
+
+#include "document/CKorviDoc.h"
+#include "model/RectDrawing.h"
+#include "platform/Canvas.h"
+#include "results/CDewPointDlg.h"
+#include "results/CScaleBoundsDlg.h"
+#include "results/HeatFlowSummary.h"
+#include "results/LinearTransmittance.h"
+#include "solver/RecordPlace.h"
+
+namespace korvi {
+namespace {
+
+/// The pause between the stages of the ψ display, ms.
+constexpr int kStagePause = 2000;
+
+}  // namespace
+
+void CKorviDoc::OnLinearTransmittance() {
+    TempField& ws = *workspace_;
+    const LinearTransmittance result = ComputeLinearTransmittance(ws);
+    if (!result.Refusal.empty()) {
+        ui_.MessageBox(result.Refusal);
+        return;
+    }
+    // What entered the result is shown group by group, straight onto the window: the main
+    // section with its mesh, the sides whose length counts, the sides whose heat counts.
+    const MaterialColourTable& colours = state_.MaterialColours;
+    const auto stage = [&](auto draw) {
+        if (window_) {
+            draw(window_->BeginDraw());
+            window_->EndDraw();
+        }
+        ui_.Sleep(kStagePause);
+    };
+    stage([&](Canvas& dc) {
+        for (int k : result.MainRecords) DrawRectangle(ws.Rects, k, dc, view_, colours, 1);
+    });
+    const auto drawMarkedSides = [&](Canvas& dc, const std::int32_t (RectItem::*flags)[4], int colour) {
+        for (int k = 0; k < TableRecords(ws.Rects); ++k) {
+            if (!ws.Rects.IsLive(k)) continue;
+            for (int side = Left; side <= Top; ++side)
+                if ((ws.Rects.Item(k).*flags)[side]) DrawSide(ws.Rects, k, dc, view_, colours, side, colour);
+        }
+    };
+    stage([&](Canvas& dc) { drawMarkedSides(dc, &RectItem::LengthFlag, 1); });
+    stage([&](Canvas& dc) { drawMarkedSides(dc, &RectItem::HeatFlowFlag, 3); });
+    ui_.MessageBox(LinearTransmittanceMessage(result));
+}
+
+void CKorviDoc::OnHeatFlowSummary() { ui_.MessageBox(HeatFlowSummaryText(ComputeHeatFlowSummary(*workspace_))); }
+
+void CKorviDoc::OnDewPoint() {
+    TempField& ws = *workspace_;
+    const std::optional<DewPointAirs> airs = FindDewPointAirs(ws);
+    if (!airs) {
+        ui_.MessageBox("断面没有第三类边界，无法确定室内外空气温度，不能计算露点温度！");
+        return;
+    }
+    CDewPointDlg dialog;
+    dialog.Start(*airs);
+    ui_.RunModal(dialog);  // either button applies the bounds
+    if (std::isfinite(dialog.m_DewPoint)) {
+        // The scale runs from the dew point up to the indoor air found on the sides, kept in
+        // order as the colour-scale dialog keeps it.
+        CScaleBoundsDlg bounds;
+        bounds.m_Low = dialog.m_DewPoint;
+        bounds.m_High = airs->Indoor;
+        bounds.Store(ws);
+        SetModifiedFlag();
+    }
+    ws.ShowColourMap = 0;
+    OnColourMap();
+}
+
+}  // namespace korvi

@@ -1,0 +1,82 @@
+#include "results/CDewPointDlg.h"
+
+#include <cmath>
+#include <limits>
+
+#include "model/BoundaryKind.h"
+#include "platform/Format.h"
+#include "platform/LeadingNumber.h"
+#include "results/DewPoint.h"
+#include "solver/RecordPlace.h"
+
+namespace korvi {
+namespace {
+
+/// The leading number of a typed text as a float: 0 without one, ± infinity beyond the float
+/// range (which then gives no dew point).
+float TypedNumber(const std::string& text) {
+    const LeadingNumber n = ParseLeadingNumber(text);
+    if (n.status != NumberStatus::Found) return 0.0f;
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (n.value > kMax) return std::numeric_limits<float>::infinity();
+    if (n.value < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(n.value);
+}
+
+std::string DewPointText(float dewPoint, const char* format) {
+    return std::isfinite(dewPoint) ? Format(format, static_cast<double>(dewPoint)) : std::string();
+}
+
+}  // namespace
+
+std::optional<DewPointAirs> FindDewPointAirs(const TempField& ws) {
+    float smallest = 10000.0f, smallestAlpha = 0.0f;
+    float largest = -10000.0f, largestAlpha = 0.0f;
+    bool found = false;
+    for (int k = 0; k < TableRecords(ws.Rects); ++k) {
+        if (!ws.Rects.IsLive(k)) continue;
+        const RectItem& r = ws.Rects.Item(k);
+        for (int side = Left; side <= Top; ++side) {
+            if (r.Kind[side] != ThirdKind) continue;
+            found = true;
+            if (r.Temp[side] < smallest) smallest = r.Temp[side], smallestAlpha = r.Alpha[side];
+            if (r.Temp[side] > largest) largest = r.Temp[side], largestAlpha = r.Alpha[side];
+        }
+    }
+    if (!found) return std::nullopt;
+    // The side with the larger coefficient is taken to face the outdoor air.
+    if (largestAlpha > smallestAlpha) return DewPointAirs{smallest, largest};
+    return DewPointAirs{largest, smallest};
+}
+
+void CDewPointDlg::Start(const DewPointAirs& airs) {
+    m_OutdoorText = Format("%6.1f", static_cast<double>(airs.Outdoor));
+    m_Pressure = kStandardPressure;
+    m_PressureText = Format("%6.0f", static_cast<double>(m_Pressure));
+    m_IndoorTemp = airs.Indoor;
+    m_IndoorText = Format("%6.1f", static_cast<double>(m_IndoorTemp));
+    m_Humidity = kStartHumidity;
+    m_HumidityText = Format("%6.1f", static_cast<double>(m_Humidity));
+    Recalculate();
+    m_DewPointText = DewPointText(m_DewPoint, "%6.1f");
+}
+
+void CDewPointDlg::Recalculate() {
+    m_SatPressure = SaturationPressure(m_IndoorTemp);
+    m_VapourPressure = static_cast<double>(m_Humidity) * 0.01 * m_SatPressure;
+    m_DewPoint = DewPointTemp(m_VapourPressure);
+    m_DewPointText = DewPointText(m_DewPoint, "%6.2f");
+}
+
+void CDewPointDlg::OnEditChange(int controlId) {
+    if (controlId == kIndoorId) {
+        m_IndoorTemp = TypedNumber(m_IndoorText);
+    } else if (controlId == kHumidityId) {
+        m_Humidity = TypedNumber(m_HumidityText);
+    } else {
+        return;
+    }
+    Recalculate();
+}
+
+}  // namespace korvi

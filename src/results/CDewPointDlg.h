@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/DialogModel.h"
+#include "solver/TempField.h"
+
+namespace korvi {
+
+/// The indoor and outdoor air of a section for the dew-point check: of the lowest and the
+/// highest air temperature on its third-kind sides, the one with the larger surface
+/// coefficient faces outdoors (the highest on a tie).
+struct DewPointAirs {
+    float Indoor = 0;
+    float Outdoor = 0;
+};
+
+/// The airs of the live records' third-kind sides, or nothing without such a side.
+std::optional<DewPointAirs> FindDewPointAirs(const TempField& workspace);
+
+/// The dew-point dialog: outdoor temperature and pressure for information, indoor temperature
+/// and relative humidity to type, and the dew point recalculated while either is typed.
+class CDewPointDlg : public DialogModel {
+public:
+    static constexpr int kDialogId = 175;
+    static constexpr const char* kCaption = "露点温度计算";
+    static constexpr int kOutdoorId = 1064;    // read-only
+    static constexpr int kPressureId = 1065;   // read-only
+    static constexpr int kIndoorId = 1066;
+    static constexpr int kHumidityId = 1067;
+    static constexpr int kDewPointId = 1068;   // read-only
+    /// Standard atmospheric pressure, shown for information; it enters no result.
+    static constexpr float kStandardPressure = 101325.0f;
+    static constexpr float kStartHumidity = 60.0f;
+
+    std::string m_OutdoorText;
+    std::string m_PressureText;
+    std::string m_IndoorText;
+    std::string m_HumidityText;
+    std::string m_DewPointText;
+    float m_IndoorTemp = 0;
+    float m_Pressure = 0;
+    float m_Humidity = 0;
+    float m_DewPoint = 0;  // NaN when the inputs give no dew point
+    double m_SatPressure = 0;
+    double m_VapourPressure = 0;
+
+    int DialogId() const override { return kDialogId; }
+
+    /// Fills the members for a check of these airs at 60 % humidity; the first dew point is
+    /// shown with one decimal, every later one with two.
+    void Start(const DewPointAirs& airs);
+
+    /// The dew point of m_IndoorTemp at m_Humidity. A dew point that is not a finite number is
+    /// shown as an empty text.
+    void Recalculate();
+
+    /// Typing into the indoor temperature or the humidity takes the text's leading number (0
+    /// when it has none) and recalculates.
+    void OnEditChange(int controlId) override;
+};
+
+}  // namespace korvi

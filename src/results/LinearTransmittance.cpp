@@ -1,0 +1,136 @@
+#include "results/LinearTransmittance.h"
+
+#include <cmath>
+#include <optional>
+
+#include "model/BoundaryKind.h"
+#include "platform/Format.h"
+#include "results/BoundaryTemp.h"
+#include "solver/CellSize.h"
+#include "solver/RecordPlace.h"
+
+namespace korvi {
+namespace {
+
+/// For one side of a placed record marked "热流": its heat flow out of the section, or nothing
+/// for a kind that carries no flow into the sum. Third-kind face values are stored as found.
+std::optional<float> MarkedSideFlow(TempField& ws, int record, const RecordPlace& p, int side) {
+    const RectItem& r = ws.Rects.Item(record);
+    if (r.Kind[side] != ThirdKind && r.Kind[side] != Internal) return std::nullopt;
+    const CellSize<float> metres{p.Dx * 0.001f, p.Dy * 0.001f};
+    const float dn = metres.Normal(side);
+    const float dp = metres.Along(side);
+    const int seg = p.Block.SegmentStart(side);
+    float d = 0.0f;
+    for (int m = 0; m < p.Block.Cells(side); ++m) {
+        float& face = ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)];
+        if (r.Kind[side] == ThirdKind) face = FaceValue(ws, record, p, side, m);
+        d += RunCellTemp(ws, p, side, m) - face;
+    }
+    return dp * d * r.Conductivity / (dn / 2.0f);
+}
+
+void SumMarkedSides(TempField& ws, LinearTransmittance& t) {
+    for (int k = 0; k < TableRecords(ws.Rects); ++k) {
+        const std::optional<RecordPlace> p = FindRecordPlace(ws, k);
+        if (!p) continue;
+        for (int side = Left; side <= Top; ++side) {
+            const RectItem& r = ws.Rects.Item(k);
+            if (!r.HeatFlowFlag[side]) continue;
+            const std::optional<float> flow = MarkedSideFlow(ws, k, *p, side);
+            if (!flow) continue;
+            const float along = IsVertical(side) ? p->Dy : p->Dx;
+            const float length = r.LengthFlag[side] ? static_cast<float>(p->Block.Cells(side)) * along * 0.001f : 0.0f;
+            t.Q += *flow;
+            t.L += length;
+            t.FlowSides.push_back({k, side, *flow, length});
+        }
+    }
+}
+
+/// The two airs of the main section, from its sides marked "长度", completed
+/// from the first main-section rectangle with a third-kind side where one is missing.
+void FindAirs(const TempField& ws, LinearTransmittance& t) {
+    const Rect& table = ws.Rects;
+    const auto main = [&](int k) { return table.IsLive(k) && table.Item(k).ResistanceFlag; };
+    for (int k = 0; k < TableRecords(table); ++k) {
+        if (!main(k)) continue;
+        const RectItem& r = table.Item(k);
+        const auto marked = [&](int side) { return r.LengthFlag[side] && r.Kind[side] == ThirdKind; };
+        if (marked(Left)) t.Tf1 = r.Temp[Left], t.Alpha1 = r.Alpha[Left], t.Across = true;
+        if (marked(Right)) t.Tf2 = r.Temp[Right], t.Alpha2 = r.Alpha[Right], t.Across = true;
+        if (marked(Bottom)) t.Tf1 = r.Temp[Bottom], t.Alpha1 = r.Alpha[Bottom], t.Upwards = true;
+        if (marked(Top)) t.Tf2 = r.Temp[Top], t.Alpha2 = r.Alpha[Top], t.Upwards = true;
+    }
+    // Takes the air of the first main-section rectangle whose side is of the third kind.
+    const auto complete = [&](int side, float& tf, float& alpha) {
+        for (int k = 0; k < TableRecords(table); ++k) {
+            if (!main(k) || table.Item(k).Kind[side] != ThirdKind) continue;
+            tf = table.Item(k).Temp[side];
+            alpha = table.Item(k).Alpha[side];
+            return;
+        }
+    };
+    if (t.Upwards) {
+        if (t.Tf1 != LinearTransmittance::kNotFound) complete(Top, t.Tf2, t.Alpha2);
+        else complete(Bottom, t.Tf1, t.Alpha1);
+    }
+    if (t.Across) {
+        if (t.Tf1 != LinearTransmittance::kNotFound) complete(Right, t.Tf2, t.Alpha2);
+        else complete(Left, t.Tf1, t.Alpha1);
+    }
+}
+
+/// The resistance of the main section's layers along the direction found.
+void SumMainSection(const TempField& ws, LinearTransmittance& t) {
+    for (int k = 0; k < TableRecords(ws.Rects); ++k) {
+        if (!ws.Rects.IsLive(k) || !ws.Rects.Item(k).ResistanceFlag) continue;
+        const RectItem& r = ws.Rects.Item(k);
+        const float thickness = t.Upwards ? r.Y2 - r.Y1 : r.X2 - r.X1;
+        t.R += thickness * 0.001f / r.Conductivity;
+        t.MainRecords.push_back(k);
+    }
+}
+
+}  // namespace
+
+LinearTransmittance ComputeLinearTransmittance(TempField& ws) {
+    LinearTransmittance t;
+    SumMarkedSides(ws, t);
+    FindAirs(ws, t);
+    if (t.Tf1 == LinearTransmittance::kNotFound || t.Tf2 == LinearTransmittance::kNotFound) {
+        t.Refusal = kTransmittanceConditionsMessage;
+        return t;
+    }
+    SumMainSection(ws, t);
+    // Without these the divisions below have no meaning, and a zero coefficient would pass
+    // U0 = 0 off as a result.
+    if (t.Tf1 == t.Tf2) {
+        t.Refusal = Format("两侧空气温度相同（%.1f C），不能计算热桥线性传热系数！", static_cast<double>(t.Tf1));
+        return t;
+    }
+    if (!(t.Alpha1 > 0.0f) || !(t.Alpha2 > 0.0f)) {
+        t.Refusal = Format("主断面的对流换热系数必须大于零（%.1f 和 %.1f W/(m*m*K)），不能计算热桥线性传热系数！",
+                           static_cast<double>(t.Alpha1), static_cast<double>(t.Alpha2));
+        return t;
+    }
+    const float resistance = 1.0f / t.Alpha2 + 1.0f / t.Alpha1 + t.R;
+    if (!std::isfinite(resistance) || !(resistance > 0.0f)) {
+        t.Refusal = "主断面的总热阻不是有限的正数，请检查计算热阻矩形的导热系数！";
+        return t;
+    }
+    t.U0 = 1.0f / resistance;
+    t.Psi = t.Q / std::fabs(t.Tf1 - t.Tf2) - t.L * t.U0;
+    return t;
+}
+
+std::string LinearTransmittanceMessage(const LinearTransmittance& t) {
+    return Format(" 流出热流：    %8.3f W\n 边界长度：    %8.3f m\n 主断面传热系数：%6.3f W/(m*m*K)\n \n"
+                  " 两侧空气温度：%5.1f C      %8.1f C \n 对流换热系数：%5.1f W/(m*m*K)   %4.1f W/(m*m*K) \n\n"
+                  " 热桥线传热系数：%6.2f W/(m*K)",
+                  static_cast<double>(t.Q), static_cast<double>(t.L), static_cast<double>(t.U0),
+                  static_cast<double>(t.Tf1), static_cast<double>(t.Tf2), static_cast<double>(t.Alpha1),
+                  static_cast<double>(t.Alpha2), static_cast<double>(t.Psi));
+}
+
+}  // namespace korvi

@@ -1,0 +1,241 @@
+// korvi-cli points and the totals and capacities of korvi-cli info, run through the program's
+// own dispatcher; the points are checked against the desktop program's point table.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/CliApp.h"
+#include "cli/CliTestFiles.h"
+#include "document/ProjectFile.h"
+#include "platform/FileWriting.h"
+#include "platform/Format.h"
+#include "platform/headless/RecordingTextRasterizer.h"
+#include "view/CPointOutputDlg.h"
+#include "view/ViewCommandIds.h"
+#include "view/ViewRig.h"
+
+namespace korvi {
+namespace {
+
+using testing::ExamplePath;
+using testing::WorkPath;
+
+struct CliRun {
+    int Status = -1;
+    std::string Out, Err;
+};
+
+CliRun Cli(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    CliRun r;
+    r.Status = RunCli(args, out, err);
+    r.Out = out.str();
+    r.Err = err.str();
+    return r;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+    return parts;
+}
+
+/// The wall corner solved into a scratch file.
+std::string SolvedWallCorner() {
+    const std::string solved = WorkPath("-solved.kvd");
+    const CliRun r = Cli({"solve", ExamplePath("wall-corner.kvd"), "-o", solved, "--quiet"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    return solved;
+}
+
+std::vector<std::string> GridOptions(const std::string& file, int x0, int dx, int nx, int y0, int dy, int ny) {
+    return {"points", file,
+            "--x0",   std::to_string(x0),
+            "--dx",   std::to_string(dx),
+            "--nx",   std::to_string(nx),
+            "--y0",   std::to_string(y0),
+            "--dy",   std::to_string(dy),
+            "--ny",   std::to_string(ny)};
+}
+
+TEST(PointsCommand, GivesTheDesktopPointTableOnTheSameGrid) {
+    const std::string solved = SolvedWallCorner();
+    // Points on whole millimetres, none on a rectangle edge (0, 100, 400, 1200), several in
+    // the notch above and right of 400 mm, where there is no temperature.
+    std::vector<std::string> args = GridOptions(solved, 25, 150, 8, 25, 150, 8);
+    args.push_back("--csv");
+    const CliRun cli = Cli(args);
+    ASSERT_EQ(cli.Status, 0) << cli.Err;
+    std::vector<std::string> lines = Split(cli.Out, '\n');
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Y,X,T,HF");
+    lines.erase(lines.begin());
+
+    // The desktop command at scale 1 with the window on whole millimetres.
+    auto rig = std::make_unique<test::ViewRig>(1000, 800);
+    ASSERT_TRUE(rig->doc.OnOpenDocument(solved));
+    rig->geometry.Scale = 1.0f;
+    rig->geometry.ViewLeft = -37;
+    rig->geometry.ViewTop = 1300;
+    RecordingTextRasterizer text;
+    rig->window.Surface().SetTextRasterizer(&text);
+    rig->ui.QueueAnswer([](DialogModel& model) {
+        auto& d = dynamic_cast<CPointOutputDlg&>(model);
+        d.m_X0 = "25";
+        d.m_DX = "150";
+        d.m_Nx = 8;
+        d.m_Y0 = "25";
+        d.m_DY = "150";
+        d.m_Ny = 8;
+        return DialogResult::Ok;
+    });
+    ASSERT_TRUE(rig->view.OnCommand(ID_POINT_OUTPUT));
+    std::vector<std::string> desktop;  // the point texts, labels left out
+    for (const auto& call : text.Calls())
+        if (call.text.rfind("X=", 0) == 0) desktop.push_back(call.text);
+
+    ASSERT_EQ(lines.size(), desktop.size());
+    EXPECT_LT(lines.size(), 64u);  // the notch holds no temperature
+    EXPECT_GT(lines.size(), 30u);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::vector<std::string> fields = Split(lines[k], ',');
+        ASSERT_EQ(fields.size(), 3u) << lines[k];  // Y, X, T; no point lies on a side
+        const double x = std::stod(fields[1]);
+        const double t = std::stod(fields[2]);
+        EXPECT_EQ(desktop[k], Format("X=%7.1f  T=%5.1f", x, t)) << lines[k];
+    }
+    EXPECT_EQ(rig->ui.Messages().back(),
+              Format("共输出了 %zu 个点的温度（热流）\n单位：X,Y mm   T C   HF W/(m*m)", lines.size()));
+}
+
+TEST(PointsCommand, PrintsATableWithTheHeatFluxOfPointsOnTheWarmSide) {
+    const std::string solved = SolvedWallCorner();
+    // The wall corner's left side (x = 0) faces the cold outside air (third kind).
+    const CliRun r = Cli(GridOptions(solved, 0, 50, 2, 500, 0, 1));
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const std::vector<std::string> lines = Split(r.Out, '\n');
+    ASSERT_EQ(lines.size(), 4u) << r.Out;
+    EXPECT_EQ(Split(lines[0], ' ').back(), "HF");
+    std::istringstream onSide(lines[1]);
+    double y, x, t, hf;
+    ASSERT_TRUE(onSide >> y >> x >> t >> hf) << lines[1];
+    EXPECT_EQ(y, 500);
+    EXPECT_EQ(x, 0);
+    EXPECT_GT(hf, 0);  // the surface is warmer than the air: the heat flows out into it
+    EXPECT_EQ(lines[3], "2 points (Y, X in mm, T in °C, HF in W/(m*m) from the surface into the air)");
+}
+
+TEST(PointsCommand, RefusesAnUnsolvedFile) {
+    const CliRun r = Cli(GridOptions(ExamplePath("wall-corner.kvd"), 0, 50, 2, 500, 0, 1));
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_NE(r.Err.find("holds no result"), std::string::npos) << r.Err;
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> change;  // option, value
+    const char* errPart;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class PointsUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(PointsUsage, IsRefusedAsBadUsage) {
+    std::vector<std::string> args = GridOptions(ExamplePath("wall-corner.kvd"), 0, 50, 2, 500, 0, 1);
+    const UsageCase& c = GetParam();
+    for (std::size_t k = 2; k + 1 < args.size(); k += 2) {
+        if (args[k] == c.change[0]) args[k + 1] = c.change[1];
+    }
+    const CliRun r = Cli(args);
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_NE(r.Err.find(c.errPart), std::string::npos) << r.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointsUsage,
+                         ::testing::Values(UsageCase{"nan", {"--x0", "nan"}, "--x0: not a number"},
+                                           UsageCase{"infinity", {"--dy", "inf"}, "--dy: not a number"},
+                                           UsageCase{"beyond_a_float", {"--y0", "1e39"}, "--y0: not a number"},
+                                           UsageCase{"trailing_text", {"--dx", "5mm"}, "--dx: not a number"},
+                                           UsageCase{"no_points", {"--nx", "0"}, "--nx: expected a whole number"},
+                                           UsageCase{
+                                               "too_many_across", {"--ny", "1001"}, "--ny: expected a whole number"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PointsCommand, TooManyPointsInAllAreBadUsage) {
+    const CliRun r = Cli(GridOptions(ExamplePath("wall-corner.kvd"), 0, 1, 1000, 0, 1, 101));
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_NE(r.Err.find("at most 100000 points"), std::string::npos) << r.Err;
+}
+
+TEST(PointsCommand, AMissingGridOptionIsBadUsage) {
+    const CliRun r = Cli({"points", ExamplePath("wall-corner.kvd"), "--x0", "0", "--dx", "1", "--nx", "1"});
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_NE(r.Err.find("missing --y0"), std::string::npos) << r.Err;
+}
+
+TEST(InfoCommand, PrintsTheTotalsAndThatTheWallCornerFits) {
+    const CliRun r = Cli({"info", ExamplePath("wall-corner.kvd")});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find("Totals: 6 rectangles, 2000 calculation cells\n"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("  nodes                       3600 of 100000\n"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("Fits the workspace: yes\n"), std::string::npos) << r.Out;
+}
+
+/// Saves a section of rectangles side by side in x, each 0..100 high with nx × ny cells.
+std::string SaveStrip(const std::vector<std::pair<int, int>>& meshes) {
+    auto ws = std::make_unique<TempField>();
+    float x = 0;
+    for (const auto& [nx, ny] : meshes) {
+        const int i = ws->Rects.AppendSlot();
+        RectItem& r = ws->Rects.Item(i);
+        r.X1 = x;
+        r.X2 = x += 100.0f;
+        r.Y1 = 0;
+        r.Y2 = 100;
+        r.NX = nx;
+        r.NY = ny;
+        r.Material = 1;
+        r.Conductivity = 1;
+    }
+    const std::string path = WorkPath(".kvd");
+    EXPECT_EQ(WriteFileReplacing(path, EncodeProject(*ws, MaterialCatalogue::Default())), "");
+    return path;
+}
+
+struct TooFineCase {
+    const char* name;
+    std::vector<std::pair<int, int>> meshes;
+    const char* verdict;
+};
+
+void PrintTo(const TooFineCase& c, std::ostream* os) { *os << c.name; }
+
+class InfoOfATooFineSection : public ::testing::TestWithParam<TooFineCase> {};
+
+TEST_P(InfoOfATooFineSection, NamesTheFirstCapacityExceeded) {
+    const TooFineCase& c = GetParam();
+    const CliRun r = Cli({"info", SaveStrip(c.meshes)});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find(std::string("Fits the workspace: ") + c.verdict + "\n"), std::string::npos) << r.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InfoOfATooFineSection,
+    ::testing::Values(TooFineCase{"columns", {{300, 1}, {300, 1}}, "no, first exceeded: columns (600 > 500)"},
+                      TooFineCase{"rows", {{1, 501}}, "no, first exceeded: rows (501 > 500)"},
+                      TooFineCase{"nodes", {{250, 250}, {250, 250}}, "no, first exceeded: nodes (125000 > 100000)"},
+                      // 250 rows crossing 10 rectangles: 3 + 2·250 + 2·250 lines + 4·2500 segments entries.
+                      TooFineCase{"row_line_information", std::vector<std::pair<int, int>>(10, {1, 250}),
+                                  "no, first exceeded: row line information (11003 > 10000)"},
+                      TooFineCase{"fits", {{10, 10}, {10, 10}}, "yes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korvi
