@@ -17,12 +17,13 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "model/BoundaryKind.h"
 #include "platform/Canvas.h"
 #include "platform/headless/RecordingTextRasterizer.h"
 #include "platform/headless/ScriptedUiServices.h"
-#include "results/ColourMap.h"
+#include "results/ResultLayers.h"
 #include "results/ResultsMonitor.h"
 #include "solver/Calculate.h"
 
@@ -130,10 +131,10 @@ void Draw(const TempField& ws, FuzzedDataProvider& in) {
     const ViewGeometry view = PictureView(ws, scale);
     const float low = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(-100.0f, 100.0f) : ws.ScaleLow;
     const float high = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(-100.0f, 100.0f) : ws.ScaleHigh;
-    DrawColourMap(ws, canvas, view, low, high);
-    const int isotherms = in.ConsumeIntegralInRange(0, 3);
-    for (int k = 0; k < isotherms; ++k) DrawIsotherm(ws, canvas, view, 0, 0, in.ConsumeFloatingPointInRange(-100.0f, 100.0f));
-    DrawColourScale(ws, canvas, low, high);
+    std::vector<float> isotherms(static_cast<std::size_t>(in.ConsumeIntegralInRange(0, 3)));
+    for (float& level : isotherms) level = in.ConsumeFloatingPointInRange(-100.0f, 100.0f);
+    DrawResultLayers(ws, canvas, view,
+                     {.colourMap = true, .isotherms = isotherms, .colourScale = true, .low = low, .high = high});
 }
 
 }  // namespace

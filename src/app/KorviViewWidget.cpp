@@ -16,6 +16,11 @@ namespace {
 
 QRect ToQRect(const PixelRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
+PixelPoint ClientPoint(const QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    return {p.x(), p.y()};
+}
+
 /// Lines moved per notch of the mouse wheel.
 constexpr int kWheelLines = 3;
 
@@ -240,9 +245,35 @@ void KorviViewWidget::FollowClientSize() {
     if (view_) view_->OnSize();
 }
 
-void KorviViewWidget::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    view_->ShowMouseReadout(p.x(), p.y());
+void KorviViewWidget::mouseMoveEvent(QMouseEvent* event) { view_->OnMouseMove(ClientPoint(event)); }
+
+void KorviViewWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        view_->OnLButtonDown(ClientPoint(event));
+    } else if (event->button() == Qt::RightButton) {
+        view_->OnRButtonDown(ClientPoint(event));
+    } else {
+        QAbstractScrollArea::mousePressEvent(event);
+    }
+}
+
+void KorviViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+    // The view has no use for the release of the right button.
+    if (event->button() == Qt::LeftButton) {
+        view_->OnLButtonUp(ClientPoint(event));
+    } else {
+        QAbstractScrollArea::mouseReleaseEvent(event);
+    }
+}
+
+void KorviViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        view_->OnLButtonDblClk(ClientPoint(event));
+    } else if (event->button() == Qt::RightButton) {
+        view_->OnRButtonDblClk(ClientPoint(event));
+    } else {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+    }
 }
 
 void KorviViewWidget::wheelEvent(QWheelEvent* event) {

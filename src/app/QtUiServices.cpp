@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/DialogFactory.h"
+#include "app/X11CapsLock.h"
 
 namespace korvi {
 
@@ -108,6 +109,8 @@ void QtUiServices::Sleep(int milliseconds) {
     loop.exec();
     QCoreApplication::instance()->removeEventFilter(&blocker);
 }
+
+bool QtUiServices::IsCapsLockOn() const { return X11CapsLockState().value_or(false); }
 
 long long QtUiServices::TickCount() const { return clock_.elapsed(); }
 

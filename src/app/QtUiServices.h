@@ -35,8 +35,9 @@ public:
     void SetStatusPane(int pane, std::string_view text) override;
     bool IsCtrlDown() const override;
     bool IsShiftDown() const override;
-    /// Qt does not report the Caps Lock state: it reads as off.
-    bool IsCapsLockOn() const override { return false; }
+    /// Qt does not report the Caps Lock state: it is read from the X server's keyboard
+    /// indicator, and reads as off where there is none.
+    bool IsCapsLockOn() const override;
     void Sleep(int milliseconds) override;
     long long TickCount() const override;
 

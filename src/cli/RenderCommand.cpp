@@ -17,7 +17,7 @@
 #include "platform/FileWriting.h"
 #include "qtgui/PngExport.h"
 #include "qtgui/QtTextRasterizer.h"
-#include "results/ColourMap.h"
+#include "results/ResultLayers.h"
 
 namespace korvi {
 namespace {
@@ -137,11 +137,12 @@ int RunRender(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     Canvas canvas(picture.width, picture.height);
     canvas.SetTextRasterizer(&text);
     const ViewGeometry view = PictureView(ws, picture);
-    const float low = picture.low.value_or(ws.ScaleLow);
-    const float high = picture.high.value_or(ws.ScaleHigh);
-    DrawColourMap(ws, canvas, view, low, high);
-    for (float level : picture.isotherms) DrawIsotherm(ws, canvas, view, 0, 0, level);
-    DrawColourScale(ws, canvas, low, high);
+    DrawResultLayers(ws, canvas, view,
+                     {.colourMap = true,
+                      .isotherms = picture.isotherms,
+                      .colourScale = true,
+                      .low = picture.low.value_or(ws.ScaleLow),
+                      .high = picture.high.value_or(ws.ScaleHigh)});
     std::string problem;
     const std::vector<std::uint8_t> png = EncodePng(canvas, problem);
     if (problem.empty()) problem = WriteFileReplacing(*args.Output, png);

@@ -1,5 +1,7 @@
 #include "document/CKorviDoc.h"
 
+#include <cstring>
+
 #include "document/CommandIds.h"
 #include "document/ProjectFile.h"
 #include "editing/CMaterialDlg.h"
@@ -70,6 +72,9 @@ const std::map<int, CKorviDoc::Handler>& CKorviDoc::Handlers() {
         {ID_LINEAR_TRANSMITTANCE, [](CKorviDoc& d) { d.OnLinearTransmittance(); }},
         {ID_HEAT_FLOW_SUMMARY, [](CKorviDoc& d) { d.OnHeatFlowSummary(); }},
         {ID_DEW_POINT, [](CKorviDoc& d) { d.OnDewPoint(); }},
+        {ID_PAN, [](CKorviDoc& d) { d.OnPan(); }},
+        {ID_FLIP, [](CKorviDoc& d) { d.OnFlip(); }},
+        {ID_ROTATE, [](CKorviDoc& d) { d.OnRotate(); }},
     };
     return handlers;
 }
@@ -94,7 +99,12 @@ void CKorviDoc::SwitchEditMode(EditMode mode) {
     state_.EditMode = (state_.EditMode == mode) ? EditMode::ModeNone : mode;
     if (mode == EditMode::ModeDraw && state_.EditMode == EditMode::ModeDraw) {
         CMaterialDlg dialog(state_);
-        if (ui_.RunModal(dialog) == DialogResult::Ok) dialog.ApplyToCatalogue(state_.Catalogue);
+        if (ui_.RunModal(dialog) == DialogResult::Ok) {
+            const MaterialCatalogue before = state_.Catalogue;
+            dialog.ApplyToCatalogue(state_.Catalogue);
+            // The catalogue is saved with the section: an edit of it is a change to save.
+            if (std::memcmp(&before, &state_.Catalogue, sizeof before) != 0) SetModifiedFlag();
+        }
     }
 }
 

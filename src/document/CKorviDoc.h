@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/CommandTable.h"
+#include "editing/EditContext.h"
 #include "model/ProcessState.h"
 #include "model/ViewGeometry.h"
 #include "platform/UiServices.h"
@@ -69,6 +70,10 @@ public:
     /// repaints and marks the document modified. Returns 1 on success, 0 when a step failed.
     int RunCalculation();
 
+    /// What the editing operations of a click or command work on: this document's section
+    /// and state, its modified flag, its view's repaint and its window for marking rectangles.
+    EditContext Editing();
+
 private:
     using Handler = void (*)(CKorviDoc&);
     /// The document's command handlers by command id.
@@ -81,6 +86,11 @@ private:
     void ShowViewCornerInStatusBar();
 
     void OnEndCondition();
+
+    // Transforms of the whole section.
+    void OnPan();
+    void OnFlip();
+    void OnRotate();
 
     // Display commands of the results.
     void OnColourMap();

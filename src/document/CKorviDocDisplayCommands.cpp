@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "results/CScaleBoundsDlg.h"
 #include "results/ColourMap.h"
+#include "results/ResultLayers.h"
 
 namespace korvi {
 
@@ -24,7 +25,7 @@ void CKorviDoc::OnColourScale() {
     if (!window_) return;
     if (ws.ShowColourScale) {
         Canvas& canvas = window_->BeginDraw();
-        DrawColourScale(ws, canvas, ws.ScaleLow, ws.ScaleHigh);
+        DrawResultLayers(ws, canvas, view_, ColourScaleLayer(ws));
         window_->EndDraw();
     } else {
         window_->InvalidateRect(kColourScaleArea, true);

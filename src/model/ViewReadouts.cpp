@@ -10,11 +10,6 @@ void ShowCornerReadout(const ViewGeometry& view, UiServices& ui) {
     ui.SetStatusPane(kCornerPane, Format("当前窗口左下角坐标：X=%d Y=%d", x, y));
 }
 
-void ShowMouseReadout(const ViewGeometry& view, UiServices& ui, int sx, int sy) {
-    ui.SetStatusPane(kMouseXPane, Format("X = %d", TruncToPixel(view.ClientToWorldX(sx))));
-    ui.SetStatusPane(kMouseYPane, Format("Y = %d", TruncToPixel(view.ClientToWorldY(sy))));
-}
-
 void ClearMouseReadout(UiServices& ui) {
     ui.SetStatusPane(kMouseXPane, "X = ");
     ui.SetStatusPane(kMouseYPane, "Y = ");

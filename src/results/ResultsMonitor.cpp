@@ -1,7 +1,7 @@
 #include "results/ResultsMonitor.h"
 
 #include "results/BoundaryTemp.h"
-#include "results/ColourMap.h"
+#include "results/ResultLayers.h"
 #include "results/SideHeatFlow.h"
 
 namespace korvi {
@@ -9,7 +9,7 @@ namespace korvi {
 void ResultsMonitor::ShowProgress(TempField& workspace, Canvas& canvas) {
     // The blocks were checked before the iteration began, so this cannot fail here.
     MakeBoundaryTemp(workspace, ui_);
-    DrawColourMap(workspace, canvas, view_, workspace.ScaleLow, workspace.ScaleHigh);
+    DrawResultLayers(workspace, canvas, view_, ProgressLayers(workspace));
 }
 
 int ResultsMonitor::Evaluate(TempField& workspace) {

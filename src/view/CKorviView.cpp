@@ -2,6 +2,7 @@
 
 #include "model/ViewReadouts.h"
 #include "platform/Format.h"
+#include "view/MouseReadoutTool.h"
 
 namespace korvi {
 namespace {
@@ -23,6 +24,7 @@ CKorviView::CKorviView(ViewGeometry& geometry, CKorviDoc& document, UiServices& 
     geometry_.GeometryDirty = 1;
     geometry_.ViewTop = TotalHeight;
     document_.SetUpdateAllViews([this] { OnUpdate(); });
+    tools_.Set(MouseMode::Readout, std::make_unique<MouseReadoutTool>(geometry_, ui_));
 }
 
 CKorviView::~CKorviView() { document_.SetUpdateAllViews({}); }
@@ -91,7 +93,5 @@ void CKorviView::OnBeginPrinting(const Canvas& dc) {
 void CKorviView::OnEndPrinting() { Printing = 0; }
 
 void CKorviView::ShowCornerReadout() { korvi::ShowCornerReadout(geometry_, ui_); }
-
-void CKorviView::ShowMouseReadout(int sx, int sy) { korvi::ShowMouseReadout(geometry_, ui_, sx, sy); }
 
 }  // namespace korvi

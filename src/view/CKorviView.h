@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <span>
+
 #include "document/CKorviDoc.h"
 #include "document/CommandTable.h"
 #include "model/ViewGeometry.h"
@@ -7,15 +10,19 @@
 #include "platform/PixelRect.h"
 #include "platform/UiServices.h"
 #include "platform/Window.h"
+#include "view/MouseMode.h"
 #include "view/PixelGeometry.h"
 #include "view/ScrollViewHost.h"
+#include "view/ViewTool.h"
+#include "view/ViewTools.h"
 
 namespace korvi {
 
 /// The view of the section: what the window shows of the 5000 × 5000 mm world (it writes the
 /// program's view geometry), scrolling and zoom, the repaint, printing and the status-bar
-/// read-outs. It holds no widgets: the desktop program forwards its window's events here and
-/// gives it a window, a scroll host and the user-interface services to act through.
+/// read-outs, and the dispatch of mouse messages to the tool of each mode. It holds no widgets:
+/// the desktop program forwards its window's events here and gives it a window, a scroll host
+/// and the user-interface services to act through.
 class CKorviView {
 public:
     /// All five outlive the view. The view registers itself to repaint when the document
@@ -92,8 +99,22 @@ public:
 
     /// Status pane 1: the world position of the window's lower-left corner.
     void ShowCornerReadout();
-    /// Status panes 2 and 3: the world position of the client pixel under the mouse.
-    void ShowMouseReadout(int sx, int sy);
+
+    /// Mouse messages at client pixel p. Each goes to the tool of the first mouse mode that is
+    /// on, in the message's own order of conditions (edit modes before display modes); with
+    /// no tool for that mode nothing happens. A move goes to the read-out first, then to the
+    /// rubber band of the draw mode while one is dragged, otherwise to the point temperature.
+    /// Before each message the tools of modes gone off are deactivated and those of modes
+    /// come on activated.
+    void OnMouseMove(PixelPoint p);
+    void OnLButtonDown(PixelPoint p);
+    void OnLButtonUp(PixelPoint p);
+    void OnLButtonDblClk(PixelPoint p);
+    void OnRButtonDown(PixelPoint p);
+    void OnRButtonDblClk(PixelPoint p);
+
+    /// Installs the tool of a mouse mode in place of the one before it.
+    void SetTool(MouseMode mode, std::unique_ptr<ViewTool> tool);
 
 private:
     /// Sets TotalWidth and TotalHeight for the current scale and hands the sizes to the host.
@@ -113,13 +134,22 @@ private:
 
     void DrawScreen(Canvas& dc);
     void DrawPage(Canvas& dc);
-    void DrawIsotherms(Canvas& dc);
+
+    /// Whether a mouse mode is on: its edit mode is the document's, or its display flag is set.
+    bool IsOn(MouseMode mode) const;
+    /// Brings the tools' activity in line with the modes that are on.
+    void FollowModes();
+    /// Hands p to handler of the tool of the first mode of order that is on, if it has one.
+    void Dispatch(std::span<const MouseMode> order, void (ViewTool::*handler)(PixelPoint), PixelPoint p);
+    /// Hands p to handler of the tool of mode, if it has one.
+    void Send(MouseMode mode, void (ViewTool::*handler)(PixelPoint), PixelPoint p);
 
     ViewGeometry& geometry_;
     CKorviDoc& document_;
     UiServices& ui_;
     Window& window_;
     ScrollViewHost& host_;
+    ViewTools tools_;
 };
 
 }  // namespace korvi

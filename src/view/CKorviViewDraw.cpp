@@ -1,11 +1,7 @@
 // The repaint of CKorviView: what the window or the printed page shows, in drawing order.
 
-#include <algorithm>
-
 #include "model/RectDrawing.h"
-#include "results/BoundaryCurves.h"
-#include "results/ColourMap.h"
-#include "solver/Capacities.h"
+#include "results/ResultLayers.h"
 #include "view/CKorviView.h"
 
 namespace korvi {
@@ -28,34 +24,25 @@ void CKorviView::OnDraw(Canvas& dc) {
 }
 
 void CKorviView::DrawScreen(Canvas& dc) {
+    // The map stands in for the hatched section. It is set pixel by pixel and takes a while
+    // at small scales.
     const TempField& w = document_.Workspace();
-    if (w.ShowColourMap == 1) {
-        // The map is set pixel by pixel and takes a while at small scales.
+    const ResultLayers layers = ScreenLayers(w);
+    if (layers.colourMap) {
         ui_.SetCursor(CursorShape::Wait);
-        DrawColourMap(w, dc, geometry_, w.ScaleLow, w.ScaleHigh);
-        ui_.SetCursor(Dragging == 1 ? CursorShape::Cross : CursorShape::Arrow);
     } else {
         DrawAllRectangles(w.Rects, dc, geometry_, document_.State().MaterialColours, w.ShowMesh);
     }
-    if (w.ShowIsotherms == 1) DrawIsotherms(dc);
-    if (w.ShowColourScale == 1) DrawColourScale(w, dc, w.ScaleLow, w.ScaleHigh);
+    DrawResultLayers(w, dc, geometry_, layers);
+    if (layers.colourMap) ui_.SetCursor(Dragging == 1 ? CursorShape::Cross : CursorShape::Arrow);
 }
 
 void CKorviView::DrawPage(Canvas& dc) {
     // Paper shows the hatched section, never the colour map or its scale.
     const TempField& w = document_.Workspace();
     DrawAllRectangles(w.Rects, dc, geometry_, document_.State().MaterialColours, w.ShowMesh);
-    if (w.ShowIsotherms == 1) DrawIsotherms(dc);
-    if (w.ShowBoundaryTempCurve == 1) DrawAllBoundaryTempCurves(w, dc, geometry_);
-    if (w.ShowHeatFlowCurve == 1) DrawAllHeatFlowCurves(w, dc, geometry_);
-}
-
-void CKorviView::DrawIsotherms(Canvas& dc) {
-    const TempField& w = document_.Workspace();
-    const int count = std::clamp(w.IsothermCount, 0, kMaxIsotherms);
-    for (int k = 0; k < count; ++k) {
-        DrawIsotherm(w, dc, geometry_, 0, 0, w.IsothermLevels[static_cast<std::size_t>(k)]);
-    }
+    // The isotherms and the curves of all sides (the curves step of DrawResultLayers).
+    DrawResultLayers(w, dc, geometry_, PageLayers(w));
 }
 
 }  // namespace korvi

@@ -4,13 +4,48 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "AppTestSupport.h"
 #include "document/CommandIds.h"
 #include "view/ViewCommandIds.h"
 #include <QLabel>
 #include "platform/Canvas.h"
+#include "view/ViewTool.h"
 
 using namespace korvi;
+
+namespace {
+
+/// A view tool that writes each click it gets into a shared log as "name.Call@x,y".
+class ClickLog : public ViewTool {
+public:
+    ClickLog(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+    void Press(PixelPoint p) override { Record("Press", p); }
+    void Release(PixelPoint p) override { Record("Release", p); }
+    void DoubleClick(PixelPoint p) override { Record("DoubleClick", p); }
+    void RightPress(PixelPoint p) override { Record("RightPress", p); }
+    void RightDoubleClick(PixelPoint p) override { Record("RightDoubleClick", p); }
+
+private:
+    void Record(const char* call, PixelPoint p) {
+        log_.push_back(name_ + "." + call + "@" + std::to_string(p.x) + "," + std::to_string(p.y));
+    }
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+/// What the window system sends for a double click: press, release, double click, release.
+void DoubleClick(QWidget* widget, Qt::MouseButton button, QPoint p) {
+    QTest::mousePress(widget, button, {}, p);
+    QTest::mouseRelease(widget, button, {}, p);
+    QTest::mouseDClick(widget, button, {}, p);
+    QTest::mouseRelease(widget, button, {}, p);
+}
+
+}  // namespace
 
 class ViewWidgetTest : public QObject {
     Q_OBJECT
@@ -126,6 +161,30 @@ private slots:
         bar->setSliderDown(false);
         QCOMPARE(rig.geometry.ViewLeft, 300);
         QCOMPARE(w.View().ScrollX, 300);
+    }
+
+    void clicksReachTheViewsToolsAndADoubleClickIsNoSecondPress() {
+        test::FrameRig rig;
+        KorviViewWidget& w = rig.frame->ViewWidget();
+        test::SetClientSize(w, QSize(400, 300));
+        std::vector<std::string> log;
+        w.View().SetTool(MouseMode::Draw, std::make_unique<ClickLog>(log, "draw"));
+        w.View().SetTool(MouseMode::HeatFlowCurve, std::make_unique<ClickLog>(log, "flow"));
+        w.View().SetTool(MouseMode::ChangeMaterial, std::make_unique<ClickLog>(log, "material"));
+        rig.document.Workspace().ShowHeatFlowCurve = 1;
+        rig.document.Workspace().ChangeMaterialMode = 1;
+
+        DoubleClick(w.viewport(), Qt::LeftButton, QPoint(30, 40));
+        QCOMPARE(log, (std::vector<std::string>{"flow.Press@30,40", "flow.DoubleClick@30,40"}));
+
+        log.clear();
+        DoubleClick(w.viewport(), Qt::RightButton, QPoint(50, 60));
+        QCOMPARE(log, (std::vector<std::string>{"flow.RightPress@50,60", "material.RightDoubleClick@50,60"}));
+
+        log.clear();
+        rig.document.State().EditMode = EditMode::ModeDraw;
+        QTest::mouseClick(w.viewport(), Qt::LeftButton, {}, QPoint(70, 80));
+        QCOMPARE(log, (std::vector<std::string>{"draw.Press@70,80", "draw.Release@70,80"}));
     }
 
     void zoomingOutToTenLeavesTheWorldAgainstTheRightEdge() {

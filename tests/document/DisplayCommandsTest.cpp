@@ -55,6 +55,14 @@ TEST_F(DisplayCommandsTest, ColourMapOffRepaintsTheWholeViewAndHidesTheScale) {
     EXPECT_EQ(window.Invalidations()[0].area, window.ClientRect());
 }
 
+TEST_F(DisplayCommandsTest, ColourScaleOnDrawsTheScaleAloneAtOnce) {
+    ASSERT_TRUE(doc->OnCommand(ID_COLOUR_SCALE));
+    Canvas expected(200, 450);
+    DrawColourScale(doc->Workspace(), expected, doc->Workspace().ScaleLow, doc->Workspace().ScaleHigh);
+    EXPECT_EQ(window.Surface().Pixels(), expected.Pixels());
+    EXPECT_TRUE(window.Invalidations().empty());
+}
+
 TEST_F(DisplayCommandsTest, ColourScaleOffRepaintsOnlyItsRegion) {
     doc->OnCommand(ID_COLOUR_SCALE);
     EXPECT_EQ(window.Surface().Pixel(20, 410), Palette(0));

@@ -97,7 +97,7 @@ TEST_F(EditModeTest, ConfirmingTheMaterialDialogTakesTheMaterialAndTheCatalogueE
     EXPECT_EQ(FieldToUtf8(c.Names[6], kCatalogueNameBytes), "岩棉板");
     EXPECT_EQ(c.Conductivity[6], 0.045f);
     EXPECT_EQ(c.Density[6], 120.0f);
-    EXPECT_FALSE(doc->IsModified());  // editing the catalogue does not modify the document
+    EXPECT_TRUE(doc->IsModified());  // the catalogue is saved with the section
 }
 
 TEST_F(EditModeTest, ChangeMaterialModeOnlyInvertsItsFlag) {
@@ -117,9 +117,9 @@ TEST_F(EditModeTest, ModeCommandsStayEnabledWhenEverySlotIsDeleted) {
     }
 }
 
-TEST_F(EditModeTest, CommandsWithoutAHandlerAreNotTakenButStillHaveTheirRules) {
-    EXPECT_FALSE(doc->HasHandler(ID_PAN));
-    EXPECT_FALSE(doc->OnCommand(ID_PAN));
+TEST_F(EditModeTest, CommandsWithoutAHandlerAreNotTaken) {
+    EXPECT_FALSE(doc->HasHandler(12345));
+    EXPECT_FALSE(doc->OnCommand(12345));
     EXPECT_TRUE(doc->HasHandler(ID_DRAW_RECT));
     EXPECT_FALSE(doc->UpdateCommand(12345).enabled);
 }

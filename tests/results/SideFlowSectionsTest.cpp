@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <memory>
@@ -10,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "editing/InternalBoundaries.h"
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
+#include "solver/FinestCellCheck.h"
 #include "solver/RecordPlace.h"
+#include "support/GeneratedSections.h"
 #include "support/SectionBuilder.h"
 #include "support/SideFlowBalance.h"
 
@@ -49,6 +53,48 @@ INSTANTIATE_TEST_SUITE_P(Sections, SolvedSection, ::testing::ValuesIn(ShippedAnd
                              for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
+
+const GeneratedSectionOptions kGenerated = GeneratedSectionOptionsFromEnvironment(1, 40);
+
+/// A generated section with every outer side turned into air: a first-kind side becomes air at
+/// its temperature (α 10), a second-kind side an adiabatic one, and a side that touches another
+/// rectangle anywhere an internal one. Only third-kind sides then exchange heat, so what enters
+/// through them must leave through them.
+class AirsOnlyGeneratedSection : public ::testing::TestWithParam<int> {};
+
+TEST_P(AirsOnlyGeneratedSection, BalancesItsSideHeatFlows) {
+    const std::uint32_t seed = kGenerated.Seed + static_cast<std::uint32_t>(GetParam());
+    auto ws = NewWorkspace();
+    const GeneratedSection section = GenerateSection(*ws, seed, kFinestCell);
+    SCOPED_TRACE(section.Summary() + " (rerun alone: KORVI_SECTION_SEED=" + std::to_string(seed) +
+                 " KORVI_SECTION_COUNT=1)");
+    float lowest = 1e30f, highest = -1e30f;
+    for (int k = 0; k < TableRecords(ws->Rects); ++k) {
+        RectItem& r = ws->Rects.Item(k);
+        for (int s = 0; s < 4; ++s) {
+            if (r.Kind[s] == FirstKind) {
+                r.Kind[s] = ThirdKind;
+                r.Alpha[s] = 10;
+            } else if (r.Kind[s] == SecondKind) {
+                r.Flux[s] = 0;
+            }
+            if (r.Kind[s] == ThirdKind) {
+                lowest = std::min(lowest, r.Temp[s]);
+                highest = std::max(highest, r.Temp[s]);
+            }
+        }
+    }
+    SetInternalBoundaries(ws->Rects);
+    if (!(highest > lowest)) GTEST_SKIP() << "one air temperature: no heat flows";
+    ws->MaxRepeat = 100000;
+    // A side that meets a neighbour only within the checks' probing distance, not exactly, is
+    // refused as air; such a section says nothing about the balance.
+    if (const std::string refused = SolveWithResults(*ws); !refused.empty()) GTEST_SKIP() << refused;
+    EXPECT_TRUE(SideFlowsBalance(*ws));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, AirsOnlyGeneratedSection, ::testing::Range(0, kGenerated.Count),
+                         [](const auto& info) { return "seed" + std::to_string(kGenerated.Seed + static_cast<std::uint32_t>(info.param)); });
 
 /// The side that side s of a rectangle becomes when the section is mirrored about x = y.
 constexpr int kMirrorSide[4] = {Bottom, Left, Top, Right};

@@ -16,7 +16,9 @@ std::string SolveWithResults(TempField& ws) {
     ResultsMonitor monitor(view, ui);
     Canvas canvas(640, 480);
     if (Calculate(ws, canvas, ui, monitor)) return {};
-    return ui.Messages().empty() ? std::string("the calculation failed") : ui.Messages().back();
+    std::string messages;
+    for (const std::string& m : ui.Messages()) messages += (messages.empty() ? "" : " / ") + m;
+    return messages.empty() ? std::string("the calculation failed") : messages;
 }
 
 ::testing::AssertionResult SideFlowsBalance(const TempField& ws, double relative) {

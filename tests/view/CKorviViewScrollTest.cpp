@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CKorviViewScroll, WritesTheCornerAndClearsTheMouseReadout) {
     auto rig = std::make_unique<ViewRig>(800, 600);
     rig->Repaint();
-    rig->view.ShowMouseReadout(10, 10);
+    rig->view.OnMouseMove({10, 10});
     rig->view.OnVScroll(ScrollCode::Top, 0);
     EXPECT_EQ(rig->ui.StatusPane(1), "当前窗口左下角坐标：X=0 Y=4400");
     EXPECT_EQ(rig->ui.StatusPane(2), "X = ");

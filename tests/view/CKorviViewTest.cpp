@@ -57,7 +57,7 @@ TEST_F(CKorviViewTest, FirstRepaintShowsTheWorldsLowerLeftCorner) {
     EXPECT_EQ(rig->host.positions, (std::vector<PixelPoint>{{0, 4400}}));
     EXPECT_EQ(rig->ui.StatusPane(1), "当前窗口左下角坐标：X=0 Y=0");
 
-    v.ShowMouseReadout(0, 0);
+    v.OnMouseMove({0, 0});
     EXPECT_EQ(rig->ui.StatusPane(2), "X = 0");
     EXPECT_EQ(rig->ui.StatusPane(3), "Y = 600");
 }
@@ -149,7 +149,7 @@ TEST_F(CKorviViewTest, MouseReadoutConvertsWithScaleAndOrigin) {
     g.Scale = 2.0f;
     g.ViewLeft = 10;
     g.ViewTop = 300;
-    v.ShowMouseReadout(40, 250);
+    v.OnMouseMove({40, 250});
     EXPECT_EQ(rig->ui.StatusPane(2), "X = 100");
     EXPECT_EQ(rig->ui.StatusPane(3), "Y = 100");
 }

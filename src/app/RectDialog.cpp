@@ -1,0 +1,373 @@
+#include "app/RectDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "app/MaterialIcon.h"
+#include "model/GbkText.h"
+
+namespace korvi {
+namespace {
+
+QString Qs(const char* utf8) { return QString::fromUtf8(utf8); }
+
+/// Lets only digits be typed into an edit; text set by the program, and editing keys, pass.
+class DigitsOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isDigit()) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QLineEdit* NewEdit(QWidget* parent, int id, int width = 70) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::number(id));
+    edit->setFixedWidth(width);
+    return edit;
+}
+
+QLineEdit* ReadOnlyEdit(QWidget* parent, int id) {
+    QLineEdit* edit = NewEdit(parent, id);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QComboBox* NewCombo(QWidget* parent, int id, const auto& items) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::number(id));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* item : items) combo->addItem(Qs(item));
+    combo->lineEdit()->setMaxLength(CRectDlg::kMaxComboChars);
+    combo->setMinimumWidth(110);
+    return combo;
+}
+
+QToolButton* SmallButton(QWidget* parent, int id, const char* text) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::number(id));
+    button->setText(Qs(text));
+    return button;
+}
+
+/// The float in an edit, when it holds a finite number.
+bool ReadFloat(const QLineEdit* edit, float& value) {
+    bool ok = false;
+    const float v = QLocale::c().toFloat(edit->text().trimmed(), &ok);
+    if (!ok || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+bool ReadInt(const QLineEdit* edit, int& value) {
+    bool ok = false;
+    const int v = QLocale::c().toInt(edit->text().trimmed(), &ok);
+    if (!ok) return false;
+    value = v;
+    return true;
+}
+
+/// Shows a computed value without letting the edit's change notification recalculate again.
+void ShowFloat(QLineEdit* edit, float value) {
+    const QSignalBlocker block(edit);
+    edit->setText(QString::number(static_cast<double>(value), 'g', 6));
+}
+
+}  // namespace
+
+RectDialog::RectDialog(CRectDlg& model, UiServices& ui, QWidget* parent)
+    : ModelDialog(model, ui, parent), model_(model) {
+    setWindowTitle(Qs(CRectDlg::kCaption));
+    FieldBindings& b = Bindings();
+
+    // Number and mesh.
+    auto* mesh = new QGridLayout;
+    QLineEdit* no = ReadOnlyEdit(this, CRectDlg::kNoId);
+    nx_ = NewEdit(this, CRectDlg::kNXId, 50);
+    ny_ = NewEdit(this, CRectDlg::kNYId, 50);
+    dx_ = ReadOnlyEdit(this, CRectDlg::kDxId);
+    dy_ = ReadOnlyEdit(this, CRectDlg::kDyId);
+    mesh->addWidget(new QLabel(Qs("No.")), 0, 0);
+    mesh->addWidget(no, 0, 1);
+    const auto addCount = [this, mesh](int row, const char* label, QLineEdit* edit, int spinId, QLineEdit* cell,
+                                       const char* cellLabel) {
+        auto* up = SmallButton(this, spinId, "▲");
+        auto* down = SmallButton(this, spinId + 1000, "▼");
+        // The up-down control steps the count inside 1..1000.
+        const auto step = [edit](int by) {
+            int n = 1;
+            ReadInt(edit, n);
+            edit->setText(QString::number(std::clamp(n + by, CRectDlg::kMinCells, CRectDlg::kMaxCells)));
+        };
+        connect(up, &QToolButton::clicked, this, [step] { step(1); });
+        connect(down, &QToolButton::clicked, this, [step] { step(-1); });
+        mesh->addWidget(new QLabel(Qs(label)), row, 2);
+        mesh->addWidget(edit, row, 3);
+        mesh->addWidget(up, row, 4);
+        mesh->addWidget(down, row, 5);
+        mesh->addWidget(new QLabel(Qs(cellLabel)), row, 6);
+        mesh->addWidget(cell, row, 7);
+    };
+    addCount(0, "NX", nx_, CRectDlg::kNXSpinId, dx_, "dx");
+    addCount(1, "NY", ny_, CRectDlg::kNYSpinId, dy_, "dy");
+    b.Int(no, model.m_No);
+    b.Int(nx_, model.m_NX);
+    b.Int(ny_, model.m_NY);
+    b.Float(dx_, model.m_dx);
+    b.Float(dy_, model.m_dy);
+
+    // Material.
+    auto* material = new QGridLayout;
+    name_ = NewEdit(this, CRectDlg::kNameId, 160);
+    conductivity_ = NewEdit(this, CRectDlg::kConductivityId);
+    density_ = NewEdit(this, CRectDlg::kDensityId);
+    QLineEdit* specificHeat = NewEdit(this, CRectDlg::kSpecificHeatId);
+    const std::pair<const char*, const char*> materialLabels[] = {
+        {"材料名称：", nullptr}, {"导热系数：", "W/(m*K)"}, {"容        重：", "kg/(m*m*m)"}, {"比        热：", "kJ/(kg*K)"}};
+    QLineEdit* materialEdits[] = {name_, conductivity_, density_, specificHeat};
+    for (int row = 0; row < 4; ++row) {
+        material->addWidget(new QLabel(Qs(materialLabels[row].first)), row, 0);
+        material->addWidget(materialEdits[row], row, 1);
+        if (materialLabels[row].second) material->addWidget(new QLabel(Qs(materialLabels[row].second)), row, 2);
+    }
+    b.Text(name_, model.m_Name);
+    b.Float(conductivity_, model.m_Conductivity);
+    b.Float(density_, model.m_Density);
+    b.Float(specificHeat, model.m_SpecificHeat);
+    materials_ = new QListWidget(this);
+    materials_->setObjectName(QString::number(CRectDlg::kMaterialListId));
+    materials_->setIconSize(QSize(16, 16));
+    materials_->setMaximumHeight(140);
+    for (int k = 0; k < kLastMaterial; ++k) {
+        materials_->addItem(new QListWidgetItem(MaterialIcon(k + 1, DefaultMaterialColours()),
+                                                QString::fromStdString(model.CatalogueName(k))));
+    }
+    materials_->setCurrentRow(model.m_MaterialItem);
+    material->addWidget(materials_, 0, 3, 4, 1);
+
+    // Coordinates with their step buttons, placed as the rectangle's sides.
+    auto* coordinates = new QGridLayout;
+    x1_ = NewEdit(this, CRectDlg::kX1Id);
+    x2_ = NewEdit(this, CRectDlg::kX2Id);
+    y2_ = NewEdit(this, CRectDlg::kY2Id);
+    y1_ = NewEdit(this, CRectDlg::kY1Id);
+    width_ = NewEdit(this, CRectDlg::kWidthId);
+    height_ = NewEdit(this, CRectDlg::kHeightId);
+    auto* digits = new DigitsOnly(this);
+    for (QLineEdit* e : {x1_, x2_, y2_, y1_}) e->installEventFilter(digits);
+    struct Place {
+        CRectDlg::Edge edge;
+        const char* label;
+        QLineEdit* edit;
+        int row, column;
+    };
+    const Place places[] = {{CRectDlg::Edge::Y2, "上", y2_, 0, 2},
+                            {CRectDlg::Edge::X1, "左", x1_, 1, 0},
+                            {CRectDlg::Edge::X2, "右", x2_, 1, 4},
+                            {CRectDlg::Edge::Y1, "下", y1_, 2, 2}};
+    for (const Place& p : places) {
+        const auto& buttons = *std::find_if(CRectDlg::kStepButtons.begin(), CRectDlg::kStepButtons.end(),
+                                            [&p](const CRectDlg::StepButtons& s) { return s.edge == p.edge; });
+        auto* cell = new QHBoxLayout;
+        cell->addWidget(new QLabel(Qs(p.label)));
+        cell->addWidget(p.edit);
+        QToolButton* plus = SmallButton(this, buttons.plusId, "+");
+        QToolButton* minus = SmallButton(this, buttons.minusId, "-");
+        cell->addWidget(plus);
+        cell->addWidget(minus);
+        const CRectDlg::Edge edge = p.edge;
+        connect(plus, &QToolButton::clicked, this, [this, edge] { Step(edge, 1); });
+        connect(minus, &QToolButton::clicked, this, [this, edge] { Step(edge, -1); });
+        coordinates->addLayout(cell, p.row, p.column, 1, 2);
+    }
+    auto* size = new QHBoxLayout;
+    size->addWidget(new QLabel(Qs("宽")));
+    size->addWidget(width_);
+    size->addWidget(new QLabel(Qs("高")));
+    size->addWidget(height_);
+    coordinates->addLayout(size, 1, 2, 1, 2);
+    b.Float(x1_, model.m_X1);
+    b.Float(x2_, model.m_X2);
+    b.Float(y2_, model.m_Y2);
+    b.Float(y1_, model.m_Y1);
+    b.Float(width_, model.m_Width);
+    b.Float(height_, model.m_Height);
+
+    // Boundary conditions, one row per side, and the check boxes of the linear transmittance.
+    auto* sides = new QGridLayout;
+    sides->addWidget(new QLabel(Qs("边界条件：")), 0, 1);
+    sides->addWidget(new QLabel(Qs("放热系数：\nW/(m*m*K)")), 0, 2);
+    sides->addWidget(new QLabel(Qs("温度：\nC")), 0, 3);
+    sides->addWidget(new QLabel(Qs("热流：\nW/m*m")), 0, 4);
+    auto* bridge = new QGroupBox(Qs("热桥线传热系数"), this);
+    auto* checks = new QGridLayout(bridge);
+    checks->addWidget(new QLabel(Qs("热流")), 0, 0);
+    checks->addWidget(new QLabel(Qs("长度")), 0, 1);
+    const char* rowNames[] = {"左", "右", "上", "下"};
+    for (int row = 0; row < 4; ++row) {
+        const auto s = static_cast<std::size_t>(CRectDlg::kRowSides[static_cast<std::size_t>(row)]);
+        QComboBox* kind = NewCombo(this, CRectDlg::kKindIds[s], CRectDlg::kKindItems);
+        QComboBox* alpha = NewCombo(this, CRectDlg::kAlphaIds[s], CRectDlg::kAlphaItems);
+        alpha->setMinimumWidth(70);
+        QLineEdit* temp = NewEdit(this, CRectDlg::kTempIds[s]);
+        QLineEdit* flux = NewEdit(this, CRectDlg::kFluxIds[s]);
+        auto* heatFlow = new QCheckBox(bridge);
+        heatFlow->setObjectName(QString::number(CRectDlg::kHeatFlowIds[s]));
+        auto* length = new QCheckBox(bridge);
+        length->setObjectName(QString::number(CRectDlg::kLengthIds[s]));
+        sides->addWidget(new QLabel(Qs(rowNames[row])), row + 1, 0);
+        sides->addWidget(kind, row + 1, 1);
+        sides->addWidget(alpha, row + 1, 2);
+        sides->addWidget(temp, row + 1, 3);
+        sides->addWidget(flux, row + 1, 4);
+        checks->addWidget(heatFlow, row + 1, 0);
+        checks->addWidget(length, row + 1, 1);
+        b.Text(kind->lineEdit(), model.m_KindText[s]);
+        b.Text(alpha->lineEdit(), model.m_AlphaText[s]);
+        b.Float(temp, model.m_Temp[s]);
+        b.Float(flux, model.m_Flux[s]);
+        b.Check(heatFlow, model.m_HeatFlow[s]);
+        b.Check(length, model.m_Length[s]);
+    }
+    sides->addWidget(bridge, 0, 5, 5, 1);
+    auto* resistance = new QCheckBox(Qs("计算热阻"), this);
+    resistance->setObjectName(QString::number(CRectDlg::kResistanceId));
+    b.Check(resistance, model.m_Resistance);
+
+    // Buttons: modify, leave unchanged, delete.
+    QDialogButtonBox* buttons = MakeButtons("修        改", "保持原样");
+    QPushButton* remove = buttons->addButton(Qs("删       除"), QDialogButtonBox::DestructiveRole);
+    remove->setObjectName(QString::number(CRectDlg::kDeleteId));
+    connect(remove, &QPushButton::clicked, this, [this] { Delete(); });
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(mesh);
+    top->addStretch();
+    top->addLayout(material);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(coordinates);
+    layout->addLayout(sides);
+    layout->addWidget(resistance);
+    layout->addWidget(buttons);
+
+    connect(x1_, &QLineEdit::textChanged, this, [this] { RecalculateX(); });
+    connect(x2_, &QLineEdit::textChanged, this, [this] { RecalculateX(); });
+    connect(y1_, &QLineEdit::textChanged, this, [this] { RecalculateY(); });
+    connect(y2_, &QLineEdit::textChanged, this, [this] { RecalculateY(); });
+    connect(width_, &QLineEdit::textChanged, this, [this] { RecalculateWidth(); });
+    connect(height_, &QLineEdit::textChanged, this, [this] { RecalculateHeight(); });
+    connect(nx_, &QLineEdit::textChanged, this, [this] { RecalculateNX(); });
+    connect(ny_, &QLineEdit::textChanged, this, [this] { RecalculateNY(); });
+    connect(materials_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChooseMaterial(materials_->row(item)); });
+}
+
+void RectDialog::showEvent(QShowEvent* event) {
+    model_.OnInitDialog();
+    ModelDialog::showEvent(event);
+}
+
+void RectDialog::RecalculateX() {
+    if (!ReadFloat(x1_, model_.m_X1) || !ReadFloat(x2_, model_.m_X2) || !ReadInt(nx_, model_.m_NX)) return;
+    model_.OnChangeX();
+    ShowFloat(width_, model_.m_Width);
+    ShowFloat(dx_, model_.m_dx);
+}
+
+void RectDialog::RecalculateY() {
+    if (!ReadFloat(y1_, model_.m_Y1) || !ReadFloat(y2_, model_.m_Y2) || !ReadInt(ny_, model_.m_NY)) return;
+    model_.OnChangeY();
+    ShowFloat(height_, model_.m_Height);
+    ShowFloat(dy_, model_.m_dy);
+}
+
+void RectDialog::RecalculateWidth() {
+    if (!ReadFloat(x1_, model_.m_X1) || !ReadFloat(width_, model_.m_Width) || !ReadInt(nx_, model_.m_NX)) return;
+    model_.OnChangeWidth();
+    ShowFloat(x2_, model_.m_X2);
+    ShowFloat(dx_, model_.m_dx);
+}
+
+void RectDialog::RecalculateHeight() {
+    if (!ReadFloat(y1_, model_.m_Y1) || !ReadFloat(height_, model_.m_Height) || !ReadInt(ny_, model_.m_NY)) return;
+    model_.OnChangeHeight();
+    ShowFloat(y2_, model_.m_Y2);
+    ShowFloat(dy_, model_.m_dy);
+}
+
+void RectDialog::RecalculateNX() {
+    if (!ReadFloat(width_, model_.m_Width) || !ReadInt(nx_, model_.m_NX)) return;
+    model_.OnChangeNX();
+    ShowFloat(dx_, model_.m_dx);
+}
+
+void RectDialog::RecalculateNY() {
+    if (!ReadFloat(height_, model_.m_Height) || !ReadInt(ny_, model_.m_NY)) return;
+    model_.OnChangeNY();
+    ShowFloat(dy_, model_.m_dy);
+}
+
+void RectDialog::Step(CRectDlg::Edge edge, int direction) {
+    const bool across = edge == CRectDlg::Edge::X1 || edge == CRectDlg::Edge::X2;
+    if (across) {
+        if (!ReadFloat(x1_, model_.m_X1) || !ReadFloat(x2_, model_.m_X2) || !ReadInt(nx_, model_.m_NX)) return;
+    } else if (!ReadFloat(y1_, model_.m_Y1) || !ReadFloat(y2_, model_.m_Y2) || !ReadInt(ny_, model_.m_NY)) {
+        return;
+    }
+    model_.OnStep(edge, direction);
+    if (across) {
+        ShowX();
+    } else {
+        ShowY();
+    }
+}
+
+void RectDialog::ShowX() {
+    ShowFloat(x1_, model_.m_X1);
+    ShowFloat(x2_, model_.m_X2);
+    ShowFloat(width_, model_.m_Width);
+    ShowFloat(dx_, model_.m_dx);
+}
+
+void RectDialog::ShowY() {
+    ShowFloat(y1_, model_.m_Y1);
+    ShowFloat(y2_, model_.m_Y2);
+    ShowFloat(height_, model_.m_Height);
+    ShowFloat(dy_, model_.m_dy);
+}
+
+void RectDialog::ChooseMaterial(int row) {
+    model_.OnChooseMaterial(row);
+    name_->setText(QString::fromStdString(model_.m_Name));
+    ShowFloat(conductivity_, model_.m_Conductivity);
+    ShowFloat(density_, model_.m_Density);
+}
+
+void RectDialog::Delete() {
+    model_.OnDelete();
+    QDialog::accept();
+}
+
+}  // namespace korvi

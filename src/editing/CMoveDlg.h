@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/Rect.h"
+#include "platform/DialogModel.h"
+
+namespace korvi {
+
+/// The move dialog of one rectangle: its shift in x and y, mm, starting at the last shift
+/// confirmed. OK keeps the shift as the last one.
+class CMoveDlg : public DialogModel {
+public:
+    static constexpr int kDialogId = 169;
+    static constexpr const char* kCaption = "矩形平移";
+    static constexpr int kXId = 1056, kYId = 1057;
+
+    CMoveDlg(Rect& table, int slot) : m_X(table.LastMoveX), m_Y(table.LastMoveY), table_(table), slot_(slot) {}
+
+    float m_X;  // "X方向移动", mm
+    float m_Y;  // "Y方向移动", mm
+
+    int DialogId() const override { return kDialogId; }
+    /// Refuses a shift that is not finite or would take a coordinate beyond the allowed range.
+    std::string Validate() const override;
+    void OnOK() override;
+
+private:
+    Rect& table_;
+    int slot_;
+};
+
+}  // namespace korvi
