@@ -37,6 +37,7 @@
 #include "document/ProjectFile.h"
 #include "platform/headless/ScriptedUiServices.h"
 #include "results/ResultsMonitor.h"
+#include "solver/CanvasMonitor.h"
 #include "solver/Calculate.h"
 
 namespace korvi {
@@ -94,11 +95,12 @@ bool Calculate(benchmark::State& state, const std::string& path, bool direct, in
     Canvas canvas(1024, 768);
     ViewGeometry view;  // the progress is drawn at the section's saved scale, as the document shows it
     view.ChangeScale(ws->SavedScale);
-    ResultsMonitor monitor(view, ui);
+    CanvasMonitor shown(canvas, ui);
+    ResultsMonitor monitor(view, ui, &canvas, shown);
     const auto start = std::chrono::steady_clock::now();
-    const int result = korvi::Calculate(*ws, canvas, ui, monitor);
+    const CalculationReport report = korvi::Calculate(*ws, monitor);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (result != 1) {
+    if (!report.Computed()) {
         state.SkipWithError(ui.Messages().empty() ? "calculation failed" : ui.Messages().front().c_str());
         return false;
     }

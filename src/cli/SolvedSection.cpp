@@ -25,9 +25,9 @@ std::string SolveInMemory(TempField& workspace) {
     ConsoleUiServices ui;
     CKorviDoc doc(view, ui);
     doc.Workspace() = workspace;
-    const int result = doc.RunCalculation();
+    const bool solved = doc.RunCalculation().Computed();
     workspace = doc.Workspace();
-    if (result == 1) return {};
+    if (solved) return {};
     std::string reasons;
     for (const std::string& m : ui.Messages()) reasons += (reasons.empty() ? "" : "; ") + m;
     return reasons;

@@ -5,7 +5,6 @@
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
 #include "solver/BoundaryBlock.h"
-#include "solver/ProgressLine.h"
 #include "solver/SideFace.h"
 
 namespace korvi {
@@ -14,17 +13,6 @@ namespace {
 /// One millimetre in metres: the test measures its cells in metres.
 template <typename Scalar>
 constexpr Scalar kMillimetre = static_cast<Scalar>(0.001);
-
-const char* const kProgressLine1 =
-    "第%5d 次计算结果: 最大热流残差为 %10.7f W/(m*m) 出现在 %3d 个矩形区域, 允许差值是： %10.7f "
-    "计算还需继续进行，请稍侯 ！";
-const char* const kProgressLine2 =
-    "       \u3000\u3000\u3000\u3000\u3000\u3000\u3000第三类边界热流： %10.5f  %10.5f W/(m*m)  不平衡率：%6.1f %c";
-const char* const kFinalLine1 =
-    "第%5d 次计算结果: 最大热流残差为 %10.7f 出现在 %3d 个矩形区域, 允许差值是： %10.7f "
-    "计算还需继续进行，请稍侯 ！";
-const char* const kFinalLine2 =
-    "       \u3000\u3000\u3000\u3000\u3000\u3000\u3000第三类边界热流： %10.5f  %10.5f   不平衡率：%6.1f %c";
 
 }  // namespace
 
@@ -63,7 +51,7 @@ int BasicConvergenceTest<Scalar>::Prepare(const TempField& ws, UiServices& ui) {
 }
 
 template <typename Scalar>
-int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t, int repeat, Canvas& dc) {
+int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t) {
     inflow_ = 0;
     outflow_ = 0;
     largest_ = 0;
@@ -110,11 +98,7 @@ int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t, int repe
         }
     }
 
-    const Scalar tolerance = ws.Tolerance;
-    if (repeat % 100 == 0) DrawLines(dc, repeat, false, tolerance);
-    if (!(largest_ <= tolerance)) return 0;
-    DrawLines(dc, repeat, true, tolerance);
-    return 1;
+    return largest_ <= Scalar(ws.Tolerance) ? 1 : 0;
 }
 
 template <typename Scalar>
@@ -131,31 +115,19 @@ int BasicConvergenceTest<Scalar>::FirstNonFiniteRecord(const TempField& ws, cons
 }
 
 template <typename Scalar>
-void BasicConvergenceTest<Scalar>::DrawLines(Canvas& dc, int repeat, bool converged, Scalar tolerance) const {
+Scalar BasicConvergenceTest<Scalar>::Imbalance() const {
     // The net third-kind flow over the mean of the two magnitudes; none at all is balanced.
     const Scalar mean = (outflow_ - inflow_) * Scalar(0.5);
-    const Scalar imbalance = mean != 0 ? std::fabs((outflow_ + inflow_) * Scalar(100) / mean) : Scalar(0);
-    if (!converged) {
-        dc.TextOut(10, 10, Format(kProgressLine1, repeat, static_cast<double>(largest_), largestAt_,
-                                  static_cast<double>(tolerance)));
-        dc.TextOut(10, 30, Format(kProgressLine2, static_cast<double>(inflow_), static_cast<double>(outflow_),
-                                  static_cast<double>(imbalance), '%'));
-        return;
-    }
-    // The final lines are shorter than the running ones they replace.
-    DrawClearedProgressLine(dc, 10, Format(kFinalLine1, repeat, static_cast<double>(largest_), largestAt_,
-                                           static_cast<double>(tolerance)));
-    DrawClearedProgressLine(dc, 30, Format(kFinalLine2, static_cast<double>(inflow_), static_cast<double>(outflow_),
-                                           static_cast<double>(imbalance), '%'));
+    return mean != 0 ? std::fabs((outflow_ + inflow_) * Scalar(100) / mean) : Scalar(0);
 }
 
 template class BasicConvergenceTest<float>;
 template class BasicConvergenceTest<double>;
 
-int ConvergenceCheck(TempField& ws, int repeat, Canvas& dc, UiServices& ui) {
+int ConvergenceCheck(TempField& ws, UiServices& ui) {
     ConvergenceTest test;
     if (!test.Prepare(ws, ui)) return -1;
-    return test.Check(ws, ws.TField1.data(), repeat, dc);
+    return test.Check(ws, ws.TField1.data());
 }
 
 }  // namespace korvi

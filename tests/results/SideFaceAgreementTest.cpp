@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
 #include "platform/headless/ScriptedUiServices.h"
 #include "results/BoundaryTemp.h"
 #include "solver/ConvergenceTest.h"
@@ -55,18 +54,17 @@ TEST_P(SideFaceAgreement, TheTestsAndTheResultsGiveTheSameFaces) {
     ScriptedUiServices ui;
     ASSERT_EQ(test::PrepareSweeps(*ws, ui), "");
     ASSERT_GT(test::IterateUntilSettled(*ws, ui, 0.0f, 50), 0);
-    Canvas dc(1000, 100);
 
     ConvergenceTest plain;
     ASSERT_EQ(plain.Prepare(*ws, ui), 1);
-    plain.Check(*ws, ws->TField1.data(), 1, dc);
+    plain.Check(*ws, ws->TField1.data());
     const std::vector<float> plainFaces = FaceValues(*ws);
 
     const std::size_t nodes = static_cast<std::size_t>(ws->COLUMS) * static_cast<std::size_t>(ws->ROWS);
     const std::vector<double> field(ws->TField1.begin(), ws->TField1.begin() + static_cast<std::ptrdiff_t>(nodes));
     BasicConvergenceTest<double> precise;
     ASSERT_EQ(precise.Prepare(*ws, ui), 1);
-    precise.Check(*ws, field.data(), 1, dc);
+    precise.Check(*ws, field.data());
     const std::vector<float> preciseFaces = FaceValues(*ws);
 
     ASSERT_EQ(MakeBoundaryTemp(*ws, ui), 1);
