@@ -11,6 +11,8 @@
 #include "model/ViewGeometry.h"
 #include "platform/UiServices.h"
 #include "platform/Window.h"
+#include "solver/CalculationMonitor.h"
+#include "solver/CalculationReport.h"
 #include "solver/TempField.h"
 
 namespace korvi {
@@ -34,10 +36,11 @@ public:
 
     /// Starts an untitled, unmodified document with the section that is on screen.
     bool OnNewDocument();
-    /// Opens a project file. A file that cannot be read whole and valid is refused with a
-    /// message naming the reason, and the open section stays as it was.
+    /// Opens a project file and shows it at the scale it was saved with. A file that cannot be
+    /// read whole and valid is refused with a message naming the reason, and the open section
+    /// and the view stay as they were.
     bool OnOpenDocument(const std::string& path);
-    /// Saves the section. A failed save leaves the previous file intact.
+    /// Saves the section with the view's scale. A failed save leaves the previous file intact.
     bool OnSaveDocument(const std::string& path);
 
     bool IsModified() const { return modified_; }
@@ -64,10 +67,12 @@ public:
     /// document does not know is disabled.
     CommandState UpdateCommand(int id) const;
 
-    /// The compute command: runs the calculation on the attached window (or off screen) and,
-    /// when it succeeds, shows the colour map and its scale, ends the modify and copy modes,
-    /// repaints and marks the document modified. Returns 1 on success, 0 when a step failed.
-    int RunCalculation();
+    /// The compute command: runs the calculation and, when it reaches a field (converged or
+    /// stopped at the cap), shows the colour map and its scale, ends the modify and copy modes,
+    /// repaints and marks the document modified. The calculation is shown by shown when given
+    /// (the results are made all the same); else on the attached window, where Esc cancels it,
+    /// or off screen, with its messages in message boxes. Returns what the calculation did.
+    CalculationReport RunCalculation(CalculationMonitor* shown = nullptr);
 
     /// What the editing operations of a click or command work on: this document's section
     /// and state, its modified flag, its view's repaint and its window for marking rectangles.
