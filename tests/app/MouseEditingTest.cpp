@@ -309,7 +309,7 @@ private slots:
         // F5 on both: the same field, to the bit.
         QVERIFY(rig.frame->RunCommand(ID_CALCULATE));
         QCOMPARE(rig.document.Workspace().Computed, 1);
-        QCOMPARE(shipped.RunCalculation(), 1);
+        QVERIFY(shipped.RunCalculation().Computed());
         const TempField& a = rig.document.Workspace();
         const TempField& b = shipped.Workspace();
         QCOMPARE(a.COLUMS, b.COLUMS);
