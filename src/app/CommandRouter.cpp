@@ -17,6 +17,7 @@ CommandState CommandRouter::StateOf(int id) const {
 bool CommandRouter::Run(int id) {
     if (!StateOf(id).enabled) return false;
     ++running_;
+    view_.BeginCommand();
     if (view_.HasHandler(id)) {
         view_.OnCommand(id);
     } else if (document_.HasHandler(id)) {
@@ -26,7 +27,7 @@ bool CommandRouter::Run(int id) {
     }
     // A command may have ended a mode in the middle of its gesture (the draw mode from the
     // keyboard while the rubber band is dragged): the view's tools follow at once.
-    view_.FollowModes();
+    view_.EndCommand();
     --running_;
     return true;
 }

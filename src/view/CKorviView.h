@@ -120,10 +120,12 @@ public:
     /// a tool for every mode.
     void SetTool(MouseMode mode, std::unique_ptr<ViewTool> tool);
 
-    /// Brings the tools' activity in line with the modes that are on. Runs before each mouse
-    /// message, and after each command, which may have switched a mode off from the keyboard
-    /// in the middle of a gesture.
-    void FollowModes();
+    /// Around each command: while it runs, a gesture's mouse capture is given back (the
+    /// command may open a dialog); afterwards the tools follow the modes, which the command
+    /// may have switched off in the middle of a gesture, and a gesture that goes on takes the
+    /// capture again.
+    void BeginCommand();
+    void EndCommand();
 
 private:
     /// Sets TotalWidth and TotalHeight for the current scale and hands the sizes to the host.
@@ -148,6 +150,8 @@ private:
     bool IsOn(MouseMode mode) const;
     /// Installs the tool of every mouse mode.
     void InstallTools();
+    /// Brings the tools' activity in line with the modes that are on.
+    void FollowModes();
     /// Hands p to handler of the tool of the first mode of order that is on, if it has one.
     void Dispatch(std::span<const MouseMode> order, void (ViewTool::*handler)(PixelPoint), PixelPoint p);
     /// Hands p to handler of the tool of mode, if it has one.

@@ -46,7 +46,6 @@ void DrawTool::Start(PixelPoint p) {
 }
 
 void DrawTool::Move(PixelPoint p) {
-    if (view_.Dragging == 0) return;
     const ProcessState& state = context_.State();
     context_.DrawNow([&](Canvas& dc) {
         const Pen previous = dc.SelectPen({PenStyle::Solid, 1, state.MaterialColours[static_cast<std::size_t>(

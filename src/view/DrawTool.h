@@ -23,6 +23,7 @@ public:
 
     void Deactivate() override;
     void Release(PixelPoint p) override;
+    /// A step of the rubber band; the view sends moves here only while the band is dragged.
     void Move(PixelPoint p) override;
 
 private:

@@ -192,8 +192,11 @@ TEST_P(EndDrawModeMidDragTest, EndsTheGestureWithoutAddingAndReleasesTheCapture)
     rig->view.OnMouseMove({200, 400});
     ASSERT_TRUE(rig->window.HasCapture());
 
-    ASSERT_TRUE(rig->doc.OnCommand(GetParam()));  // from the keyboard: no mouse message comes
-    rig->view.FollowModes();                      // as the program does after every command
+    // From the keyboard: no mouse message comes. The program runs every command so.
+    rig->view.BeginCommand();
+    EXPECT_FALSE(rig->window.HasCapture()) << "a command's dialogs get the mouse";
+    ASSERT_TRUE(rig->doc.OnCommand(GetParam()));
+    rig->view.EndCommand();
     EXPECT_EQ(rig->view.Dragging, 0);
     EXPECT_FALSE(rig->window.HasCapture());
     EXPECT_EQ(rig->ui.Cursor(), CursorShape::Arrow);
@@ -204,6 +207,19 @@ TEST_P(EndDrawModeMidDragTest, EndsTheGestureWithoutAddingAndReleasesTheCapture)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EndDrawModeMidDragTest, ::testing::Values(ID_DRAW_RECT, ID_MODIFY_RECT, ID_MOVE_RECT));
+
+TEST(DrawTool, ACommandThatLeavesTheDrawModeOnLeavesTheBandGoingOn) {
+    auto rig = NewRig();
+    rig->doc.State().EditMode = EditMode::ModeDraw;
+    rig->view.OnLButtonUp({100, 500});
+    rig->view.BeginCommand();
+    ASSERT_TRUE(rig->doc.OnCommand(ID_SHOW_MESH));
+    rig->view.EndCommand();
+    EXPECT_TRUE(rig->window.HasCapture());
+    EXPECT_EQ(rig->view.Dragging, 1);
+    rig->view.OnLButtonUp({200, 400});
+    EXPECT_EQ(rig->doc.Workspace().Rects.Count, 1);
+}
 
 TEST(DrawTool, ARightClickDuringTheBandGivesItsDialogTheMouseAndTheBandGoesOn) {
     auto rig = NewRig();
