@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "document/CommandTable.h"
@@ -58,6 +58,8 @@ public:
 
     // Commands.
 
+    /// Every command the document handles, with its rules and its handler.
+    static std::span<const DocumentCommand> Commands();
     /// Whether the document has a handler for the command.
     bool HasHandler(int id) const;
     /// Runs a command's handler; false when the document has none for the id.
@@ -78,12 +80,15 @@ public:
     EditContext Editing();
 
 private:
-    using Handler = void (*)(CKorviDoc&);
-    /// The document's command handlers by command id.
-    static const std::map<int, Handler>& Handlers();
-
     /// The six edit-mode commands: switch the mode on, or off when it was on.
+    template <EditMode M>
+    void OnEditMode() {
+        SwitchEditMode(M);
+    }
     void SwitchEditMode(EditMode mode);
+    void OnChangeMaterial();
+    void OnPointTemp();
+    void OnCalculate();
     /// Ends the modify and copy modes, as showing a result does.
     void EndModifyAndCopyModes();
     void ShowViewCornerInStatusBar();
