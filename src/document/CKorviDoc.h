@@ -80,14 +80,19 @@ public:
     EditContext Editing();
 
 private:
+    // The command handlers, each listed with its rules in the document's command table.
+
     /// The six edit-mode commands: switch the mode on, or off when it was on.
     template <EditMode M>
     void OnEditMode() {
         SwitchEditMode(M);
     }
     void SwitchEditMode(EditMode mode);
+    /// The change-material click mode on or off.
     void OnChangeMaterial();
+    /// The point-temperature read-out on or off.
     void OnPointTemp();
+    /// The compute command of the menu: RunCalculation, its report left to the monitor's messages.
     void OnCalculate();
     /// Ends the modify and copy modes, as showing a result does.
     void EndModifyAndCopyModes();
