@@ -16,7 +16,7 @@ CKorviApp::~CKorviApp() {
 }
 
 bool CKorviApp::InitInstance(const QStringList& arguments) {
-    // 1, 2: the splash, shown and painted at once, and the moment it appeared.
+    // The splash, shown and painted at once, and the moment it appeared.
     splash_ = new CSplashDlg;
     splash_->show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -25,11 +25,11 @@ bool CKorviApp::InitInstance(const QStringList& arguments) {
     qApp->installEventFilter(this);
     splashTimer_.start(static_cast<int>(kSplashMilliseconds) + 1);
 
-    // 4, 5: the settings' place and the recent files.
+    // The settings' place and the recent files.
     QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     QCoreApplication::setApplicationName(QStringLiteral("Korvi"));
 
-    // 6: document, frame and view.
+    // Document, frame and view.
     document_ = std::make_unique<CKorviDoc>(geometry_, ui_);
     frame_ = std::make_unique<CMainFrame>(ui_, geometry_, *document_);
     FileCommands& files = frame_->Files();
@@ -41,14 +41,14 @@ bool CKorviApp::InitInstance(const QStringList& arguments) {
     showRecent();
     frame_->SetCloseCheck([this] { return Files().SaveModified(); });
 
-    // 8: the command line.
+    // The command line.
     if (arguments.isEmpty()) {
         files.OnFileNew();
     } else if (!files.OpenFile(arguments.first())) {
         return false;
     }
 
-    // 7, 9: the main window maximised and painted, the splash on top of it.
+    // The main window maximised and painted, the splash on top of it.
     frame_->UpdateCommandUi();
     frame_->ShowMaximised();
     frame_->repaint();

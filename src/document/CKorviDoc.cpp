@@ -1,10 +1,8 @@
 #include "document/CKorviDoc.h"
 
 #include <cstring>
-#include <vector>
 
 #include "document/ProjectFile.h"
-#include "platform/FileWriting.h"
 #include "editing/CMaterialDlg.h"
 #include "model/ViewReadouts.h"
 #include "platform/Format.h"
@@ -22,15 +20,12 @@ bool CKorviDoc::OnNewDocument() {
 }
 
 bool CKorviDoc::OnOpenDocument(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    if (const std::string problem = ReadProjectFile(path, bytes); !problem.empty()) {
-        ui_.MessageBox(problem);
+    const ProjectFileLoad load = LoadProjectFile(path, *workspace_, state_.Catalogue);
+    if (!load.Loaded()) {
+        ui_.MessageBox(load.Refused ? Format("不能打开文件 %s ：\n%s", path.c_str(), load.Problem.c_str()) : load.Problem);
         return false;
     }
-    if (const std::string problem = LoadProject(bytes, *workspace_, state_.Catalogue, view_); !problem.empty()) {
-        ui_.MessageBox(Format("不能打开文件 %s ：\n%s", path.c_str(), problem.c_str()));
-        return false;
-    }
+    if (workspace_->SavedScale != view_.Scale) view_.ChangeScale(workspace_->SavedScale);
     path_ = path;
     modified_ = false;
     UpdateAllViews();
@@ -39,7 +34,7 @@ bool CKorviDoc::OnOpenDocument(const std::string& path) {
 
 bool CKorviDoc::OnSaveDocument(const std::string& path) {
     workspace_->SavedScale = view_.Scale;
-    const std::string problem = WriteFileReplacing(path, EncodeProject(*workspace_, state_.Catalogue));
+    const std::string problem = SaveProjectFile(path, *workspace_, state_.Catalogue);
     if (!problem.empty()) {
         ui_.MessageBox(problem);
         return false;

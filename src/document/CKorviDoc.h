@@ -36,10 +36,11 @@ public:
 
     /// Starts an untitled, unmodified document with the section that is on screen.
     bool OnNewDocument();
-    /// Opens a project file. A file that cannot be read whole and valid is refused with a
-    /// message naming the reason, and the open section stays as it was.
+    /// Opens a project file and shows it at the scale it was saved with. A file that cannot be
+    /// read whole and valid is refused with a message naming the reason, and the open section
+    /// and the view stay as they were.
     bool OnOpenDocument(const std::string& path);
-    /// Saves the section. A failed save leaves the previous file intact.
+    /// Saves the section with the view's scale. A failed save leaves the previous file intact.
     bool OnSaveDocument(const std::string& path);
 
     bool IsModified() const { return modified_; }
