@@ -3,9 +3,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "app/CAboutDlg.h"
-#include "app/ShellCommandIds.h"
-
 namespace korvi {
 
 CKorviApp::CKorviApp() {
@@ -35,20 +32,19 @@ bool CKorviApp::InitInstance(const QStringList& arguments) {
     // Document, frame and view.
     document_ = std::make_unique<CKorviDoc>(geometry_, ui_);
     frame_ = std::make_unique<CMainFrame>(ui_, geometry_, *document_);
-    files_ = std::make_unique<FileCommands>(*document_, frame_->View(), frame_.get());
-    files_->Recent().Load();
+    FileCommands& files = frame_->Files();
+    files.Recent().Load();
     const auto showRecent = [this] {
-        frame_->SetRecentFiles(files_->Recent().Files(), [this](const QString& path) { files_->OpenRecent(path); });
+        frame_->SetRecentFiles(Files().Recent().Files(), [this](const QString& path) { Files().OpenRecent(path); });
     };
-    files_->SetRecentChanged(showRecent);
+    files.SetRecentChanged(showRecent);
     showRecent();
-    AddAppCommands();
-    frame_->SetCloseCheck([this] { return files_->SaveModified(); });
+    frame_->SetCloseCheck([this] { return Files().SaveModified(); });
 
     // The command line.
     if (arguments.isEmpty()) {
-        files_->OnFileNew();
-    } else if (!files_->OpenFile(arguments.first())) {
+        files.OnFileNew();
+    } else if (!files.OpenFile(arguments.first())) {
         return false;
     }
 
@@ -58,19 +54,6 @@ bool CKorviApp::InitInstance(const QStringList& arguments) {
     frame_->repaint();
     if (splash_) splash_->raise();
     return true;
-}
-
-void CKorviApp::AddAppCommands() {
-    CommandRouter& router = frame_->Router();
-    router.AddShellCommand(ID_FILE_NEW, {[this] { files_->OnFileNew(); }, {}});
-    router.AddShellCommand(ID_FILE_OPEN, {[this] { files_->OnFileOpen(); }, {}});
-    router.AddShellCommand(ID_FILE_SAVE, {[this] { files_->OnFileSave(); }, {}});
-    router.AddShellCommand(ID_FILE_SAVE_AS, {[this] { files_->OnFileSaveAs(); }, {}});
-    router.AddShellCommand(ID_APP_ABOUT, {[this] {
-                                              CAboutDlg about(frame_.get());
-                                              about.exec();
-                                          },
-                                          {}});
 }
 
 void CKorviApp::OnSplashTimer() {

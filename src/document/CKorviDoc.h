@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "document/CommandTable.h"
@@ -59,6 +59,8 @@ public:
 
     // Commands.
 
+    /// Every command the document handles, with its rules and its handler.
+    static std::span<const DocumentCommand> Commands();
     /// Whether the document has a handler for the command.
     bool HasHandler(int id) const;
     /// Runs a command's handler; false when the document has none for the id.
@@ -79,12 +81,20 @@ public:
     EditContext Editing();
 
 private:
-    using Handler = void (*)(CKorviDoc&);
-    /// The document's command handlers by command id.
-    static const std::map<int, Handler>& Handlers();
+    // The command handlers, each listed with its rules in the document's command table.
 
     /// The six edit-mode commands: switch the mode on, or off when it was on.
+    template <EditMode M>
+    void OnEditMode() {
+        SwitchEditMode(M);
+    }
     void SwitchEditMode(EditMode mode);
+    /// The change-material click mode on or off.
+    void OnChangeMaterial();
+    /// The point-temperature read-out on or off.
+    void OnPointTemp();
+    /// The compute command of the menu: RunCalculation, its report left to the monitor's messages.
+    void OnCalculate();
     /// Ends the modify and copy modes, as showing a result does.
     void EndModifyAndCopyModes();
     void ShowViewCornerInStatusBar();

@@ -16,6 +16,8 @@ constexpr int kOffscreenHeight = 768;
 
 }  // namespace
 
+void CKorviDoc::OnCalculate() { RunCalculation(); }
+
 CalculationReport CKorviDoc::RunCalculation(CalculationMonitor* shown) {
     TempField& ws = *workspace_;
     CalculationReport report;
