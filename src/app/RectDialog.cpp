@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -89,11 +88,8 @@ bool ReadInt(const QLineEdit* edit, int& value) {
     return true;
 }
 
-/// Shows a computed value without letting the edit's change notification recalculate again.
-void ShowFloat(QLineEdit* edit, float value) {
-    const QSignalBlocker block(edit);
-    edit->setText(QString::number(static_cast<double>(value), 'g', 6));
-}
+/// Shows a computed value (set by the program, so it does not count as the user's edit).
+void ShowFloat(QLineEdit* edit, float value) { edit->setText(QString::number(static_cast<double>(value), 'g', 6)); }
 
 }  // namespace
 

@@ -18,7 +18,7 @@ bool PaintsAResult(const TempField& w) {
 
 void DrawTool::Deactivate() {
     if (view_.Dragging == 0) return;
-    // The band stays on the screen until the next repaint of its area.
+    // The band goes with a repaint of its area.
     const PixelPoint a = view_.RubberStart;
     const PixelPoint b = view_.RubberEnd;
     context_.Win().InvalidateRect({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1,
