@@ -34,26 +34,62 @@ Band Coupling(const MultigridLevel& level, int l, int dl, int dp) {
 int First(int dp) { return dp < 0 ? -dp : 0; }
 int End(int n, int dp) { return dp > 0 ? n - dp : n; }
 
-/// out[p] += a(p)·x[p + dp] along a line of n.
-void AddProduct(double* out, Band a, const double* x, int n, int dp) {
-    if (a.Values == nullptr) return;
-    const double* v = a.Values + a.Shift;
-    for (int p = First(dp); p < End(n, dp); ++p) out[p] += v[p] * x[p + dp];
+/// Calls visit(p, first, last) for every position p of a line of n, the ends apart from the
+/// rest so that the loop over the inner positions needs no checks.
+template <typename Visit>
+void ForPositions(int n, Visit visit) {
+    if (n == 1) {
+        visit(0, true, true);
+        return;
+    }
+    visit(0, true, false);
+    for (int p = 1; p + 1 < n; ++p) visit(p, false, false);
+    visit(n - 1, false, true);
 }
 
-/// out[p] −= (the couplings of line l to the lines on either side)·X.
-void SubtractAcross(const MultigridLevel& level, int l, double* out) {
-    const int n = level.Length;
-    for (int dl = -1; dl <= 1; dl += 2) {
-        if (l + dl < 0 || l + dl >= level.Lines) continue;
-        const double* x = level.Line(level.X, l + dl);
+/// The couplings of line l to the lines on either side and the values there, for one pass
+/// along the line: Bands[k][p] is the coupling of node p to position p + k − 1 of the line
+/// below (k = 0..2) or p + k − 4 of the line above (k = 3..5), Values[0] and Values[1] are X
+/// on those lines; a missing line or band is a line of zeros.
+struct AcrossLines {
+    const double* Bands[6];
+    const double* Values[2];
+};
+
+AcrossLines Around(const MultigridLevel& level, int l) {
+    AcrossLines t{};
+    const double* zeros = level.Zeros.data();
+    for (int side = 0; side < 2; ++side) {
+        const int dl = side == 0 ? -1 : 1;
+        t.Values[side] = l + dl >= 0 && l + dl < level.Lines ? level.Line(level.X, l + dl) : zeros;
         for (int dp = -1; dp <= 1; ++dp) {
             const Band a = Coupling(level, l, dl, dp);
-            if (a.Values == nullptr) continue;
-            const double* v = a.Values + a.Shift;
-            for (int p = First(dp); p < End(n, dp); ++p) out[p] -= v[p] * x[p + dp];
+            t.Bands[side * 3 + dp + 1] = a.Values != nullptr ? a.Values + a.Shift : zeros;
         }
     }
+    return t;
+}
+
+/// The couplings of node p to the lines on either side times X there; the diagonal ones only
+/// on a nine-point level.
+template <bool NinePoint>
+double AcrossAt(const AcrossLines& t, int p, bool first, bool last) {
+    double sum = t.Bands[1][p] * t.Values[0][p] + t.Bands[4][p] * t.Values[1][p];
+    if constexpr (NinePoint) {
+        if (!first) sum += t.Bands[0][p] * t.Values[0][p - 1] + t.Bands[3][p] * t.Values[1][p - 1];
+        if (!last) sum += t.Bands[2][p] * t.Values[0][p + 1] + t.Bands[5][p] * t.Values[1][p + 1];
+    }
+    return sum;
+}
+
+/// x = (b − the couplings to the lines on either side times X)·inverse, along line l.
+template <bool NinePoint>
+void ScaledRightSide(const MultigridLevel& level, int l, const double* inverse, double* x) {
+    const double* b = level.Line(level.B, l);
+    const AcrossLines t = Around(level, l);
+    ForPositions(level.Length, [&](int p, bool first, bool last) {
+        x[p] = (b[p] - AcrossAt<NinePoint>(t, p, first, last)) * inverse[p];
+    });
 }
 
 /// Relaxes Count lines at once, so that their along-line recurrences, each bound by the
@@ -71,11 +107,15 @@ void RelaxLines(MultigridLevel& level, const int* lines, bool fromZero) {
         upper[j] = level.Line(level.Upper, l);
         // The right-hand side less the lines on either side as they are now, scaled by the
         // pivots; the line's own old values are not needed.
-        const double* b = level.Line(level.B, l);
-        std::copy(b, b + n, x[j]);
-        if (!fromZero) SubtractAcross(level, l, x[j]);
         const double* inverse = level.Line(level.InversePivot, l);
-        for (int p = 0; p < n; ++p) x[j][p] *= inverse[p];
+        if (fromZero) {
+            const double* b = level.Line(level.B, l);
+            for (int p = 0; p < n; ++p) x[j][p] = b[p] * inverse[p];
+        } else if (level.Rising.empty()) {
+            ScaledRightSide<false>(level, l, inverse, x[j]);
+        } else {
+            ScaledRightSide<true>(level, l, inverse, x[j]);
+        }
     }
     for (int p = 1; p < n; ++p) {
         for (int j = 0; j < Count; ++j) x[j][p] -= lower[j][p] * x[j][p - 1];
@@ -85,15 +125,20 @@ void RelaxLines(MultigridLevel& level, const int* lines, bool fromZero) {
     }
 }
 
-/// out[p] = (the couplings of line l of the level)·X for every position.
-void LineProduct(const MultigridLevel& level, int l, double* out) {
-    const int n = level.Length;
-    std::fill(out, out + n, 0.0);
-    for (int dl = -1; dl <= 1; ++dl) {
-        if (l + dl < 0 || l + dl >= level.Lines) continue;
-        const double* x = level.Line(level.X, l + dl);
-        for (int dp = -1; dp <= 1; ++dp) AddProduct(out, Coupling(level, l, dl, dp), x, n, dp);
-    }
+/// r = B − A·X along line l.
+template <bool NinePoint>
+void LineResidual(const MultigridLevel& level, int l, double* r) {
+    const double* b = level.Line(level.B, l);
+    const double* x = level.Line(level.X, l);
+    const double* centre = level.Line(level.Centre, l);
+    const double* along = level.Line(level.Along, l);
+    const AcrossLines t = Around(level, l);
+    ForPositions(level.Length, [&](int p, bool first, bool last) {
+        double sum = centre[p] * x[p] + AcrossAt<NinePoint>(t, p, first, last);
+        if (!first) sum += along[p - 1] * x[p - 1];
+        if (!last) sum += along[p] * x[p + 1];
+        r[p] = b[p] - sum;
+    });
 }
 
 void FactorLines(MultigridLevel& level) {
@@ -221,9 +266,11 @@ void Restrict(MultigridLevel& fine, MultigridLevel& coarse) {
     double* r = fine.LineResidual.data();
     std::fill(coarse.B.begin(), coarse.B.end(), 0.0);
     for (int l = 0; l < fine.Lines; ++l) {
-        LineProduct(fine, l, r);
-        const double* b = fine.Line(fine.B, l);
-        for (int p = 0; p < n; ++p) r[p] = b[p] - r[p];
+        if (fine.Rising.empty()) {
+            LineResidual<false>(fine, l, r);
+        } else {
+            LineResidual<true>(fine, l, r);
+        }
         if (l % 2 == 0) {
             double* into = coarse.Line(coarse.B, l / 2);
             for (int p = 0; p < n; ++p) into[p] += r[p];
@@ -252,6 +299,7 @@ TensorMultigrid::TensorMultigrid(GridOperator a) {
         level.X.assign(level.Nodes(), 0);
         level.B.assign(level.Nodes(), 0);
         level.LineResidual.assign(static_cast<std::size_t>(level.Length), 0);
+        level.Zeros.assign(static_cast<std::size_t>(level.Length), 0);
     };
     FactorLines(finest_);
     prepare(finest_);

@@ -36,6 +36,7 @@ struct MultigridLevel {
     /// Correction and right-hand side of the level, and one line of its residual while it is
     /// restricted.
     std::vector<double> X, B, LineResidual;
+    std::vector<double> Zeros;  // one line of zeros, for a line or band that is not there
 
     std::size_t Nodes() const { return static_cast<std::size_t>(Lines) * static_cast<std::size_t>(Length); }
     double* Line(std::vector<double>& v, int l) const { return v.data() + Offset(l); }
