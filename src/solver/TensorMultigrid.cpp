@@ -98,30 +98,31 @@ template <int Count>
 void RelaxLines(MultigridLevel& level, const int* lines, bool fromZero) {
     const int n = level.Length;
     double* x[Count];
-    const double* lower[Count];
-    const double* upper[Count];
+    const double* along[Count];
+    const double* inverse[Count];
     for (int j = 0; j < Count; ++j) {
         const int l = lines[j];
         x[j] = level.Line(level.X, l);
-        lower[j] = level.Line(level.Lower, l);
-        upper[j] = level.Line(level.Upper, l);
+        along[j] = level.Line(level.Along, l);
+        inverse[j] = level.Line(level.InversePivot, l);
         // The right-hand side less the lines on either side as they are now, scaled by the
         // pivots; the line's own old values are not needed.
-        const double* inverse = level.Line(level.InversePivot, l);
         if (fromZero) {
             const double* b = level.Line(level.B, l);
-            for (int p = 0; p < n; ++p) x[j][p] = b[p] * inverse[p];
+            for (int p = 0; p < n; ++p) x[j][p] = b[p] * inverse[j][p];
         } else if (level.Rising.empty()) {
-            ScaledRightSide<false>(level, l, inverse, x[j]);
+            ScaledRightSide<false>(level, l, inverse[j], x[j]);
         } else {
-            ScaledRightSide<true>(level, l, inverse, x[j]);
+            ScaledRightSide<true>(level, l, inverse[j], x[j]);
         }
     }
+    // Forward elimination and back substitution; the multipliers (coupling over pivot) are
+    // made on the way, off the chain of dependent steps.
     for (int p = 1; p < n; ++p) {
-        for (int j = 0; j < Count; ++j) x[j][p] -= lower[j][p] * x[j][p - 1];
+        for (int j = 0; j < Count; ++j) x[j][p] -= along[j][p - 1] * inverse[j][p] * x[j][p - 1];
     }
     for (int p = n - 2; p >= 0; --p) {
-        for (int j = 0; j < Count; ++j) x[j][p] -= upper[j][p] * x[j][p + 1];
+        for (int j = 0; j < Count; ++j) x[j][p] -= along[j][p] * inverse[j][p] * x[j][p + 1];
     }
 }
 
@@ -141,25 +142,19 @@ void LineResidual(const MultigridLevel& level, int l, double* r) {
     });
 }
 
+/// The inverse pivots of the along-line elimination of each line.
 void FactorLines(MultigridLevel& level) {
     const int n = level.Length;
-    level.InversePivot.assign(level.Nodes(), 0);
-    level.Lower.assign(level.Nodes(), 0);
-    level.Upper.assign(level.Nodes(), 0);
+    level.InversePivot.resize(level.Nodes());
     for (int l = 0; l < level.Lines; ++l) {
         const double* centre = level.Line(level.Centre, l);
         const double* along = level.Line(level.Along, l);
         double* inverse = level.Line(level.InversePivot, l);
-        double* lower = level.Line(level.Lower, l);
-        double* upper = level.Line(level.Upper, l);
         double eliminated = 0;  // the previous node's coupling forward over its pivot
         for (int p = 0; p < n; ++p) {
             const double back = p > 0 ? along[p - 1] : 0.0;
-            const double inversePivot = 1.0 / (centre[p] - back * eliminated);
-            eliminated = along[p] * inversePivot;
-            inverse[p] = inversePivot;
-            lower[p] = back * inversePivot;
-            upper[p] = eliminated;
+            inverse[p] = 1.0 / (centre[p] - back * eliminated);
+            eliminated = along[p] * inverse[p];
         }
     }
 }

@@ -27,9 +27,8 @@ struct MultigridLevel {
     int Lines = 0;
     int Length = 0;
     std::vector<double> Centre, Along, Across, Rising, Falling;
-    /// Along-line elimination of the tridiagonal part: inverse pivot, the coupling back times
-    /// it, and the eliminated coupling forward, of each node.
-    std::vector<double> InversePivot, Lower, Upper;
+    /// Along-line elimination of the tridiagonal part: the inverse pivot of each node.
+    std::vector<double> InversePivot;
     /// Interpolation of each odd line from the kept lines on either side (lower, higher): one
     /// row of Length weights per odd line.
     std::vector<double> FromLower, FromHigher;
