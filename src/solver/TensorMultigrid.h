@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace korvi {
@@ -19,9 +20,10 @@ struct GridOperator {
     int Nodes() const { return Lines * Length; }
 };
 
-/// One level of a TensorMultigrid. The couplings of a node to its
-/// neighbours at higher lines or positions are stored with the node, the others are read from
-/// the neighbour: Along to (0, +1), Across to (+1, 0), Rising to (+1, +1) and Falling to
+/// One level of a TensorMultigrid, each quantity in an array of its own (line by line, as the
+/// grid), so that the passes along a line run over contiguous numbers. The couplings of a node
+/// to its neighbours at higher lines or positions are stored with the node, the others are read
+/// from the neighbour: Along to (0, +1), Across to (+1, 0), Rising to (+1, +1) and Falling to
 /// (+1, −1) in (line, position) steps. Rising and Falling are empty on the finest level.
 struct MultigridLevel {
     int Lines = 0;
@@ -56,8 +58,8 @@ struct MultigridLevel {
 /// Every level is in double: the coarse levels carry the smooth part of the error, whose
 /// equations are ill conditioned (up to the square of the line count, times the conductivity
 /// contrast); with their couplings rounded to single precision the cycle is no longer near
-/// exact, and the sections take a quarter more steps (the plain wall four instead of one),
-/// which costs more than the halved memory traffic gains.
+/// exact, and the sections take a quarter more steps (the metal profile 21 instead of 16, the
+/// plain wall four instead of one), which costs more than the halved memory traffic gains.
 class TensorMultigrid {
 public:
     /// Builds the hierarchy for operator a (moved in as the finest level).
