@@ -13,6 +13,7 @@
 #include "document/ProjectFile.h"
 #include "platform/headless/ScriptedUiServices.h"
 #include "results/ResultsMonitor.h"
+#include "solver/CanvasMonitor.h"
 #include "solver/Calculate.h"
 #include "solver/ConvergenceTest.h"
 
@@ -28,11 +29,8 @@ std::string SectionPath(const std::string& file) {
 
 /// Loads a section without its stored result; false after marking the benchmark failed.
 bool LoadSection(benchmark::State& state, const std::string& file, TempField& ws) {
-    std::vector<std::uint8_t> bytes;
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    ViewGeometry view;
-    std::string message = ReadProjectFile(SectionPath(file), bytes);
-    if (message.empty()) message = LoadProject(bytes, ws, catalogue, view);
+    const std::string message = LoadProjectFile(SectionPath(file), ws, catalogue).Problem;
     if (!message.empty()) state.SkipWithError(message.c_str());
     ws.Computed = 0;
     return message.empty();
@@ -49,15 +47,16 @@ void BM_Calculate(benchmark::State& state, const std::string& file) {
         ws->Computed = 0;
         ws->DirectSolve = 0;
         ws->MaxRepeat = kRepeatCap;
-        ResultsMonitor monitor(view, ui);
-        if (Calculate(*ws, canvas, ui, monitor) != 1) {
+        CanvasMonitor shown(canvas, ui);
+        ResultsMonitor monitor(view, ui, &canvas, shown);
+        if (!Calculate(*ws, monitor).Computed()) {
             state.SkipWithError(ui.Messages().empty() ? "calculation failed" : ui.Messages().front().c_str());
             return;
         }
         state.PauseTiming();
         ConvergenceTest test;
         test.Prepare(*ws, ui);
-        test.Check(*ws, ws->TField1.data(), 1, canvas);
+        test.Check(*ws, ws->TField1.data());
         residual = test.LargestResidual();
         state.ResumeTiming();
     }
@@ -73,14 +72,15 @@ void BM_ConvergenceCheck(benchmark::State& state, const std::string& file) {
     ViewGeometry view;
     Canvas canvas(1024, 768);
     ws->MaxRepeat = 2;  // one iteration prepares every array the test reads
-    ResultsMonitor monitor(view, ui);
-    if (Calculate(*ws, canvas, ui, monitor) != 1) {
+    CanvasMonitor shown(canvas, ui);
+    ResultsMonitor monitor(view, ui, &canvas, shown);
+    if (!Calculate(*ws, monitor).Computed()) {
         state.SkipWithError("calculation failed");
         return;
     }
     ConvergenceTest test;
     test.Prepare(*ws, ui);
-    for (auto _ : state) benchmark::DoNotOptimize(test.Check(*ws, ws->TField1.data(), 1, canvas));
+    for (auto _ : state) benchmark::DoNotOptimize(test.Check(*ws, ws->TField1.data()));
 }
 
 const char* const kSections[] = {"examples/plain-wall.kvd", "examples/wall-corner.kvd", "column-65k.kvd",

@@ -37,6 +37,7 @@
 #include "document/ProjectFile.h"
 #include "platform/headless/ScriptedUiServices.h"
 #include "results/ResultsMonitor.h"
+#include "solver/CanvasMonitor.h"
 #include "solver/Calculate.h"
 
 namespace korvi {
@@ -80,11 +81,8 @@ struct Run {
 /// marking the benchmark failed.
 bool Calculate(benchmark::State& state, const std::string& path, bool direct, int multigridBudget, int cap, Run& run) {
     auto ws = std::make_unique<TempField>();
-    std::vector<std::uint8_t> bytes;
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    ViewGeometry view;
-    std::string message = ReadProjectFile(path, bytes);
-    if (message.empty()) message = LoadProject(bytes, *ws, catalogue, view);
+    const std::string message = LoadProjectFile(path, *ws, catalogue).Problem;
     if (!message.empty()) {
         state.SkipWithError(message.c_str());
         return false;
@@ -95,11 +93,14 @@ bool Calculate(benchmark::State& state, const std::string& path, bool direct, in
     ws->MaxRepeat = cap;
     ScriptedUiServices ui;
     Canvas canvas(1024, 768);
-    ResultsMonitor monitor(view, ui);
+    ViewGeometry view;  // the progress is drawn at the section's saved scale, as the document shows it
+    view.ChangeScale(ws->SavedScale);
+    CanvasMonitor shown(canvas, ui);
+    ResultsMonitor monitor(view, ui, &canvas, shown);
     const auto start = std::chrono::steady_clock::now();
-    const int result = korvi::Calculate(*ws, canvas, ui, monitor);
+    const CalculationReport report = korvi::Calculate(*ws, monitor);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (result != 1) {
+    if (!report.Computed()) {
         state.SkipWithError(ui.Messages().empty() ? "calculation failed" : ui.Messages().front().c_str());
         return false;
     }

@@ -25,6 +25,7 @@
 #include "platform/headless/ScriptedUiServices.h"
 #include "results/ResultLayers.h"
 #include "results/ResultsMonitor.h"
+#include "solver/CanvasMonitor.h"
 #include "solver/Calculate.h"
 
 namespace {
@@ -149,9 +150,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ScriptedUiServices ui;
     ViewGeometry view;
-    ResultsMonitor monitor(view, ui);
     Canvas progress(kCanvasWidth, kCanvasHeight);
-    if (Calculate(*ws, progress, ui, monitor) != 1) return 0;
+    CanvasMonitor shown(progress, ui);
+    ResultsMonitor monitor(view, ui, &progress, shown);
+    if (!Calculate(*ws, monitor).Computed()) return 0;
     if (ws->Computed != 1) std::abort();
     for (int k = 0; k < ws->COLUMS * ws->ROWS; ++k) {
         if (!std::isfinite(ws->TField1[static_cast<std::size_t>(k)])) std::abort();

@@ -1,6 +1,5 @@
 #include "app/KorviViewWidget.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -58,7 +57,10 @@ Canvas& KorviViewWidget::BeginDraw() {
 
 void KorviViewWidget::EndDraw() {
     drawing_ = std::max(drawing_ - 1, 0);
-    if (drawing_ == 0) FollowClientSize();
+    if (drawing_ == 0) {
+        FollowClientSize();
+        held_.Release();
+    }
     viewport()->update();
 }
 
@@ -66,7 +68,13 @@ void KorviViewWidget::Flush() {
     // A calculation draws for a long time without returning to the event loop: show what it
     // drew, and let Qt deliver everything but the user's input meanwhile.
     viewport()->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    held_.Process(false);
+}
+
+bool KorviViewWidget::CancelRequested() {
+    // The user's input is taken from the window system here, but only Esc acts now.
+    held_.Process(true);
+    return held_.EscapePressed();
 }
 
 void KorviViewWidget::Invalidate(bool erase) { InvalidateRect(ClientRect(), erase); }

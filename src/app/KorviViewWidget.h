@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/HeldInput.h"
 #include "document/CKorviDoc.h"
 #include "platform/Canvas.h"
 #include "platform/Window.h"
@@ -39,6 +40,7 @@ public:
     Canvas& BeginDraw() override;
     void EndDraw() override;
     void Flush() override;
+    bool CancelRequested() override;
     void Invalidate(bool erase = true) override;
     void InvalidateRect(const PixelRect& area, bool erase = true) override;
     PixelRect ClientRect() const override;
@@ -84,6 +86,7 @@ private:
     QRegion pending_;       // to be repainted
     QRegion pendingErase_;  // to be erased before repainting
     int drawing_ = 0;       // open BeginDraw calls
+    HeldInput held_;        // the user's input while the program draws
     PixelSize total_;
     PixelSize page_;
     PixelSize line_;

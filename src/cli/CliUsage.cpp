@@ -144,6 +144,15 @@ Options:
   --iterate            Solve by the plain iteration alone, without the direct solve (the
                        desktop program's "直接求解" box cleared).
   --quiet              Do not print the steps and the progress lines.
+  --json               Print, instead of the progress and the table, one JSON object: "end"
+                       ("converged" or "stoppedAtCap"), "halfSteps" (the N of "Repeat = N"),
+                       "path" ("direct" or "plain"), "directMethod" ("multigrid",
+                       "factorisation" or "none"), "largestResidual" and "largestResidualRect"
+                       (of the last test), "tolerance", "maxRepeat", "thirdKindInflow" and
+                       "thirdKindOutflow" (the last test's sums of the third-kind side flows
+                       ≤ 0 and > 0, W/m), "seconds", "sideFlows" (one object per third-kind
+                       side: "rect", "side", "Tf", "alpha", "surfaceTemp", "q", "Q", "share",
+                       the table's columns) and "TotalInflow", "TotalOutflow" (W/m).
   -h, --help           Show this help.
 Without -o or --in-place nothing is saved.
 

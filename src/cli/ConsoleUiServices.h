@@ -7,9 +7,8 @@
 
 namespace korvi {
 
-/// UiServices for korvi-cli: message boxes are kept for the command to print where they
-/// belong (a failed check on standard error, the iteration count on standard output); dialogs
-/// are cancelled, since nobody can answer them; the rest does nothing.
+/// UiServices for korvi-cli: message boxes are kept for the command to print on standard
+/// error; dialogs are cancelled, since nobody can answer them; the rest does nothing.
 class ConsoleUiServices : public UiServices {
 public:
     const std::vector<std::string>& Messages() const { return messages_; }

@@ -1,25 +1,19 @@
 #include "cli/SolveCommand.h"
 
-#include <chrono>
 #include <charconv>
 #include <memory>
-#include <sstream>
 
 #include "cli/CliApp.h"
 #include "cli/ConsoleUiServices.h"
-#include "cli/ProgressPrinter.h"
 #include "cli/SideFlowTable.h"
+#include "cli/SolveJson.h"
+#include "cli/SolveProgress.h"
 #include "document/CKorviDoc.h"
 #include "platform/Format.h"
-#include "platform/headless/HeadlessWindow.h"
 #include "solver/CEndConditionDlg.h"
 
 namespace korvi {
 namespace {
-
-/// The window a batch calculation draws into; only its texts are read, by the printer.
-constexpr int kWindowWidth = 1024;
-constexpr int kWindowHeight = 768;
 
 /// Reads the value of an option as a T. Returns the usage problem, naming the option and
 /// what it expects ("not a whole number") or a number the type cannot hold ("out of range").
@@ -62,24 +56,14 @@ std::string ReadEndConditions(const CommandArgs& args, CEndConditionDlg& conditi
 }
 
 /// The line that names the way the field was found and the time the calculation took.
-std::string MethodLine(const TempField& ws, double seconds) {
-    return Format("Method: %s, %.3f s\n", ws.DirectSolve ? "direct solve, checked by the iteration" : "plain iteration",
-                  seconds);
-}
-
-/// The message of a finished calculation that gives its iteration count: the last one that
-/// starts "Repeat = ". Every other message is a warning.
-std::size_t RepeatMessage(const ConsoleUiServices& ui) {
-    const auto& messages = ui.Messages();
-    for (std::size_t i = messages.size(); i-- > 0;) {
-        if (messages[i].rfind("Repeat = ", 0) == 0) return i;
-    }
-    return messages.size();
+std::string MethodLine(const CalculationReport& report) {
+    return Format("Method: %s, %.3f s\n", report.Direct ? "direct solve, checked by the iteration" : "plain iteration",
+                  report.Seconds);
 }
 
 }  // namespace
 
-OptionSpec SolveOptions() { return {true, {"--tolerance", "--max-repeat"}, {"--quiet", "--in-place", "--iterate"}}; }
+OptionSpec SolveOptions() { return {true, {"--tolerance", "--max-repeat"}, {"--quiet", "--in-place", "--iterate", "--json"}}; }
 
 int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     const std::string& file = args.Files[0];
@@ -90,9 +74,10 @@ int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     ViewGeometry view;
     ConsoleUiServices ui;
     auto doc = std::make_unique<CKorviDoc>(view, ui);
+    // The defaults a new document starts with, changed by the options and kept over the open,
+    // which does not carry them.
     CEndConditionDlg conditions;
-    conditions.m_Tolerance = doc->Workspace().Tolerance;
-    conditions.m_MaxRepeat = doc->Workspace().MaxRepeat;
+    conditions.Load(doc->Workspace());
     if (const std::string problem = ReadEndConditions(args, conditions); !problem.empty()) {
         err << "korvi-cli: solve: " << problem << "\n";
         return kCliBadUsage;
@@ -101,34 +86,26 @@ int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         PrintMessages(ui, 0, ui.Messages().size(), err);
         return kCliBadInput;
     }
-    doc->Workspace().Tolerance = conditions.m_Tolerance;
-    doc->Workspace().MaxRepeat = conditions.m_MaxRepeat;
-    doc->Workspace().DirectSolve = conditions.m_DirectSolve ? 1 : 0;
+    conditions.Store(doc->Workspace());
 
-    std::ostringstream discard;
-    ProgressPrinter progress(args.Has("--quiet") ? discard : out);
-    HeadlessWindow window(kWindowWidth, kWindowHeight);
-    window.Surface().SetTextRasterizer(&progress);
-    doc->AttachWindow(&window);
-    const auto start = std::chrono::steady_clock::now();
-    if (!doc->RunCalculation()) {
-        PrintMessages(ui, 0, ui.Messages().size(), err);
-        return kCliBadInput;
-    }
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    const bool json = args.Has("--json");
+    SolveProgress progress(args.Has("--quiet") || json ? nullptr : &out, ui);
+    const CalculationReport report = doc->RunCalculation(&progress);
     const std::size_t finished = ui.Messages().size();
-    const std::size_t repeat = RepeatMessage(ui);
-    PrintMessages(ui, 0, repeat, err);
-    PrintMessages(ui, repeat + 1, finished, err);
-    out << "Repeat = " << doc->Workspace().Repeat << "\n"
-        << MethodLine(doc->Workspace(), taken.count()) << SideFlowTable(doc->Workspace());
+    PrintMessages(ui, 0, finished, err);
+    if (!report.Computed()) return kCliBadInput;
+    if (json) {
+        out << SolveJson(report, doc->Workspace()).dump(2) << "\n";
+    } else {
+        out << "Repeat = " << report.HalfSteps << "\n" << MethodLine(report) << SideFlowTable(doc->Workspace());
+    }
 
     const std::optional<std::string> target = args.Has("--in-place") ? std::optional(file) : args.Output;
     if (target && !doc->OnSaveDocument(*target)) {
         PrintMessages(ui, finished, ui.Messages().size(), err);
         return kCliBadInput;
     }
-    return doc->Workspace().StoppedAtCap ? kCliStoppedAtCap : kCliSuccess;
+    return report.End == CalculationEnd::StoppedAtCap ? kCliStoppedAtCap : kCliSuccess;
 }
 
 }  // namespace korvi

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "document/CommandTable.h"
@@ -11,6 +11,8 @@
 #include "model/ViewGeometry.h"
 #include "platform/UiServices.h"
 #include "platform/Window.h"
+#include "solver/CalculationMonitor.h"
+#include "solver/CalculationReport.h"
 #include "solver/TempField.h"
 
 namespace korvi {
@@ -34,10 +36,11 @@ public:
 
     /// Starts an untitled, unmodified document with the section that is on screen.
     bool OnNewDocument();
-    /// Opens a project file. A file that cannot be read whole and valid is refused with a
-    /// message naming the reason, and the open section stays as it was.
+    /// Opens a project file and shows it at the scale it was saved with. A file that cannot be
+    /// read whole and valid is refused with a message naming the reason, and the open section
+    /// and the view stay as they were.
     bool OnOpenDocument(const std::string& path);
-    /// Saves the section. A failed save leaves the previous file intact.
+    /// Saves the section with the view's scale. A failed save leaves the previous file intact.
     bool OnSaveDocument(const std::string& path);
 
     bool IsModified() const { return modified_; }
@@ -56,6 +59,8 @@ public:
 
     // Commands.
 
+    /// Every command the document handles, with its rules and its handler.
+    static std::span<const DocumentCommand> Commands();
     /// Whether the document has a handler for the command.
     bool HasHandler(int id) const;
     /// Runs a command's handler; false when the document has none for the id.
@@ -64,22 +69,32 @@ public:
     /// document does not know is disabled.
     CommandState UpdateCommand(int id) const;
 
-    /// The compute command: runs the calculation on the attached window (or off screen) and,
-    /// when it succeeds, shows the colour map and its scale, ends the modify and copy modes,
-    /// repaints and marks the document modified. Returns 1 on success, 0 when a step failed.
-    int RunCalculation();
+    /// The compute command: runs the calculation and, when it reaches a field (converged or
+    /// stopped at the cap), shows the colour map and its scale, ends the modify and copy modes,
+    /// repaints and marks the document modified. The calculation is shown by shown when given
+    /// (the results are made all the same); else on the attached window, where Esc cancels it,
+    /// or off screen, with its messages in message boxes. Returns what the calculation did.
+    CalculationReport RunCalculation(CalculationMonitor* shown = nullptr);
 
     /// What the editing operations of a click or command work on: this document's section
     /// and state, its modified flag, its view's repaint and its window for marking rectangles.
     EditContext Editing();
 
 private:
-    using Handler = void (*)(CKorviDoc&);
-    /// The document's command handlers by command id.
-    static const std::map<int, Handler>& Handlers();
+    // The command handlers, each listed with its rules in the document's command table.
 
     /// The six edit-mode commands: switch the mode on, or off when it was on.
+    template <EditMode M>
+    void OnEditMode() {
+        SwitchEditMode(M);
+    }
     void SwitchEditMode(EditMode mode);
+    /// The change-material click mode on or off.
+    void OnChangeMaterial();
+    /// The point-temperature read-out on or off.
+    void OnPointTemp();
+    /// The compute command of the menu: RunCalculation, its report left to the monitor's messages.
+    void OnCalculate();
     /// Ends the modify and copy modes, as showing a result does.
     void EndModifyAndCopyModes();
     void ShowViewCornerInStatusBar();

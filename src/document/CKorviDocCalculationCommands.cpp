@@ -5,6 +5,7 @@
 #include "results/ResultsMonitor.h"
 #include "solver/CEndConditionDlg.h"
 #include "solver/Calculate.h"
+#include "solver/CanvasMonitor.h"
 
 namespace korvi {
 namespace {
@@ -15,38 +16,40 @@ constexpr int kOffscreenHeight = 768;
 
 }  // namespace
 
-int CKorviDoc::RunCalculation() {
+void CKorviDoc::OnCalculate() { RunCalculation(); }
+
+CalculationReport CKorviDoc::RunCalculation(CalculationMonitor* shown) {
     TempField& ws = *workspace_;
-    int result;
-    if (window_) {
+    CalculationReport report;
+    if (shown) {
+        ResultsMonitor monitor(view_, ui_, nullptr, *shown);
+        report = Calculate(ws, monitor);
+    } else if (window_) {
         Canvas& canvas = window_->BeginDraw();
-        ResultsMonitor monitor(view_, ui_, [this] { window_->Flush(); });
-        result = Calculate(ws, canvas, ui_, monitor);
+        CanvasMonitor drawn(
+            canvas, ui_, [this] { window_->Flush(); }, [this] { return window_->CancelRequested(); });
+        ResultsMonitor monitor(view_, ui_, &canvas, drawn);
+        report = Calculate(ws, monitor);
         window_->EndDraw();
     } else {
         Canvas canvas(kOffscreenWidth, kOffscreenHeight);
-        ResultsMonitor monitor(view_, ui_);
-        result = Calculate(ws, canvas, ui_, monitor);
+        CanvasMonitor drawn(canvas, ui_);
+        ResultsMonitor monitor(view_, ui_, &canvas, drawn);
+        report = Calculate(ws, monitor);
     }
-    if (result != 1) return 0;
+    if (!report.Computed()) return report;
     ws.ShowColourMap = 1;
     ws.ShowColourScale = 1;
     EndModifyAndCopyModes();
     UpdateAllViews();
     SetModifiedFlag();
-    return 1;
+    return report;
 }
 
 void CKorviDoc::OnEndCondition() {
-    TempField& ws = *workspace_;
     CEndConditionDlg dialog;
-    dialog.m_Tolerance = ws.Tolerance;
-    dialog.m_MaxRepeat = ws.MaxRepeat;
-    dialog.m_DirectSolve = ws.DirectSolve != 0;
-    if (ui_.RunModal(dialog) != DialogResult::Ok) return;
-    ws.Tolerance = dialog.m_Tolerance;
-    ws.MaxRepeat = dialog.m_MaxRepeat;
-    ws.DirectSolve = dialog.m_DirectSolve ? 1 : 0;
+    dialog.Load(*workspace_);
+    if (ui_.RunModal(dialog) == DialogResult::Ok) dialog.Store(*workspace_);
 }
 
 }  // namespace korvi

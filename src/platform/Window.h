@@ -24,6 +24,11 @@ public:
     /// program.
     virtual void Flush() {}
 
+    /// Asked while drawing goes on (a long calculation, every 100 counts): true when the user
+    /// has pressed Esc since drawing began. Every other input stays held back until drawing
+    /// ends, as it does while Flush runs.
+    virtual bool CancelRequested() { return false; }
+
     /// Marks the whole client area for repainting; erase clears it to white first.
     virtual void Invalidate(bool erase = true) = 0;
 

@@ -6,16 +6,17 @@
 
 namespace korvi {
 
-void ResultsMonitor::ShowProgress(TempField& workspace, Canvas& canvas) {
+void ResultsMonitor::ShowProgress(TempField& workspace) {
     // The blocks were checked before the iteration began, so this cannot fail here.
     MakeBoundaryTemp(workspace, ui_);
-    DrawResultLayers(workspace, canvas, view_, ProgressLayers(workspace));
+    if (canvas_) DrawResultLayers(workspace, *canvas_, view_, ProgressLayers(workspace));
+    shown_.ShowProgress(workspace);
 }
 
 int ResultsMonitor::Evaluate(TempField& workspace) {
     if (!MakeBoundaryTemp(workspace, ui_)) return 0;
     MakeSideHeatFlow(workspace);
-    return 1;
+    return shown_.Evaluate(workspace);
 }
 
 }  // namespace korvi

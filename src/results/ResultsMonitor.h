@@ -1,31 +1,36 @@
 #pragma once
 
-#include <functional>
-
 #include "model/ViewGeometry.h"
+#include "platform/Canvas.h"
 #include "platform/UiServices.h"
 #include "solver/CalculationMonitor.h"
 
 namespace korvi {
 
-/// The results' side of a running calculation: boundary temperatures and the colour map as
-/// progress, boundary temperatures and side heat flows at the end. present brings the drawing
-/// to the screen (the desktop program's window); without it drawing stays on the canvas.
+/// The results' side of a running calculation: boundary temperatures and the colour map on
+/// canvas as progress (no map without a canvas), boundary temperatures and side heat flows at
+/// the end. Every event, after its own part, goes on to shown, which shows the calculation.
 class ResultsMonitor : public CalculationMonitor {
 public:
-    ResultsMonitor(const ViewGeometry& view, UiServices& ui, std::function<void()> present = {})
-        : view_(view), ui_(ui), present_(std::move(present)) {}
+    ResultsMonitor(const ViewGeometry& view, UiServices& ui, Canvas* canvas, CalculationMonitor& shown)
+        : view_(view), ui_(ui), canvas_(canvas), shown_(shown) {}
 
-    void ShowProgress(TempField& workspace, Canvas& canvas) override;
+    void Begin() override { shown_.Begin(); }
+    void End(const CalculationReport& report) override { shown_.End(report); }
+    void StepStarted(std::string_view text) override { shown_.StepStarted(text); }
+    void IterationStarted(std::string_view text) override { shown_.IterationStarted(text); }
+    void StepDetail(std::string_view text) override { shown_.StepDetail(text); }
+    void TestMade(const TestReading& test) override { shown_.TestMade(test); }
+    void Message(MessageLevel level, std::string_view text) override { shown_.Message(level, text); }
+    void ShowProgress(TempField& workspace) override;
     int Evaluate(TempField& workspace) override;
-    void Present() override {
-        if (present_) present_();
-    }
+    bool Cancelled() override { return shown_.Cancelled(); }
 
 private:
     const ViewGeometry& view_;
     UiServices& ui_;
-    std::function<void()> present_;
+    Canvas* canvas_;
+    CalculationMonitor& shown_;
 };
 
 }  // namespace korvi

@@ -1,6 +1,7 @@
 #include "solver/Calculate.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -20,13 +21,14 @@
 #include "solver/MakeRowMatrix.h"
 #include "solver/MakeV_InforArray.h"
 #include "solver/NodeEquationSolve.h"
-#include "solver/ProgressLine.h"
+#include "solver/StepMessages.h"
 #include "solver/SweepPlan.h"
 
 namespace korvi {
 namespace {
 
-/// One preparing step with the text drawn before it and the failure text shown after it fails.
+/// One preparing step with the text the monitor is told as it starts and the failure text shown
+/// after it fails.
 struct Step {
     const char* text;
     int (*run)(TempField&, UiServices&);
@@ -49,34 +51,13 @@ const Step kSteps[] = {
     {" 生成系数矩阵               ", MakeCoefficientArray, "CoefficientArray Fail"},
 };
 
-/// Restores the text colour and the cursor however the calculation ends.
-class DrawingStateGuard {
-public:
-    DrawingStateGuard(Canvas& dc, UiServices& ui) : dc_(dc), ui_(ui), colour_(dc.SetTextColour(kRed)) {
-        ui_.SetCursor(CursorShape::Wait);
-    }
-    ~DrawingStateGuard() {
-        dc_.SetTextColour(colour_);
-        ui_.SetCursor(CursorShape::Arrow);
-    }
-    DrawingStateGuard(const DrawingStateGuard&) = delete;
-    DrawingStateGuard& operator=(const DrawingStateGuard&) = delete;
-
-private:
-    Canvas& dc_;
-    UiServices& ui_;
-    Colour colour_;
-};
-
 /// Builds the column matrices for every column, then the row matrices for every row.
-bool MakeLineMatrices(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor) {
-    dc.TextOut(10, 10, " 生成列矩阵                 ");
-    monitor.Present();
+bool MakeLineMatrices(TempField& ws, UiServices& ui, CalculationMonitor& monitor) {
+    monitor.StepStarted(" 生成列矩阵                 ");
     int counter = 0;
     for (int column = 0; column < ws.COLUMS && counter >= 0; ++column) counter = MakeColumnMatrix(ws, ui, column, counter);
     if (counter < 0) return false;
-    dc.TextOut(10, 10, " 生成行矩阵                 ");
-    monitor.Present();
+    monitor.StepStarted(" 生成行矩阵                 ");
     counter = 0;
     for (int row = 0; row < ws.ROWS && counter >= 0; ++row) counter = MakeRowMatrix(ws, ui, row, counter);
     return counter >= 0;
@@ -86,6 +67,7 @@ bool MakeLineMatrices(TempField& ws, UiServices& ui, Canvas& dc, CalculationMoni
 enum class IterationEnd {
     Converged,
     Capped,     // Repeat reached MaxRepeat above the tolerance
+    Cancelled,  // the monitor asked to stop; the field reached is in TField1
     Failed,     // a step could not be made, its message shown; the field is untouched
     NotFinite,  // the field or a residual stopped being a number, the message shown
 };
@@ -95,114 +77,154 @@ std::string NonFiniteMessage(int record) {
     return Format("第 %d 个矩形的温度场或热流残差不是有限数，计算中止 !", record);
 }
 
-/// The iteration on field t: row and column sweeps, then the test, until the test passes or
-/// Repeat reaches MaxRepeat; every 100 counts publish() brings t into TField1 and the monitor
-/// shows the progress. A residual that is not a finite number, or a field that is not finite
-/// at the end, fails the iteration with the first rectangle where it appears. residual is the
-/// last test's largest.
+/// What a convergence test found, for the monitor and the report.
+template <typename Scalar>
+TestReading ReadingOf(const BasicConvergenceTest<Scalar>& test, const TempField& ws, bool converged) {
+    return {ws.Repeat,
+            static_cast<double>(test.LargestResidual()),
+            test.LargestAt(),
+            static_cast<double>(Scalar(ws.Tolerance)),
+            static_cast<double>(test.ThirdKindInflow()),
+            static_cast<double>(test.ThirdKindOutflow()),
+            static_cast<double>(test.Imbalance()),
+            converged};
+}
+
+/// The iteration on field t: row and column sweeps, then the test, until the test passes,
+/// Repeat reaches MaxRepeat or the monitor, asked every 100 counts, cancels. Every 100 counts
+/// publish() brings t into TField1 and the monitor sees the test and the field; it sees the
+/// final test too. A residual that is not a finite number, or a field that is not finite at
+/// the end, fails the iteration with the first rectangle where it appears. last is the last
+/// test made.
 template <typename Scalar, typename Publish>
-IterationEnd Iterate(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor, Scalar* t,
-                     Publish publish, double& residual) {
+IterationEnd Iterate(TempField& ws, UiServices& ui, CalculationMonitor& monitor, Scalar* t, Publish publish,
+                     TestReading& last) {
     // Everything the sweeps and the test need that does not change while iterating.
     auto plan = std::make_unique<BasicSweepPlan<Scalar>>();
     if (!plan->Build(ws, ui)) return IterationEnd::Failed;
     BasicConvergenceTest<Scalar> test;
     if (!test.Prepare(ws, ui)) return IterationEnd::Failed;
 
-    dc.TextOut(10, 10, " 开始计算请稍侯\u3000\u3000\u3000    \u3000 ");
-    monitor.Present();
+    monitor.IterationStarted(" 开始计算请稍侯\u3000\u3000\u3000    \u3000 ");
     for (;;) {
         ++ws.Repeat;
         plan->SweepRows(t);
         ++ws.Repeat;
         plan->SweepColumns(t);
-        const bool converged = test.Check(ws, t, ws.Repeat, dc) == 1;
+        const bool converged = test.Check(ws, t) == 1;
         const bool capped = ws.Repeat >= ws.MaxRepeat;
         const bool finite = std::isfinite(test.LargestResidual());
-        if (finite && ws.Repeat % 100 == 0) {
+        const bool hundred = ws.Repeat % 100 == 0;
+        last = ReadingOf(test, ws, false);
+        if (hundred) monitor.TestMade(last);
+        if (converged) {
+            last.Converged = true;
+            monitor.TestMade(last);
+        }
+        if (finite && hundred) {
             publish();
-            monitor.ShowProgress(ws, dc);
-            monitor.Present();
+            monitor.ShowProgress(ws);
         }
         if (converged || capped || !finite) {
             if (const int record = test.FirstNonFiniteRecord(ws, t); record >= 0) {
-                ui.MessageBox(NonFiniteMessage(record));
+                monitor.Message(MessageLevel::Error, NonFiniteMessage(record));
                 return IterationEnd::NotFinite;
             }
-            residual = static_cast<double>(test.LargestResidual());
             return converged ? IterationEnd::Converged : IterationEnd::Capped;
         }
+        if (hundred && monitor.Cancelled()) return IterationEnd::Cancelled;
     }
 }
 
 /// The plain iteration on TField1. Returns as Iterate.
-IterationEnd IteratePlainly(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor,
-                            double& residual) {
-    return Iterate(ws, ui, dc, monitor, ws.TField1.data(), [] {}, residual);
+IterationEnd IteratePlainly(TempField& ws, UiServices& ui, CalculationMonitor& monitor, TestReading& last) {
+    return Iterate(ws, ui, monitor, ws.TField1.data(), [] {}, last);
 }
 
 /// The direct solve, then the iteration from its field in double precision on a working copy
 /// of TField1, written back into TField1 before every progress refresh and at the end.
-/// Returns as Iterate.
-IterationEnd SolveDirectly(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor,
-                           double& residual) {
+/// Returns as Iterate; method tells which solver gave the field.
+IterationEnd SolveDirectly(TempField& ws, UiServices& ui, CalculationMonitor& monitor, TestReading& last,
+                           DirectMethod& method) {
     const std::size_t nodes = static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS);
     std::vector<double> field(ws.TField1.begin(), ws.TField1.begin() + static_cast<std::ptrdiff_t>(nodes));
     const auto publish = [&] {
         std::transform(field.begin(), field.end(), ws.TField1.begin(), [](double v) { return static_cast<float>(v); });
     };
-    dc.TextOut(10, 10, " 直接求解节点方程           ");
-    monitor.Present();
-    // A section the factorisation cannot solve is left to the iteration from the initial field.
-    if (SolveNodeEquations(ws, ui, dc, monitor, field.data()) == DirectSolveResult::Failed) return IterationEnd::Failed;
+    monitor.StepStarted(" 直接求解节点方程           ");
+    // A section neither solver can solve is left to the iteration from the initial field.
+    if (SolveNodeEquations(ws, ui, monitor, field.data(), method) == DirectSolveResult::Failed) {
+        return IterationEnd::Failed;
+    }
 
-    const IterationEnd end = Iterate(ws, ui, dc, monitor, field.data(), publish, residual);
-    if (end == IterationEnd::Converged || end == IterationEnd::Capped) publish();
+    const IterationEnd end = Iterate(ws, ui, monitor, field.data(), publish, last);
+    if (end == IterationEnd::Converged || end == IterationEnd::Capped || end == IterationEnd::Cancelled) publish();
     return end;
+}
+
+/// Runs the calculation, filling report as it goes.
+void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, CalculationReport& report) {
+    ws.StoppedAtCap = 0;
+    for (const Step& step : kSteps) {
+        monitor.StepStarted(step.text);
+        if (!step.run(ws, ui)) {
+            monitor.Message(MessageLevel::Error, step.failure);
+            return;
+        }
+    }
+    monitor.StepStarted(" 初始温度场                 ");
+    if (!InitialField(ws, ui)) return;
+    ws.Repeat = 0;
+    if (!MakeLineMatrices(ws, ui, monitor)) return;
+
+    TestReading last;
+    const IterationEnd end = report.Direct ? SolveDirectly(ws, ui, monitor, last, report.Method)
+                                           : IteratePlainly(ws, ui, monitor, last);
+    report.HalfSteps = ws.Repeat;
+    if (end == IterationEnd::Failed) return;
+    report.LargestResidual = last.LargestResidual;
+    report.LargestAt = last.LargestAt;
+    report.ThirdKindInflow = last.ThirdKindInflow;
+    report.ThirdKindOutflow = last.ThirdKindOutflow;
+    if (end == IterationEnd::NotFinite) {
+        // The field may be partly overwritten: it no longer holds a finished calculation.
+        ws.Computed = 0;
+        return;
+    }
+    if (end == IterationEnd::Cancelled) {
+        report.End = CalculationEnd::Cancelled;
+        monitor.Message(MessageLevel::Warning, Format("计算已取消，保留第 %d 次计算的温度场 !", ws.Repeat));
+        return;
+    }
+    monitor.Message(MessageLevel::Information, Format("Repeat = %d", ws.Repeat));
+    if (end == IterationEnd::Capped) {
+        // The field reached is kept for the user to look at, but it is not a result.
+        ws.StoppedAtCap = 1;
+        monitor.Message(MessageLevel::Warning,
+                        Format("迭代次数已达到上限 %d，最大热流残差 %.7f W/(m*m) 仍大于允许差值 %.7f ！", ws.MaxRepeat,
+                               last.LargestResidual, static_cast<double>(ws.Tolerance)));
+    }
+
+    monitor.StepStarted(" 生成各个矩形的边界温度 ");
+    if (!monitor.Evaluate(ws)) return;
+    ws.Computed = 1;
+    report.End = end == IterationEnd::Capped ? CalculationEnd::StoppedAtCap : CalculationEnd::Converged;
 }
 
 }  // namespace
 
-int Calculate(TempField& ws, Canvas& dc, UiServices& ui, CalculationMonitor& monitor) {
-    const DrawingStateGuard guard(dc, ui);
-    ws.StoppedAtCap = 0;
-    for (const Step& step : kSteps) {
-        dc.TextOut(10, 10, step.text);
-        monitor.Present();
-        if (!step.run(ws, ui)) {
-            ui.MessageBox(step.failure);
-            return 0;
-        }
-    }
-    dc.TextOut(10, 10, " 初始温度场                 ");
-    monitor.Present();
-    if (!InitialField(ws, ui)) return 0;
-    ws.Repeat = 0;
-    if (!MakeLineMatrices(ws, ui, dc, monitor)) return 0;
-
-    double residual = 0;
-    const IterationEnd end = ws.DirectSolve ? SolveDirectly(ws, ui, dc, monitor, residual)
-                                            : IteratePlainly(ws, ui, dc, monitor, residual);
-    if (end == IterationEnd::Failed) return 0;
-    if (end == IterationEnd::NotFinite) {
-        // The field may be partly overwritten: it no longer holds a finished calculation.
-        ws.Computed = 0;
-        return 0;
-    }
-    ui.MessageBox(Format("Repeat = %d", ws.Repeat));
-    if (end == IterationEnd::Capped) {
-        // The field reached is kept for the user to look at, but it is not a result.
-        ws.StoppedAtCap = 1;
-        ui.MessageBox(Format("迭代次数已达到上限 %d，最大热流残差 %.7f W/(m*m) 仍大于允许差值 %.7f ！", ws.MaxRepeat,
-                             residual, static_cast<double>(ws.Tolerance)));
-    }
-
-    // Shorter than the iteration's lines it replaces.
-    DrawClearedProgressLine(dc, 10, " 生成各个矩形的边界温度 ");
-    monitor.Present();
-    if (!monitor.Evaluate(ws)) return 0;
-    ws.Computed = 1;
-    return 1;
+CalculationReport Calculate(TempField& ws, CalculationMonitor& monitor) {
+    const auto start = std::chrono::steady_clock::now();
+    CalculationReport report;
+    report.Direct = ws.DirectSolve != 0;
+    report.Tolerance = static_cast<double>(ws.Tolerance);
+    report.MaxRepeat = ws.MaxRepeat;
+    StepMessages ui(monitor);
+    monitor.Begin();
+    Run(ws, ui, monitor, report);
+    report.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    monitor.End(report);
+    return report;
 }
 
 }  // namespace korvi

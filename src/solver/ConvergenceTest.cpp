@@ -5,59 +5,14 @@
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
 #include "solver/BoundaryBlock.h"
-#include "solver/NodeOwner.h"
-#include "solver/ProgressLine.h"
-#include "solver/StoredMesh.h"
+#include "solver/SideFace.h"
 
 namespace korvi {
 namespace {
 
-bool Vertical(int side) { return side == Left || side == Right; }
-
-/// Cell sizes of a record in metres.
+/// One millimetre in metres: the test measures its cells in metres.
 template <typename Scalar>
-struct CellMetres {
-    Scalar dxm, dym;
-};
-
-template <typename Scalar>
-CellMetres<Scalar> CellMetresOf(const RectItem& r) {
-    const Scalar milli = static_cast<Scalar>(0.001);
-    return {milli * (Scalar(r.X2) - Scalar(r.X1)) / static_cast<Scalar>(r.NX),
-            milli * (Scalar(r.Y2) - Scalar(r.Y1)) / static_cast<Scalar>(r.NY)};
-}
-
-/// Mesh column and row of cell k along a side of a placed record, counted from the top for left
-/// and right sides and from the left for bottom and top sides.
-void SideCell(const RecordPlace& p, int side, int k, int& col, int& row) {
-    switch (side) {
-        case Left: col = p.C0; row = p.R0 + k; break;
-        case Right: col = p.C0 + p.NX() - 1; row = p.R0 + k; break;
-        case Bottom: col = p.C0 + k; row = p.R0 + p.NY() - 1; break;
-        default: col = p.C0 + k; row = p.R0; break;
-    }
-}
-
-/// The mesh column and row one step outwards across a side.
-void Outwards(int side, int& col, int& row) {
-    switch (side) {
-        case Left: --col; break;
-        case Right: ++col; break;
-        case Bottom: ++row; break;
-        default: --row; break;
-    }
-}
-
-const char* const kProgressLine1 =
-    "第%5d 次计算结果: 最大热流残差为 %10.7f W/(m*m) 出现在 %3d 个矩形区域, 允许差值是： %10.7f "
-    "计算还需继续进行，请稍侯 ！";
-const char* const kProgressLine2 =
-    "       \u3000\u3000\u3000\u3000\u3000\u3000\u3000第三类边界热流： %10.5f  %10.5f W/(m*m)  不平衡率：%6.1f %c";
-const char* const kFinalLine1 =
-    "第%5d 次计算结果: 最大热流残差为 %10.7f 出现在 %3d 个矩形区域, 允许差值是： %10.7f "
-    "计算还需继续进行，请稍侯 ！";
-const char* const kFinalLine2 =
-    "       \u3000\u3000\u3000\u3000\u3000\u3000\u3000第三类边界热流： %10.5f  %10.5f   不平衡率：%6.1f %c";
+constexpr Scalar kMillimetre = static_cast<Scalar>(0.001);
 
 }  // namespace
 
@@ -82,18 +37,10 @@ int BasicConvergenceTest<Scalar>::Prepare(const TempField& ws, UiServices& ui) {
             rec.acrossStart[side] = static_cast<int>(across_.size());
             if (table.Item(i).Kind[side] != Internal) continue;
             for (int k = 0; k < place->Block.Cells(side); ++k) {
-                int col, row;
-                SideCell(*place, side, k, col, row);
-                Outwards(side, col, row);
-                Across a;
-                if (const std::optional<int> node = MeshNode(ws, col, row)) {
-                    const int j = NodeOwner(table, ws.XX[static_cast<std::size_t>(col)], ws.YY[static_cast<std::size_t>(row)]);
-                    if (j >= 0) {
-                        const RectItem& other = table.Item(j);
-                        const CellMetres<Scalar> m = CellMetresOf<Scalar>(other);
-                        a.node = *node;
-                        a.conductance = Scalar(2) * Scalar(other.Conductivity) / (Vertical(side) ? m.dxm : m.dym);
-                    }
+                AcrossCell a;
+                if (const std::optional<Across> found = FindAcross(ws, *place, RunCell(*place, side, k), side)) {
+                    a.node = found->Node;
+                    a.conductance = FaceConductance(table.Item(found->Record.Record), side, kMillimetre<Scalar>);
                 }
                 across_.push_back(a);
             }
@@ -104,7 +51,7 @@ int BasicConvergenceTest<Scalar>::Prepare(const TempField& ws, UiServices& ui) {
 }
 
 template <typename Scalar>
-int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t, int repeat, Canvas& dc) {
+int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t) {
     inflow_ = 0;
     outflow_ = 0;
     largest_ = 0;
@@ -114,36 +61,25 @@ int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t, int repe
     for (const Record& rec : records_) {
         const RectItem& r = ws.Rects.Item(rec.record);
         const RecordPlace& p = rec.place;
-        const CellMetres<Scalar> m = CellMetresOf<Scalar>(r);
+        const CellSize<Scalar> m = CellSizeOf<Scalar>(r, kMillimetre<Scalar>);
         const Scalar lambda = r.Conductivity;
         Scalar netOutflow = 0;
         for (int side = 0; side < 4; ++side) {
-            const Scalar hn = Vertical(side) ? m.dxm : m.dym;
-            const Scalar ht = Vertical(side) ? m.dym : m.dxm;
-            const Scalar a = Scalar(2) * lambda / hn;
+            const Scalar hn = m.Normal(side);
+            const Scalar ht = m.Along(side);
+            const Scalar a = FaceConductance(r, side, kMillimetre<Scalar>);
             const int kind = r.Kind[side];
-            const Scalar alpha = r.Alpha[side];
             float* faces = ws.BoundaryTemp.data() + p.Block.SegmentStart(side) + 1;
             Scalar sum = 0;
             for (int k = 0; k < p.Block.Cells(side); ++k) {
-                int col, row;
-                SideCell(p, side, k, col, row);
-                const Scalar tn = t[static_cast<std::size_t>(col * ws.ROWS + row)];
-                Scalar tb = tn;  // an undefined side, or a cell with nothing across, passes no heat
-                switch (kind) {
-                    case ThirdKind: tb = (alpha * Scalar(r.Temp[side]) + a * tn) / (a + alpha); break;
-                    case SecondKind: tb = Scalar(r.Flux[side]) / a + tn; break;
-                    case FirstKind: tb = r.Temp[side]; break;
-                    case Internal: {
-                        const Across& across = across_[static_cast<std::size_t>(rec.acrossStart[side] + k)];
-                        if (across.node >= 0) {
-                            const Scalar tj = t[static_cast<std::size_t>(across.node)];
-                            tb = (across.conductance * tj + a * tn) / (a + across.conductance);
-                        }
-                        break;
-                    }
-                    default: break;
+                const Cell cell = RunCell(p, side, k);
+                const Scalar tn = t[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))];
+                std::optional<FaceNeighbour<Scalar>> neighbour;
+                if (kind == Internal) {
+                    const AcrossCell& across = across_[static_cast<std::size_t>(rec.acrossStart[side] + k)];
+                    if (across.node >= 0) neighbour = {{t[static_cast<std::size_t>(across.node)], across.conductance}};
                 }
+                const Scalar tb = FaceTemp(r, side, tn, a, neighbour);
                 faces[k] = static_cast<float>(tb);
                 sum += tn - tb;
             }
@@ -162,11 +98,7 @@ int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t, int repe
         }
     }
 
-    const Scalar tolerance = ws.Tolerance;
-    if (repeat % 100 == 0) DrawLines(dc, repeat, false, tolerance);
-    if (!(largest_ <= tolerance)) return 0;
-    DrawLines(dc, repeat, true, tolerance);
-    return 1;
+    return largest_ <= Scalar(ws.Tolerance) ? 1 : 0;
 }
 
 template <typename Scalar>
@@ -183,31 +115,19 @@ int BasicConvergenceTest<Scalar>::FirstNonFiniteRecord(const TempField& ws, cons
 }
 
 template <typename Scalar>
-void BasicConvergenceTest<Scalar>::DrawLines(Canvas& dc, int repeat, bool converged, Scalar tolerance) const {
+Scalar BasicConvergenceTest<Scalar>::Imbalance() const {
     // The net third-kind flow over the mean of the two magnitudes; none at all is balanced.
     const Scalar mean = (outflow_ - inflow_) * Scalar(0.5);
-    const Scalar imbalance = mean != 0 ? std::fabs((outflow_ + inflow_) * Scalar(100) / mean) : Scalar(0);
-    if (!converged) {
-        dc.TextOut(10, 10, Format(kProgressLine1, repeat, static_cast<double>(largest_), largestAt_,
-                                  static_cast<double>(tolerance)));
-        dc.TextOut(10, 30, Format(kProgressLine2, static_cast<double>(inflow_), static_cast<double>(outflow_),
-                                  static_cast<double>(imbalance), '%'));
-        return;
-    }
-    // The final lines are shorter than the running ones they replace.
-    DrawClearedProgressLine(dc, 10, Format(kFinalLine1, repeat, static_cast<double>(largest_), largestAt_,
-                                           static_cast<double>(tolerance)));
-    DrawClearedProgressLine(dc, 30, Format(kFinalLine2, static_cast<double>(inflow_), static_cast<double>(outflow_),
-                                           static_cast<double>(imbalance), '%'));
+    return mean != 0 ? std::fabs((outflow_ + inflow_) * Scalar(100) / mean) : Scalar(0);
 }
 
 template class BasicConvergenceTest<float>;
 template class BasicConvergenceTest<double>;
 
-int ConvergenceCheck(TempField& ws, int repeat, Canvas& dc, UiServices& ui) {
+int ConvergenceCheck(TempField& ws, UiServices& ui) {
     ConvergenceTest test;
     if (!test.Prepare(ws, ui)) return -1;
-    return test.Check(ws, ws.TField1.data(), repeat, dc);
+    return test.Check(ws, ws.TField1.data());
 }
 
 }  // namespace korvi

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/Canvas.h"
 #include "platform/UiServices.h"
 #include "solver/RecordPlace.h"
 #include "solver/TempField.h"
@@ -20,7 +19,7 @@ namespace korvi {
 /// passes no heat.
 ///
 /// Scalar is the precision of the field tested and of the test's arithmetic: float for the
-/// plain iteration on TField1, double for the precise iteration, whose residual must be able to
+/// plain iteration on TField1, double for the iteration after the direct solve, whose residual must be able to
 /// fall far below any tolerance the end conditions allow.
 template <typename Scalar>
 class BasicConvergenceTest {
@@ -32,10 +31,9 @@ public:
     int Prepare(const TempField& ws, UiServices& ui);
 
     /// Tests field t (laid out as TField1): stores each cell's boundary temperature in
-    /// BoundaryTemp and each record's Residual (0 for deleted records), draws the two progress
-    /// lines at every 100th count and the two final lines when converged. Returns 1 when
+    /// BoundaryTemp and each record's Residual (0 for deleted records). Returns 1 when
     /// converged, else 0.
-    int Check(TempField& ws, const Scalar* t, int repeat, Canvas& dc);
+    int Check(TempField& ws, const Scalar* t);
 
     /// The first record in table order with a node of field t or a residual of the last Check
     /// that is not a finite number, or −1 when there is none.
@@ -45,13 +43,15 @@ public:
     /// never passes with it.
     Scalar LargestResidual() const { return largest_; }
     int LargestAt() const { return largestAt_; }
-    Scalar InflowSum() const { return inflow_; }    // third-kind side flows ≤ 0
-    Scalar OutflowSum() const { return outflow_; }  // third-kind side flows > 0
+    Scalar ThirdKindInflow() const { return inflow_; }    // the sum of third-kind side flows ≤ 0
+    Scalar ThirdKindOutflow() const { return outflow_; }  // the sum of those > 0
+    /// The net third-kind flow in percent of the mean of the two magnitudes (0 without any).
+    Scalar Imbalance() const;
 
 private:
     /// An internal-side cell: the node across the side and the conductance 2·λj/hnj of the
     /// rectangle there (node −1: nothing across).
-    struct Across {
+    struct AcrossCell {
         int node = -1;
         Scalar conductance = 0;
     };
@@ -61,10 +61,8 @@ private:
         int acrossStart[4] = {0, 0, 0, 0};  // first entry in across_ of each side
     };
 
-    void DrawLines(Canvas& dc, int repeat, bool converged, Scalar tolerance) const;
-
     std::vector<Record> records_;
-    std::vector<Across> across_;
+    std::vector<AcrossCell> across_;
     Scalar largest_ = 0;
     int largestAt_ = 0;
     Scalar inflow_ = 0;
@@ -73,11 +71,9 @@ private:
 
 /// The test of the plain iteration, on TField1.
 using ConvergenceTest = BasicConvergenceTest<float>;
-/// The test of the precise iteration, on a double-precision working field.
-using PreciseConvergenceTest = BasicConvergenceTest<double>;
 
 /// One convergence test of TField1 as a single step, preparing it first: 1 converged, 0 not
 /// yet, −1 when the test could not be made (its message shown).
-int ConvergenceCheck(TempField& ws, int repeat, Canvas& dc, UiServices& ui);
+int ConvergenceCheck(TempField& ws, UiServices& ui);
 
 }  // namespace korvi

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Canvas.h"
 #include "platform/UiServices.h"
 #include "solver/CalculationMonitor.h"
 #include "solver/DirectSolve.h"
@@ -9,9 +8,11 @@
 namespace korvi {
 
 /// The direct solve of the calculation: the multigrid solve (MultigridSolve) within the
-/// workspace's MultigridBudget on a mesh of at least MultigridLeastNodes nodes, and where it does not reach its residual the sparse
-/// factorisation (DirectSolve), with the reason drawn on dc as the second progress line.
-/// Arguments and result as DirectSolve.
-DirectSolveResult SolveNodeEquations(TempField& ws, UiServices& ui, Canvas& dc, CalculationMonitor& monitor, double* t);
+/// workspace's MultigridBudget on a mesh of at least MultigridLeastNodes nodes, and where it
+/// does not reach its residual the sparse factorisation (DirectSolve), with the reason told to
+/// the monitor as the step's detail. method is set to the solver that solved the equations
+/// (None when neither did). Arguments and result as DirectSolve.
+DirectSolveResult SolveNodeEquations(TempField& ws, UiServices& ui, CalculationMonitor& monitor, double* t,
+                                     DirectMethod& method);
 
 }  // namespace korvi

@@ -18,6 +18,10 @@
 
 namespace korvi {
 
+class CKorviView;
+/// A command the view handles.
+using ViewCommand = CommandRow<CKorviView>;
+
 /// The view of the section: what the window shows of the 5000 × 5000 mm world (it writes the
 /// program's view geometry), scrolling and zoom, the repaint, printing and the status-bar
 /// read-outs, and the dispatch of mouse messages to the tool of each mode. It holds no widgets:
@@ -85,7 +89,9 @@ public:
     void OnPointOutput();
     CommandState OnUpdatePointOutput() const;
 
-    /// Command dispatch for the commands the view handles (zoom, search and point output).
+    /// The commands the view handles (zoom, search and point output), one row each, and
+    /// their dispatch by id.
+    static std::span<const ViewCommand> Commands();
     bool HasHandler(int id) const;
     bool OnCommand(int id);
     CommandState UpdateCommand(int id) const;

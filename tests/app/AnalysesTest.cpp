@@ -112,7 +112,7 @@ private slots:
     void psiOnTheShippedCornerWaitsSixSecondsAndShowsItsMessage() {
         test::FrameRig rig;
         QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
-        QVERIFY(rig.document.RunCalculation());
+        QVERIFY(rig.document.RunCalculation().Computed());
         rig.messages.clear();
         QElapsedTimer clock;
         clock.start();

@@ -117,6 +117,50 @@ private slots:
         QCOMPARE(QString::fromStdString(rig.messages[0]), QStringLiteral("Repeat = 1000"));
         QVERIFY(QString::fromStdString(rig.messages[1]).startsWith(QStringLiteral("迭代次数已达到上限 1000，最大热流残差 ")));
     }
+
+    void escDuringAPlainIterationCancelsItAndHoldsBackTheOtherKeys() {
+        test::FrameRig rig;
+        test::SetClientSize(rig.frame->ViewWidget(), QSize(800, 600));
+        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("plain-wall.kvd").toStdString()));
+        TempField& ws = rig.document.Workspace();
+        ws.DirectSolve = 0;  // the plain iteration, far from this tolerance for a long time
+        ws.Tolerance = 1e-9f;
+        ws.MaxRepeat = 1000000;
+        rig.frame->UpdateCommandUi();
+        // Counts the key presses that reach the frame itself.
+        struct KeyCounter : QObject {
+            int presses = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                presses += e->type() == QEvent::KeyPress;
+                return false;
+            }
+        } counter;
+        rig.frame->installEventFilter(&counter);
+        // At the calculation's first look at the event queue: a key it holds back, then Esc.
+        QTimer::singleShot(0, rig.frame, [&] {
+            QTest::keyClick(rig.frame, Qt::Key_A);
+            QTest::keyClick(rig.frame, Qt::Key_Escape);
+        });
+        int pressesDuring = -1;
+        rig.ui.SetMessageHook([&](std::string_view text) {
+            rig.messages.emplace_back(text);
+            pressesDuring = counter.presses;
+        });
+
+        QTest::keyClick(rig.frame, Qt::Key_F5);
+
+        QCOMPARE(ws.Repeat, 100);  // stopped at the first poll
+        QCOMPARE(ws.Computed, 0);
+        QCOMPARE(ws.ShowColourMap, 0);
+        QVERIFY(!rig.document.IsModified());
+        QCOMPARE(rig.messages.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(rig.messages[0]), QStringLiteral("计算已取消，保留第 100 次计算的温度场 !"));
+        QCOMPARE(pressesDuring, 0);  // F5 ran as its shortcut; the A was held back
+        // The held key reaches the frame once the calculation has ended; the Esc does not.
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.presses, 1);
+        rig.frame->removeEventFilter(&counter);
+    }
 };
 
 QTEST_MAIN(CalculationTest)

@@ -13,7 +13,9 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/CliTestFiles.h"
+#include "cli/JsonFloat.h"
 #include "document/ProjectFile.h"
+#include "platform/Format.h"
 #include "support/PlainWallFaults.h"
 
 namespace korvi {
@@ -153,6 +155,45 @@ TEST(KorviCli, ImportReplacesAnExistingFile) {
     EXPECT_EQ(ReadText(kvd), ReadText(ExamplePath("plain-wall.kvd")));
 }
 
+TEST(KorviCli, SolveJsonCarriesTheReportAndTheSideFlowsOfThePlainTable) {
+    const RunResult plain = RunProgram("solve " + Quoted(ExamplePath("wall-corner.kvd")));
+    const RunResult json = RunProgram("solve --json " + Quoted(ExamplePath("wall-corner.kvd")));
+    ASSERT_EQ(json.Status, 0) << json.Err;
+    EXPECT_EQ(json.Err, "");
+    const Json report = Json::parse(json.Out);  // throws, failing the test, on anything but JSON
+    EXPECT_EQ(report.at("end"), "converged");
+    EXPECT_EQ(report.at("halfSteps"), 2);
+    EXPECT_EQ(report.at("path"), "direct");
+    // Which solver takes a section this small is the direct path's own choice; one of them does.
+    EXPECT_TRUE(report.at("directMethod") == "multigrid" || report.at("directMethod") == "factorisation")
+        << report.at("directMethod");
+    EXPECT_EQ(report.at("maxRepeat"), 800000);
+    EXPECT_EQ(report.at("tolerance").get<float>(), 5e-6f);
+    EXPECT_LE(report.at("largestResidual").get<double>(), report.at("tolerance").get<double>());
+    EXPECT_GE(report.at("seconds").get<double>(), 0.0);
+
+    // The plain run prints the same test's lines and table: the JSON's numbers give them again.
+    const std::string testLine = Format("最大热流残差为 %10.7f 出现在 %3d 个矩形区域", report.at("largestResidual").get<double>(),
+                                        report.at("largestResidualRect").get<int>());
+    EXPECT_NE(plain.Out.find(testLine), std::string::npos) << testLine;
+    const std::string flowLine = Format("第三类边界热流： %10.5f  %10.5f", report.at("thirdKindInflow").get<double>(),
+                                        report.at("thirdKindOutflow").get<double>());
+    EXPECT_NE(plain.Out.find(flowLine), std::string::npos) << flowLine;
+    std::string table;
+    for (const Json& side : report.at("sideFlows")) {
+        table += Format("%4d  %-6s %7.2f %6.2f %11.3f %11.4f %7.4f %9.2f\n", side.at("rect").get<int>(),
+                        side.at("side").get<std::string>().c_str(), side.at("Tf").get<double>(),
+                        side.at("alpha").get<double>(), side.at("surfaceTemp").get<double>(),
+                        side.at("q").get<double>(), side.at("Q").get<double>(), side.at("share").get<double>());
+    }
+    table += Format("TotalInflow  %.4f W/m\nTotalOutflow %.4f W/m\n", report.at("TotalInflow").get<double>(),
+                    report.at("TotalOutflow").get<double>());
+    EXPECT_EQ(report.at("sideFlows").size(), 6u);
+    const std::size_t header = plain.Out.find("rect  side");
+    ASSERT_NE(header, std::string::npos);
+    EXPECT_EQ(plain.Out.substr(plain.Out.find('\n', header) + 1), table);
+}
+
 TEST(KorviCli, SolveSavesTheSolvedProjectAndRenderDrawsIt) {
     const std::string solved = WorkPath(".kvd");
     const RunResult solve =
@@ -207,8 +248,7 @@ TEST(KorviCli, RefusedImportLeavesTheOutputAlone) {
 void WriteChangedPlainWall(const std::string& path, const std::function<void(TempField&)>& change) {
     testing::LoadedSection section = testing::LoadExample("plain-wall.kvd");
     change(*section.Workspace);
-    const std::vector<std::uint8_t> bytes = EncodeProject(*section.Workspace, section.Catalogue);
-    WriteText(path, std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(SaveProjectFile(path, *section.Workspace, section.Catalogue), "");
 }
 
 class KorviCliSolveRefuses : public ::testing::TestWithParam<korvi::test::PlainWallFault> {};

@@ -33,7 +33,7 @@ protected:
                                     SecondKindSide(0)}});
         ws.Rects.Item(k).ResistanceFlag = 1;
         ws.Rects.Item(k).HeatFlowFlag[Right] = ws.Rects.Item(k).LengthFlag[Right] = 1;
-        ASSERT_EQ(doc->RunCalculation(), 1);
+        ASSERT_TRUE(doc->RunCalculation().Computed());
         doc->SetModifiedFlag(false);
         doc->AttachWindow(&window);
         ui.ClearMessages();

@@ -29,6 +29,42 @@ protected:
     }
 };
 
+TEST_F(CalculationCommandTest, EscOnTheWindowCancelsThePlainIterationAndKeepsTheSolvedResultAsItWas) {
+    Open("plain-wall.kvd");
+    ASSERT_TRUE(doc->OnCommand(ID_CALCULATE));
+    TempField& ws = doc->Workspace();
+    ASSERT_EQ(ws.Computed, 1);
+    const float flow = ws.SideHeatFlow[0];
+    const std::vector<float> solved(ws.TField1.begin(), ws.TField1.begin() + ws.COLUMS * ws.ROWS);
+    doc->SetModifiedFlag(false);
+    int updates = 0;
+    doc->SetUpdateAllViews([&] { ++updates; });
+    ui.ClearMessages();
+
+    // From a field far from the solution the plain iteration would run long; Esc is pressed.
+    ws.DirectSolve = 0;
+    ws.Tolerance = 1e-9f;
+    for (int n = 0; n < ws.COLUMS * ws.ROWS; ++n) ws.TField1[static_cast<std::size_t>(n)] = 0.0f;
+    window.SetCancelRequested(true);
+    ASSERT_TRUE(doc->OnCommand(ID_CALCULATE));
+
+    EXPECT_EQ(ws.Repeat, 100);
+    EXPECT_EQ(ws.Computed, 1);  // as it was
+    EXPECT_EQ(ws.SideHeatFlow[0], flow);  // nothing evaluated
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"计算已取消，保留第 100 次计算的温度场 !"});
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(updates, 0);
+    // The field kept is the one 100 counts reach from 0 °C, as an iteration capped there finds.
+    const std::vector<float> kept(ws.TField1.begin(), ws.TField1.begin() + ws.COLUMS * ws.ROWS);
+    EXPECT_NE(kept, solved);
+    for (int n = 0; n < ws.COLUMS * ws.ROWS; ++n) ws.TField1[static_cast<std::size_t>(n)] = 0.0f;
+    window.SetCancelRequested(false);
+    ws.MaxRepeat = 100;
+    ASSERT_TRUE(doc->OnCommand(ID_CALCULATE));
+    ASSERT_EQ(ws.StoppedAtCap, 1);
+    EXPECT_EQ(std::vector<float>(ws.TField1.begin(), ws.TField1.begin() + ws.COLUMS * ws.ROWS), kept);
+}
+
 TEST_F(CalculationCommandTest, ThePlainWallCarriesTheOneDimensionalHeatFlow) {
     Open("plain-wall.kvd");
     // The residual is a rectangle's net flow per millimetre of its perimeter, so the default

@@ -21,7 +21,7 @@ TEST(HeatFlowSummaryTest, TheWallBalancesWithItsUValueOnBothSides) {
     TempField& ws = doc.Workspace();
     AddRect(ws, {0, 0, 200, 1000, 20, 10, 1.0f,
                  {ThirdKindSide(20, 8.7f), SecondKindSide(0), ThirdKindSide(-10, 23), SecondKindSide(0)}});
-    ASSERT_EQ(doc.RunCalculation(), 1);
+    ASSERT_TRUE(doc.RunCalculation().Computed());
     const HeatFlowSummary s = ComputeHeatFlowSummary(ws);
     EXPECT_EQ(s.Airs, (std::vector<float>{20.0f, -10.0f}));
     // The exact flow is 30 K · 2.79002 W/(m*m*K) · 1 m = 83.7006 W.

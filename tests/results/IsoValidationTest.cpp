@@ -7,7 +7,6 @@
 #include "model/ViewGeometry.h"
 #include "platform/headless/ScriptedUiServices.h"
 #include "results/PointTemp.h"
-#include "results/ResultsMonitor.h"
 #include "solver/RecordPlace.h"
 #include "support/QuietCalculation.h"
 #include "support/SectionBuilder.h"
@@ -28,8 +27,7 @@ std::unique_ptr<TempField> SolveValidationCase(const std::string& name) {
     EXPECT_EQ(message, "");
     ScriptedUiServices ui;
     ViewGeometry view;
-    ResultsMonitor monitor(view, ui);
-    EXPECT_EQ(CalculateQuietly(*ws, ui, &monitor), 1);
+    EXPECT_EQ(CalculateQuietly(*ws, ui, &view), 1);
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Repeat = " + std::to_string(ws->Repeat)});
     return ws;
 }

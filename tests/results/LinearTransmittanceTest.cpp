@@ -36,7 +36,7 @@ protected:
         ws.Rects.Item(record).HeatFlowFlag[side] = heatFlow ? 1 : 0;
         ws.Rects.Item(record).LengthFlag[side] = length ? 1 : 0;
     }
-    void Solve() { ASSERT_EQ(doc->RunCalculation(), 1) << (ui.Messages().empty() ? "" : ui.Messages().back()); }
+    void Solve() { ASSERT_TRUE(doc->RunCalculation().Computed()) << (ui.Messages().empty() ? "" : ui.Messages().back()); }
 };
 
 TEST_F(LinearTransmittanceTest, TheWallAloneHasNoBridge) {

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Canvas.h"
+#include "platform/Format.h"
 #include "platform/headless/RecordingTextRasterizer.h"
 #include "platform/headless/ScriptedUiServices.h"
+#include "solver/CanvasMonitor.h"
 #include "solver/ConvergenceTest.h"
 #include "solver/CoordinatesCheck.h"
 #include "support/SectionBuilder.h"
@@ -24,17 +27,20 @@ using test::InternalSide;
 using test::RectSpec;
 using test::SecondKindSide;
 
-/// Records what the calculation asks of the results, without computing any, and the
-/// temperature of the watched node at every progress refresh.
-class CountingMonitor : public CalculationMonitor {
+/// Shows the calculation on the canvas as the desktop program does and records what it asks
+/// of the results, without computing any, and the temperature of the watched node at every
+/// progress refresh. cancelAfter polls answered no before one answers yes (−1: never).
+class CountingMonitor : public CanvasMonitor {
 public:
+    using CanvasMonitor::CanvasMonitor;
     int progress = 0;
     int evaluations = 0;
-    int presents = 0;
     int evaluateResult = 1;
+    int cancelAfter = -1;
+    int polls = 0;
     std::size_t watched = 0;
     std::vector<float> shown;
-    void ShowProgress(TempField& ws, Canvas&) override {
+    void ShowProgress(TempField& ws) override {
         ++progress;
         shown.push_back(ws.TField1[watched]);
     }
@@ -42,7 +48,7 @@ public:
         ++evaluations;
         return evaluateResult;
     }
-    void Present() override { ++presents; }
+    bool Cancelled() override { return polls++ == cancelAfter; }
 };
 
 class CalculateTest : public ::testing::Test {
@@ -51,7 +57,7 @@ protected:
     ScriptedUiServices ui;
     RecordingTextRasterizer text;
     Canvas dc{1000, 100};
-    CountingMonitor monitor;
+    CountingMonitor monitor{dc, ui};
 
     void SetUp() override { dc.SetTextRasterizer(&text); }
 
@@ -70,7 +76,7 @@ protected:
 
 TEST_F(CalculateTest, AUniformFirstKindRectangleConvergesToItsTemperature) {
     UniformSection(20.0f);
-    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    ASSERT_TRUE(Calculate(*ws, monitor).Computed());
     EXPECT_EQ(ws->Computed, 1);
     EXPECT_EQ(ws->Repeat % 2, 0);
     for (int n = 0; n < ws->COLUMS * ws->ROWS; ++n) EXPECT_NEAR(ws->TField1[static_cast<std::size_t>(n)], 20.0f, 1e-4f);
@@ -89,7 +95,7 @@ TEST_F(CalculateTest, TheTestOfAFieldAtTheSidesTemperatureFindsResidualZeroAtRec
     for (int n = 0; n < ws->COLUMS * ws->ROWS; ++n) ws->TField1[static_cast<std::size_t>(n)] = 20.0f;
     ConvergenceTest check;
     ASSERT_EQ(check.Prepare(*ws, ui), 1);
-    EXPECT_EQ(check.Check(*ws, ws->TField1.data(), 2, dc), 1);
+    EXPECT_EQ(check.Check(*ws, ws->TField1.data()), 1);
     EXPECT_EQ(check.LargestResidual(), 0.0f);
     EXPECT_EQ(check.LargestAt(), 0);
     EXPECT_EQ(ws->Residual[0], 0.0f);
@@ -105,18 +111,18 @@ TEST_F(CalculateTest, AResidualThatIsNotANumberIsTheLargestAndNeverPasses) {
     ws->Tolerance = 1e30f;
     ConvergenceTest check;
     ASSERT_EQ(check.Prepare(*ws, ui), 1);
-    ASSERT_EQ(check.Check(*ws, ws->TField1.data(), 2, dc), 1);
+    ASSERT_EQ(check.Check(*ws, ws->TField1.data()), 1);
     EXPECT_EQ(check.FirstNonFiniteRecord(*ws, ws->TField1.data()), -1);
 
     // A NaN in the second block's interior: no residual reads it, the field scan finds it.
     ws->TField1[static_cast<std::size_t>(5 * ws->ROWS + 1)] = std::nanf("");
-    EXPECT_EQ(check.Check(*ws, ws->TField1.data(), 2, dc), 1);
+    EXPECT_EQ(check.Check(*ws, ws->TField1.data()), 1);
     EXPECT_EQ(check.FirstNonFiniteRecord(*ws, ws->TField1.data()), 1);
 
     // A NaN at the first block's left side makes its residual NaN: the largest, whatever
     // follows in table order, and above any tolerance.
     ws->TField1[1] = std::nanf("");
-    EXPECT_EQ(check.Check(*ws, ws->TField1.data(), 2, dc), 0);
+    EXPECT_EQ(check.Check(*ws, ws->TField1.data()), 0);
     EXPECT_TRUE(std::isnan(check.LargestResidual()));
     EXPECT_EQ(check.LargestAt(), 0);
     EXPECT_EQ(check.FirstNonFiniteRecord(*ws, ws->TField1.data()), 0);
@@ -125,10 +131,10 @@ TEST_F(CalculateTest, AResidualThatIsNotANumberIsTheLargestAndNeverPasses) {
 TEST_F(CalculateTest, AStoredFieldWithANonFiniteNodeIsReplacedByTheInitialField) {
     UniformSection(15.0f);
     ws->DirectSolve = 0;
-    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    ASSERT_TRUE(Calculate(*ws, monitor).Computed());
     const int fresh = ws->Repeat;
     ws->TField1[3] = std::numeric_limits<float>::infinity();
-    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    ASSERT_TRUE(Calculate(*ws, monitor).Computed());
     EXPECT_EQ(ws->Repeat, fresh);  // not 2: the iteration started again from 0 °C
     for (int n = 0; n < ws->COLUMS * ws->ROWS; ++n) EXPECT_NEAR(ws->TField1[static_cast<std::size_t>(n)], 15.0f, 1e-4f);
 }
@@ -139,7 +145,7 @@ TEST_F(CalculateTest, AFieldThatOverflowsStopsTheCalculationWithComputedCleared)
                           {FirstKindSide(20), FirstKindSide(0), FirstKindSide(0), FirstKindSide(0)}});
     ws->DirectSolve = 0;
     ws->Computed = 1;  // a stored result: the overwritten field no longer is one
-    EXPECT_EQ(Calculate(*ws, dc, ui, monitor), 0);
+    EXPECT_FALSE(Calculate(*ws, monitor).Computed());
     EXPECT_EQ(ws->Computed, 0);
     EXPECT_EQ(ws->Repeat, 2);
     EXPECT_EQ(monitor.evaluations, 0);
@@ -149,9 +155,9 @@ TEST_F(CalculateTest, AFieldThatOverflowsStopsTheCalculationWithComputedCleared)
 TEST_F(CalculateTest, ASecondCalculationStartsFromTheStoredFieldAndStopsAtTheFirstTest) {
     UniformSection(15.0f);
     ws->DirectSolve = 0;
-    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    ASSERT_TRUE(Calculate(*ws, monitor).Computed());
     ASSERT_GT(ws->Repeat, 2);
-    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    ASSERT_TRUE(Calculate(*ws, monitor).Computed());
     EXPECT_EQ(ws->Repeat, 2);
 }
 
@@ -159,7 +165,7 @@ TEST_F(CalculateTest, AFailingCheckShowsItsMessageAndFailureTextAndKeepsComputed
     AddRect(*ws, RectSpec{0, 0, 100, 100, 1, 1, 1.0f, {}});
     AddRect(*ws, RectSpec{50, 50, 150, 150, 1, 1, 1.0f, {}});
     ws->Computed = 1;
-    EXPECT_EQ(Calculate(*ws, dc, ui, monitor), 0);
+    EXPECT_FALSE(Calculate(*ws, monitor).Computed());
     ASSERT_EQ(ui.Messages().size(), 2u);
     EXPECT_EQ(ui.Messages()[0], "第 0 个矩形与第 1 个矩形有交叉 !");
     EXPECT_EQ(ui.Messages()[1], "GeomatricCheck Fail");
@@ -182,7 +188,7 @@ TEST_P(PlainIterationCap, EndsAtTheFirstEvenCountNotBelowTheCapWithTheWarningAnd
     ws->DirectSolve = 0;
     ws->Tolerance = 1e-9f;
     ws->MaxRepeat = GetParam().maxRepeat;
-    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    ASSERT_TRUE(Calculate(*ws, monitor).Computed());
     EXPECT_EQ(ws->Repeat, GetParam().repeat);
     EXPECT_EQ(monitor.progress, GetParam().repeat / 100);
     EXPECT_EQ(Drew("W/(m*m) 出现在"), GetParam().repeat >= 100);
@@ -202,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Caps, PlainIterationCap,
 TEST_F(CalculateTest, TheDirectSolveIsTheDefaultAndPassesTheFirstTestWhetherOrNotComputed) {
     test::AddNotchedSection(*ws);
     ASSERT_EQ(ws->DirectSolve, 1);
-    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    ASSERT_TRUE(Calculate(*ws, monitor).Computed());
     EXPECT_EQ(ws->Repeat, 2);
     EXPECT_TRUE(Drew(" 直接求解节点方程"));
     const std::vector<float> solved(ws->TField1.begin(), ws->TField1.begin() + ws->COLUMS * ws->ROWS);
@@ -210,7 +216,7 @@ TEST_F(CalculateTest, TheDirectSolveIsTheDefaultAndPassesTheFirstTestWhetherOrNo
     // A stored field far from the solution does not matter: the direct solve replaces it.
     for (float& t : ws->TField1) t = t == -99.9f ? t : 50.0f;
     ASSERT_EQ(ws->Computed, 1);
-    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    ASSERT_TRUE(Calculate(*ws, monitor).Computed());
     EXPECT_EQ(ws->Repeat, 2);
     for (std::size_t n = 0; n < solved.size(); ++n) EXPECT_NEAR(ws->TField1[n], solved[n], 1e-6f) << n;
     EXPECT_EQ(ui.Messages(), (std::vector<std::string>{"Repeat = 2", "Repeat = 2"}));
@@ -219,7 +225,7 @@ TEST_F(CalculateTest, TheDirectSolveIsTheDefaultAndPassesTheFirstTestWhetherOrNo
 TEST_F(CalculateTest, TheDefaultPathAndThePlainIterationAgreeWithinAMillikelvinAtEveryNode) {
     test::AddNotchedSection(*ws);
     ws->Tolerance = 1e-8f;
-    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    ASSERT_TRUE(Calculate(*ws, monitor).Computed());
     EXPECT_EQ(ws->Repeat, 2);
 
     auto plain = test::NewWorkspace();
@@ -227,7 +233,7 @@ TEST_F(CalculateTest, TheDefaultPathAndThePlainIterationAgreeWithinAMillikelvinA
     plain->DirectSolve = 0;
     plain->Tolerance = 1e-7f;
     plain->MaxRepeat = 20000;
-    ASSERT_EQ(Calculate(*plain, dc, ui, monitor), 1);
+    ASSERT_TRUE(Calculate(*plain, monitor).Computed());
     ASSERT_LT(plain->Repeat, plain->MaxRepeat);  // converged to the tolerance, not capped
 
     int holes = 0;
@@ -248,7 +254,7 @@ TEST_F(CalculateTest, TheDefaultPathSaysSoWhenTheCapStopsItAboveTheTolerance) {
     AddRect(*ws, RectSpec{100, 0, 200, 100, 4, 4, 1.0f, {q0, q0, SecondKindSide(10), q0}});
     ws->MaxRepeat = 301;
     monitor.watched = 4 * 4;  // the right block's top-left cell: mesh column 4 of 4 rows
-    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    ASSERT_TRUE(Calculate(*ws, monitor).Computed());
     EXPECT_EQ(ws->Repeat, 302);
     EXPECT_EQ(ws->Computed, 1);  // the field reached is kept for the user to look at
     EXPECT_EQ(ws->StoppedAtCap, 1);
@@ -269,7 +275,7 @@ TEST_F(CalculateTest, TheConvergenceTestReportsBoundaryBlocksPastTheCapacityInst
     // 15000 held; the calculation's coefficient step would refuse them first.
     for (int k = 0; k < 15; ++k) AddRect(*ws, RectSpec{0, 10.0f * k, 1000, 10.0f * k + 10, 500, 1, 1.0f, {}});
     ASSERT_EQ(CoordinatesCheck(*ws, ui), 1);
-    EXPECT_EQ(ConvergenceCheck(*ws, 2, dc, ui), -1);
+    EXPECT_EQ(ConvergenceCheck(*ws, ui), -1);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0], "数组 BoundaryTemp 越界");
 }
@@ -277,8 +283,120 @@ TEST_F(CalculateTest, TheConvergenceTestReportsBoundaryBlocksPastTheCapacityInst
 TEST_F(CalculateTest, AFailedEvaluationLeavesTheSectionUncomputed) {
     UniformSection(20.0f);
     monitor.evaluateResult = 0;
-    EXPECT_EQ(Calculate(*ws, dc, ui, monitor), 0);
+    EXPECT_FALSE(Calculate(*ws, monitor).Computed());
     EXPECT_EQ(ws->Computed, 0);
+}
+
+/// A cancel at the monitor's nth poll: the Computed the section held before.
+struct CancelCase {
+    int direct;
+    int computedBefore;
+    int cancelAfter;
+};
+
+class CancelledIteration : public CalculateTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelledIteration, KeepsTheFieldReachedAndComputedAndSaysSo) {
+    if (GetParam().direct) {
+        // Heat enters a block that meets the rest only through second-kind sides: the direct
+        // solve has nothing to give and the iteration only warms the block.
+        const test::SideCondition q0 = SecondKindSide(0);
+        AddRect(*ws, RectSpec{0, 0, 100, 100, 4, 4, 1.0f, {test::ThirdKindSide(20, 8), q0, q0, q0}});
+        AddRect(*ws, RectSpec{100, 0, 200, 100, 4, 4, 1.0f, {q0, q0, SecondKindSide(10), q0}});
+        monitor.watched = 4 * 4;  // the warming block's top-left cell
+    } else {
+        // A fine slab between 0 and 100 °C: far from converged after a few hundred counts.
+        AddRect(*ws, RectSpec{0, 0, 2000, 100, 200, 1, 1.0f,
+                              {FirstKindSide(0), SecondKindSide(0), FirstKindSide(100), SecondKindSide(0)}});
+        monitor.watched = 100;  // a node in the middle of the slab
+    }
+    ws->DirectSolve = GetParam().direct;
+    ws->Tolerance = 1e-9f;
+    ws->Computed = GetParam().computedBefore;
+    ws->StoppedAtCap = 1;
+    monitor.cancelAfter = GetParam().cancelAfter;
+    const CalculationReport report = Calculate(*ws, monitor);
+
+    EXPECT_EQ(report.End, CalculationEnd::Cancelled);
+    EXPECT_FALSE(report.Computed());
+    const int repeat = 100 * (GetParam().cancelAfter + 1);
+    EXPECT_EQ(ws->Repeat, repeat);
+    EXPECT_EQ(report.HalfSteps, repeat);
+    EXPECT_EQ(ws->Computed, GetParam().computedBefore);
+    EXPECT_EQ(ws->StoppedAtCap, 0);
+    EXPECT_EQ(monitor.evaluations, 0);
+    // The field of the last refresh is the one kept, and it is well away from the 0 °C start.
+    ASSERT_EQ(monitor.shown.size(), static_cast<std::size_t>(GetParam().cancelAfter + 1));
+    EXPECT_EQ(ws->TField1[monitor.watched], monitor.shown.back());
+    EXPECT_GT(ws->TField1[monitor.watched], 0.1f);
+    EXPECT_EQ(ui.Messages().back(), "计算已取消，保留第 " + std::to_string(repeat) + " 次计算的温度场 !");
+    EXPECT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(dc.TextColour(), kBlack);
+    EXPECT_EQ(ui.Cursor(), CursorShape::Arrow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CancelledIteration,
+                         ::testing::Values(CancelCase{0, 0, 0}, CancelCase{0, 1, 2}, CancelCase{1, 0, 1},
+                                           CancelCase{1, 1, 0}),
+                         [](const auto& info) {
+                             return std::string(info.param.direct ? "Direct" : "Plain") + "Computed" +
+                                    std::to_string(info.param.computedBefore) + "Poll" +
+                                    std::to_string(info.param.cancelAfter);
+                         });
+
+TEST_F(CalculateTest, TheReportCarriesTheLastTestAsAFreshTestOfTheFieldFindsIt) {
+    test::AddNotchedSection(*ws);
+    ws->DirectSolve = 0;
+    ws->Tolerance = 1e-6f;
+    const CalculationReport report = Calculate(*ws, monitor);
+    ASSERT_EQ(report.End, CalculationEnd::Converged);
+    EXPECT_FALSE(report.Direct);
+    EXPECT_EQ(report.Method, DirectMethod::None);
+    EXPECT_EQ(report.HalfSteps, ws->Repeat);
+    EXPECT_EQ(report.Tolerance, static_cast<double>(ws->Tolerance));
+    EXPECT_EQ(report.MaxRepeat, ws->MaxRepeat);
+    EXPECT_GE(report.Seconds, 0.0);
+
+    // The same single-precision test of the stored field, made on its own.
+    ConvergenceTest check;
+    ASSERT_EQ(check.Prepare(*ws, ui), 1);
+    ASSERT_EQ(check.Check(*ws, ws->TField1.data()), 1);
+    EXPECT_EQ(report.LargestResidual, static_cast<double>(check.LargestResidual()));
+    EXPECT_LE(report.LargestResidual, report.Tolerance);
+    EXPECT_EQ(report.LargestAt, check.LargestAt());
+    EXPECT_EQ(report.ThirdKindInflow, static_cast<double>(check.ThirdKindInflow()));
+    EXPECT_EQ(report.ThirdKindOutflow, static_cast<double>(check.ThirdKindOutflow()));
+    EXPECT_LE(report.ThirdKindInflow, 0.0);
+    EXPECT_GE(report.ThirdKindOutflow, 0.0);
+}
+
+TEST_F(CalculateTest, TheReportNamesTheSolverOfTheDirectPath) {
+    for (const auto& [budget, method] : {std::pair{60, DirectMethod::Multigrid}, std::pair{0, DirectMethod::Factorisation}}) {
+        auto section = test::NewWorkspace();
+        test::AddNotchedSection(*section);
+        section->MultigridBudget = budget;
+        section->MultigridLeastNodes = 0;  // the small section goes through the multigrid too
+        const CalculationReport report = Calculate(*section, monitor);
+        EXPECT_EQ(report.End, CalculationEnd::Converged) << budget;
+        EXPECT_TRUE(report.Direct);
+        EXPECT_EQ(report.Method, method) << budget;
+        EXPECT_EQ(report.HalfSteps, 2);
+    }
+}
+
+TEST_F(CalculateTest, TheCapIsInTheReportWithTheResidualTheWarningGives) {
+    AddRect(*ws, RectSpec{0, 0, 2000, 100, 200, 1, 1.0f,
+                          {FirstKindSide(0), SecondKindSide(0), FirstKindSide(100), SecondKindSide(0)}});
+    ws->DirectSolve = 0;
+    ws->Tolerance = 1e-9f;
+    ws->MaxRepeat = 1000;
+    const CalculationReport report = Calculate(*ws, monitor);
+    EXPECT_EQ(report.End, CalculationEnd::StoppedAtCap);
+    EXPECT_TRUE(report.Computed());
+    EXPECT_EQ(report.HalfSteps, 1000);
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_NE(ui.Messages()[1].find(Format("最大热流残差 %.7f W/(m*m)", report.LargestResidual)), std::string::npos)
+        << ui.Messages()[1];
 }
 
 }  // namespace

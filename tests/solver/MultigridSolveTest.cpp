@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Canvas.h"
 #include "platform/headless/RecordingTextRasterizer.h"
 #include "platform/headless/ScriptedUiServices.h"
 #include "solver/Calculate.h"
+#include "solver/CanvasMonitor.h"
 #include "solver/DirectSolve.h"
 #include "support/SectionBuilder.h"
 
@@ -142,16 +144,13 @@ struct DefaultCalculation {
     ScriptedUiServices ui;
     RecordingTextRasterizer text;
     Canvas dc{1000, 100};
-    struct Monitor : CalculationMonitor {
-        void ShowProgress(TempField&, Canvas&) override {}
-        int Evaluate(TempField&) override { return 1; }
-    } monitor;
+    CanvasMonitor monitor{dc, ui};
 
     int Run(int budget) {
         dc.SetTextRasterizer(&text);
         ws->MultigridBudget = budget;
         ws->MultigridLeastNodes = 0;  // the small section goes through the multigrid too
-        return Calculate(*ws, dc, ui, monitor);
+        return Calculate(*ws, monitor).Computed() ? 1 : 0;
     }
     bool Drew(const std::string& part) const {
         for (const auto& call : text.Calls())

@@ -8,7 +8,9 @@
 #include "platform/headless/RecordingTextRasterizer.h"
 #include "platform/headless/ScriptedUiServices.h"
 #include "solver/Calculate.h"
+#include "solver/CanvasMonitor.h"
 #include "solver/ConvergenceTest.h"
+#include "solver/ProgressLine.h"
 #include "support/SectionBuilder.h"
 
 namespace korvi {
@@ -21,12 +23,12 @@ using test::RectSpec;
 constexpr int kCellWidth = 7;
 constexpr int kCellHeight = 16;
 
-/// A monitor that draws nothing, so that the canvas shows the progress texts alone.
-class SilentMonitor : public CalculationMonitor {
+/// The desktop program's texts without a colour map, so that the canvas shows them alone.
+class SilentMonitor : public CanvasMonitor {
 public:
+    using CanvasMonitor::CanvasMonitor;
     int progress = 0;
-    void ShowProgress(TempField&, Canvas&) override { ++progress; }
-    int Evaluate(TempField&) override { return 1; }
+    void ShowProgress(TempField&) override { ++progress; }
 };
 
 /// The progress texts of a calculation drawn on a headless window's canvas, each character a
@@ -38,7 +40,7 @@ protected:
     RecordingTextRasterizer text{kCellWidth, kCellHeight};
     HeadlessWindow window{2000, 80};
     Canvas& dc = window.Surface();
-    SilentMonitor monitor;
+    SilentMonitor monitor{dc, ui};
 
     void SetUp() override { dc.SetTextRasterizer(&text); }
 
@@ -69,7 +71,7 @@ protected:
 };
 
 TEST_F(ProgressLinesTest, TheFinalLinesOfATestAtAHundredCountsCoverTheRunningLinesDrawnJustBefore) {
-    // A field at its sides' temperature is converged; at count 100 the test draws the running
+    // A field at its sides' temperature is converged; at count 100 the monitor draws the running
     // lines and then the final ones, each of which is shorter than the line it replaces.
     AddRect(*ws, RectSpec{0, 0, 100, 100, 4, 4, 1.0f,
                           {FirstKindSide(20), FirstKindSide(20), FirstKindSide(20), FirstKindSide(20)}});
@@ -77,7 +79,12 @@ TEST_F(ProgressLinesTest, TheFinalLinesOfATestAtAHundredCountsCoverTheRunningLin
     for (int n = 0; n < ws->COLUMS * ws->ROWS; ++n) ws->TField1[static_cast<std::size_t>(n)] = 20.0f;
     ConvergenceTest check;
     ASSERT_EQ(check.Prepare(*ws, ui), 1);
-    ASSERT_EQ(check.Check(*ws, ws->TField1.data(), 100, dc), 1);
+    ASSERT_EQ(check.Check(*ws, ws->TField1.data()), 1);
+    TestReading reading{100, check.LargestResidual(), check.LargestAt(), ws->Tolerance, check.ThirdKindInflow(),
+                        check.ThirdKindOutflow(), check.Imbalance(), false};
+    monitor.TestMade(reading);
+    reading.Converged = true;
+    monitor.TestMade(reading);
     ASSERT_TRUE(Drew("W/(m*m) 出现在"));
     ASSERT_EQ(text.Calls().size(), 4u);
 
@@ -91,7 +98,7 @@ TEST_F(ProgressLinesTest, AHeadlessCalculationLeavesNoCharactersOfEarlierLines) 
     test::AddNotchedSection(*ws);
     ws->DirectSolve = 0;
     ws->Tolerance = 1e-8f;
-    ASSERT_EQ(Calculate(*ws, dc, ui, monitor), 1);
+    ASSERT_TRUE(Calculate(*ws, monitor).Computed());
     ASSERT_GE(monitor.progress, 1);  // the running lines were drawn
     ASSERT_LT(ws->Repeat, ws->MaxRepeat);  // and the final ones after them
     ASSERT_TRUE(Drew("   不平衡率")) << ws->Repeat;

@@ -1,23 +1,17 @@
 #include "support/QuietCalculation.h"
 
+#include "results/ResultsMonitor.h"
 #include "solver/Calculate.h"
+#include "solver/CanvasMonitor.h"
 
 namespace korvi::test {
-namespace {
 
-/// Shows nothing and evaluates nothing.
-class FieldOnlyMonitor : public CalculationMonitor {
-public:
-    void ShowProgress(TempField&, Canvas&) override {}
-    int Evaluate(TempField&) override { return 1; }
-};
-
-}  // namespace
-
-int CalculateQuietly(TempField& ws, UiServices& ui, CalculationMonitor* monitor) {
+int CalculateQuietly(TempField& ws, UiServices& ui, const ViewGeometry* results) {
     Canvas dc(16, 16);
-    FieldOnlyMonitor fieldOnly;
-    return Calculate(ws, dc, ui, monitor ? *monitor : fieldOnly);
+    CanvasMonitor fieldOnly(dc, ui);
+    if (!results) return Calculate(ws, fieldOnly).Computed() ? 1 : 0;
+    ResultsMonitor monitor(*results, ui, nullptr, fieldOnly);
+    return Calculate(ws, monitor).Computed() ? 1 : 0;
 }
 
 }  // namespace korvi::test

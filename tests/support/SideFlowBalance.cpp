@@ -7,15 +7,17 @@
 #include "platform/headless/ScriptedUiServices.h"
 #include "results/ResultsMonitor.h"
 #include "solver/Calculate.h"
+#include "solver/CanvasMonitor.h"
 
 namespace korvi::test {
 
 std::string SolveWithResults(TempField& ws) {
     ScriptedUiServices ui;
     const ViewGeometry view;
-    ResultsMonitor monitor(view, ui);
     Canvas canvas(640, 480);
-    if (Calculate(ws, canvas, ui, monitor)) return {};
+    CanvasMonitor shown(canvas, ui);
+    ResultsMonitor monitor(view, ui, &canvas, shown);
+    if (Calculate(ws, monitor).Computed()) return {};
     std::string messages;
     for (const std::string& m : ui.Messages()) messages += (messages.empty() ? "" : " / ") + m;
     return messages.empty() ? std::string("the calculation failed") : messages;

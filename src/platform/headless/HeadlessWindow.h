@@ -29,6 +29,7 @@ public:
     PixelRect ClientRect() const override { return {0, 0, canvas_.Width(), canvas_.Height()}; }
     void SetCapture() override { captured_ = true; }
     void ReleaseCapture() override { captured_ = false; }
+    bool CancelRequested() override { return cancelRequested_; }
 
     /// The client area's pixels, for inspection (and for setting a text rasteriser).
     Canvas& Surface() { return canvas_; }
@@ -38,12 +39,15 @@ public:
     void ClearInvalidations() { invalidations_.clear(); }
     bool HasCapture() const { return captured_; }
     int DrawsEnded() const { return drawsEnded_; }
+    /// What CancelRequested answers from now on: the user's Esc, as a test gives it.
+    void SetCancelRequested(bool requested) { cancelRequested_ = requested; }
 
 private:
     Canvas canvas_;
     std::vector<Invalidation> invalidations_;
     bool captured_ = false;
     int drawsEnded_ = 0;
+    bool cancelRequested_ = false;
 };
 
 }  // namespace korvi

@@ -1,4 +1,6 @@
-#include "cli/ProgressPrinter.h"
+#include "cli/SolveProgress.h"
+
+#include "solver/ProgressLine.h"
 
 namespace korvi {
 namespace {
@@ -18,11 +20,17 @@ std::string_view Trimmed(std::string_view s) {
 
 }  // namespace
 
-void ProgressPrinter::DrawText(Canvas&, int, int, std::string_view utf8, Colour, std::optional<Colour>) {
-    const std::string_view line = Trimmed(utf8);
-    if (line.empty() || line == last_) return;
-    last_ = line;
-    out_ << line << '\n' << std::flush;
+void SolveProgress::TestMade(const TestReading& test) {
+    for (const std::string& line : TestLines(test)) Print(line);
+}
+
+void SolveProgress::Message(MessageLevel level, std::string_view text) {
+    if (level != MessageLevel::Information) ui_.MessageBox(text);
+}
+
+void SolveProgress::Print(std::string_view text) {
+    const std::string_view line = Trimmed(text);
+    if (out_ && !line.empty()) *out_ << line << '\n' << std::flush;
 }
 
 }  // namespace korvi

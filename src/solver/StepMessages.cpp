@@ -1,0 +1,12 @@
+#include "solver/StepMessages.h"
+
+#include <chrono>
+
+namespace korvi {
+
+long long StepMessages::TickCount() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace korvi
