@@ -11,10 +11,12 @@ namespace korvi {
 namespace {
 
 /// The encoder's choice for the pictures Korvi draws (large areas of one colour, smooth colour
-/// scales, thin lines): every row filtered by the difference to the pixel on its left, zlib at
-/// its default level. At 3840 × 2160 this takes about half the time of trying every filter on
-/// every row (the library's default), at the same size or smaller.
-constexpr int kRowFilter = PNG_FILTER_SUB;
+/// scales, thin lines): every row filtered by the difference to the row above, zlib at its
+/// default level. Measured at 3840 × 2160 on colour maps of the shipped and benchmark
+/// sections, this takes about half the time of trying every filter on every row (the
+/// library's and Qt's default) for 0.98 to 1.2 times the size; the difference to the left
+/// pixel is as fast but up to 1.4 times the size on sections of horizontal layers.
+constexpr int kRowFilter = PNG_FILTER_UP;
 constexpr int kCompressionLevel = 6;
 
 /// Appends what the encoder writes to the byte vector it is given; a failed allocation is
