@@ -29,11 +29,8 @@ std::string SectionPath(const std::string& file) {
 
 /// Loads a section without its stored result; false after marking the benchmark failed.
 bool LoadSection(benchmark::State& state, const std::string& file, TempField& ws) {
-    std::vector<std::uint8_t> bytes;
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    ViewGeometry view;
-    std::string message = ReadProjectFile(SectionPath(file), bytes);
-    if (message.empty()) message = LoadProject(bytes, ws, catalogue, view);
+    const std::string message = LoadProjectFile(SectionPath(file), ws, catalogue).Problem;
     if (!message.empty()) state.SkipWithError(message.c_str());
     ws.Computed = 0;
     return message.empty();

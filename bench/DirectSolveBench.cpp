@@ -82,11 +82,8 @@ struct Run {
 /// marking the benchmark failed.
 bool Calculate(benchmark::State& state, const std::string& path, bool direct, int multigridBudget, int cap, Run& run) {
     auto ws = std::make_unique<TempField>();
-    std::vector<std::uint8_t> bytes;
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    ViewGeometry view;
-    std::string message = ReadProjectFile(path, bytes);
-    if (message.empty()) message = LoadProject(bytes, *ws, catalogue, view);
+    const std::string message = LoadProjectFile(path, *ws, catalogue).Problem;
     if (!message.empty()) {
         state.SkipWithError(message.c_str());
         return false;
@@ -97,6 +94,8 @@ bool Calculate(benchmark::State& state, const std::string& path, bool direct, in
     ws->MaxRepeat = cap;
     ScriptedUiServices ui;
     Canvas canvas(1024, 768);
+    ViewGeometry view;  // the progress is drawn at the section's saved scale, as the document shows it
+    view.ChangeScale(ws->SavedScale);
     CanvasMonitor shown(canvas, ui);
     ResultsMonitor monitor(view, ui, &canvas, shown);
     const auto start = std::chrono::steady_clock::now();

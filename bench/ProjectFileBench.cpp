@@ -23,9 +23,8 @@ void BM_LoadProject(benchmark::State& state, const char* file) {
     const std::vector<std::uint8_t> bytes = ReadSection(state, file);
     auto workspace = std::make_unique<TempField>();
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    ViewGeometry view;
     for (auto _ : state) {
-        const std::string message = LoadProject(bytes, *workspace, catalogue, view);
+        const std::string message = LoadProject(bytes, *workspace, catalogue);
         if (!message.empty()) {
             state.SkipWithError(message.c_str());
             break;
@@ -39,8 +38,7 @@ void BM_EncodeProject(benchmark::State& state, const char* file) {
     const std::vector<std::uint8_t> bytes = ReadSection(state, file);
     auto workspace = std::make_unique<TempField>();
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    ViewGeometry view;
-    const std::string message = LoadProject(bytes, *workspace, catalogue, view);
+    const std::string message = LoadProject(bytes, *workspace, catalogue);
     if (!message.empty()) state.SkipWithError(message.c_str());
     for (auto _ : state) {
         std::vector<std::uint8_t> image = EncodeProject(*workspace, catalogue);

@@ -29,11 +29,9 @@ namespace {
 /// Loads a benchmark section and runs every step before the iteration. Returns the number of
 /// computing nodes, or 0 after marking the benchmark as failed.
 int PrepareSection(benchmark::State& state, const char* file, TempField& ws, ScriptedUiServices& ui) {
-    std::vector<std::uint8_t> bytes;
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    ViewGeometry view;
-    std::string message = ReadProjectFile(std::string(KORVI_BENCH_SECTIONS_DIR) + "/" + file, bytes);
-    if (message.empty()) message = LoadProject(bytes, ws, catalogue, view);
+    const std::string message =
+        LoadProjectFile(std::string(KORVI_BENCH_SECTIONS_DIR) + "/" + file, ws, catalogue).Problem;
     ws.Computed = 0;
     const bool prepared = message.empty() && GeometricCheck(ws, ui) && CoordinatesCheck(ws, ui) &&
                           BoundaryCheck(ws, ui) && MakeV_InforArray(ws, ui) && MakeH_InforArray(ws, ui) &&

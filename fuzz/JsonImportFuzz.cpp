@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> image = EncodeProject(*workspace, catalogue);
     auto loaded = std::make_unique<TempField>();
     MaterialCatalogue loadedCatalogue = MaterialCatalogue::Default();
-    ViewGeometry view;
-    if (!LoadProject(image, *loaded, loadedCatalogue, view).empty()) std::abort();
+    if (!LoadProject(image, *loaded, loadedCatalogue).empty()) std::abort();
     if (EncodeProject(*loaded, loadedCatalogue) != image) std::abort();
     return 0;
 }

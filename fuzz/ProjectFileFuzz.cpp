@@ -38,16 +38,14 @@ void LoadAndCheck(std::span<const std::uint8_t> bytes) {
     // One workspace for the whole run: a load must not depend on what it held before.
     static const auto workspace = std::make_unique<TempField>();
     static MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    ViewGeometry view;
     const int countBefore = workspace->Rects.Count;
     const std::vector<std::uint8_t> before = EncodeProject(*workspace, catalogue);
 
-    if (!LoadProject(bytes, *workspace, catalogue, view).empty()) {
+    if (!LoadProject(bytes, *workspace, catalogue).empty()) {
         if (workspace->Rects.Count != countBefore || EncodeProject(*workspace, catalogue) != before) std::abort();
         return;
     }
     if (EncodeProject(*workspace, catalogue) != ExpectedEncoding(bytes)) std::abort();
-    if (view.Scale != workspace->SavedScale) std::abort();
     if (workspace->ShowColourMap != (workspace->Computed != 0 ? 1 : 0)) std::abort();
 }
 

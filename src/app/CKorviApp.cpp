@@ -3,9 +3,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "app/CAboutDlg.h"
-#include "app/ShellCommandIds.h"
-
 namespace korvi {
 
 CKorviApp::CKorviApp() {
@@ -19,7 +16,7 @@ CKorviApp::~CKorviApp() {
 }
 
 bool CKorviApp::InitInstance(const QStringList& arguments) {
-    // 1, 2: the splash, shown and painted at once, and the moment it appeared.
+    // The splash, shown and painted at once, and the moment it appeared.
     splash_ = new CSplashDlg;
     splash_->show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -28,49 +25,35 @@ bool CKorviApp::InitInstance(const QStringList& arguments) {
     qApp->installEventFilter(this);
     splashTimer_.start(static_cast<int>(kSplashMilliseconds) + 1);
 
-    // 4, 5: the settings' place and the recent files.
+    // The settings' place and the recent files.
     QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     QCoreApplication::setApplicationName(QStringLiteral("Korvi"));
 
-    // 6: document, frame and view.
+    // Document, frame and view.
     document_ = std::make_unique<CKorviDoc>(geometry_, ui_);
     frame_ = std::make_unique<CMainFrame>(ui_, geometry_, *document_);
-    files_ = std::make_unique<FileCommands>(*document_, frame_->View(), frame_.get());
-    files_->Recent().Load();
+    FileCommands& files = frame_->Files();
+    files.Recent().Load();
     const auto showRecent = [this] {
-        frame_->SetRecentFiles(files_->Recent().Files(), [this](const QString& path) { files_->OpenRecent(path); });
+        frame_->SetRecentFiles(Files().Recent().Files(), [this](const QString& path) { Files().OpenRecent(path); });
     };
-    files_->SetRecentChanged(showRecent);
+    files.SetRecentChanged(showRecent);
     showRecent();
-    AddAppCommands();
-    frame_->SetCloseCheck([this] { return files_->SaveModified(); });
+    frame_->SetCloseCheck([this] { return Files().SaveModified(); });
 
-    // 8: the command line.
+    // The command line.
     if (arguments.isEmpty()) {
-        files_->OnFileNew();
-    } else if (!files_->OpenFile(arguments.first())) {
+        files.OnFileNew();
+    } else if (!files.OpenFile(arguments.first())) {
         return false;
     }
 
-    // 7, 9: the main window maximised and painted, the splash on top of it.
+    // The main window maximised and painted, the splash on top of it.
     frame_->UpdateCommandUi();
     frame_->ShowMaximised();
     frame_->repaint();
     if (splash_) splash_->raise();
     return true;
-}
-
-void CKorviApp::AddAppCommands() {
-    CommandRouter& router = frame_->Router();
-    router.AddShellCommand(ID_FILE_NEW, {[this] { files_->OnFileNew(); }, {}});
-    router.AddShellCommand(ID_FILE_OPEN, {[this] { files_->OnFileOpen(); }, {}});
-    router.AddShellCommand(ID_FILE_SAVE, {[this] { files_->OnFileSave(); }, {}});
-    router.AddShellCommand(ID_FILE_SAVE_AS, {[this] { files_->OnFileSaveAs(); }, {}});
-    router.AddShellCommand(ID_APP_ABOUT, {[this] {
-                                              CAboutDlg about(frame_.get());
-                                              about.exec();
-                                          },
-                                          {}});
 }
 
 void CKorviApp::OnSplashTimer() {

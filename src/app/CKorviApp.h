@@ -9,7 +9,6 @@
 
 #include "app/CMainFrame.h"
 #include "app/CSplashDlg.h"
-#include "app/FileCommands.h"
 #include "app/QtUiServices.h"
 #include "document/CKorviDoc.h"
 #include "model/ViewGeometry.h"
@@ -18,7 +17,7 @@ namespace korvi {
 
 /// The application: starts the program in its order (splash, settings, document, main window,
 /// command line), closes the splash after its time or at the first key or mouse press, and
-/// handles New, Open, the recent files and About. One instance lives for the whole program.
+/// keeps the recent files. One instance lives for the whole program.
 class CKorviApp : public QObject {
 public:
     /// How long the splash stays at least, in milliseconds.
@@ -35,7 +34,7 @@ public:
     QtUiServices& Ui() { return ui_; }
     CKorviDoc& Document() { return *document_; }
     CMainFrame& Frame() { return *frame_; }
-    FileCommands& Files() { return *files_; }
+    FileCommands& Files() { return frame_->Files(); }
     /// The splash window while it is shown, else nullptr.
     CSplashDlg* Splash() const { return splash_; }
 
@@ -46,13 +45,11 @@ private:
     /// At the first idle moment after the splash time: close the splash.
     void OnSplashTimer();
     void CloseSplash();
-    void AddAppCommands();
 
     QtUiServices ui_;
     ViewGeometry geometry_;
     std::unique_ptr<CKorviDoc> document_;
     std::unique_ptr<CMainFrame> frame_;
-    std::unique_ptr<FileCommands> files_;
     QPointer<CSplashDlg> splash_;
     std::uint32_t splashStart_ = 0;
     QTimer splashTimer_;

@@ -9,20 +9,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/CommandTexts.h"
 #include "app/MenuResource.h"
 #include "app/PagePrinter.h"
 #include "app/ProgramInfo.h"
 #include "app/ShellCommandIds.h"
-#include "app/StringTable.h"
 #include "app/ToolbarIcons.h"
 #include "app/ToolbarResource.h"
 
@@ -50,15 +47,19 @@ const std::array<QStringList, 3> kPaneSamples = {
 }  // namespace
 
 CMainFrame::CMainFrame(QtUiServices& ui, ViewGeometry& geometry, CKorviDoc& document)
-    : ui_(ui), document_(document), viewWidget_(new KorviViewWidget(geometry, document, ui, this)) {
+    : ui_(ui),
+      document_(document),
+      viewWidget_(new KorviViewWidget(geometry, document, ui, this)),
+      files_(std::make_unique<FileCommands>(document, viewWidget_->View(), this)),
+      router_(std::make_unique<CommandRouter>(viewWidget_->View(), document, *this)),
+      toolBar_(new QToolBar(this)) {
     setWindowIcon(ApplicationIcon());
     setCentralWidget(viewWidget_);
-    router_ = std::make_unique<CommandRouter>(viewWidget_->View(), document);
+    toolBar_->setObjectName(QString::number(ID_VIEW_TOOLBAR));
     viewWidget_->SetPrintPreparation([this] {
         QPrintDialog dialog(&printer_, this);
         return dialog.exec() == QDialog::Accepted;
     });
-    AddOwnCommands();
     BuildMenu();
     BuildToolBar();
     BuildStatusBar();
@@ -83,9 +84,9 @@ QAction* CMainFrame::Action(int id) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
-QAction* CMainFrame::ActionFor(int id, const char* text) {
+QAction* CMainFrame::ActionFor(int id) {
     if (QAction* existing = Action(id)) return existing;
-    auto* action = new QAction(text ? QString::fromUtf8(text) : QString(), this);
+    auto* action = new QAction(FromUtf8(MenuTextOf(id)), this);
     action->setData(id);
     const CommandPrompt prompt = PromptOf(id);
     action->setStatusTip(FromUtf8(prompt.status));
@@ -94,22 +95,6 @@ QAction* CMainFrame::ActionFor(int id, const char* text) {
     addAction(action);  // its accelerators work also while the action is in no visible menu
     actions_[id] = action;
     return action;
-}
-
-void CMainFrame::AddOwnCommands() {
-    const auto toggle = [](QWidget* w) {
-        return CommandRouter::ShellCommand{[w] { w->setVisible(w->isHidden()); },
-                                           [w] { return CommandState{true, !w->isHidden()}; }};
-    };
-    toolBar_ = new QToolBar(this);
-    toolBar_->setObjectName(QString::number(ID_VIEW_TOOLBAR));
-    router_->AddShellCommand(ID_VIEW_TOOLBAR, toggle(toolBar_));
-    router_->AddShellCommand(ID_VIEW_STATUS_BAR, toggle(statusBar()));
-    router_->AddShellCommand(ID_FILE_PRINT, {[this] { OnPrint(); }, {}});
-    router_->AddShellCommand(ID_FILE_PRINT_PREVIEW, {[this] { OnPrintPreview(); }, {}});
-    router_->AddShellCommand(ID_FILE_PRINT_SETUP, {[this] { OnPrintSetup(); }, {}});
-    // Closing waits until the command has returned: nothing closes under a running command.
-    router_->AddShellCommand(ID_APP_EXIT, {[this] { QTimer::singleShot(0, this, [this] { close(); }); }, {}});
 }
 
 void CMainFrame::BuildMenu() {
@@ -127,14 +112,14 @@ void CMainFrame::FillMenu(QMenu* menu, const MenuPopup& popup) {
         if (entry.IsSeparator()) {
             menu->addSeparator();
         } else if (entry.popup) {
-            QMenu* sub = menu->addMenu(QString::fromUtf8(entry.text));
+            QMenu* sub = menu->addMenu(QString::fromUtf8(entry.popup->title));
             FillMenu(sub, *entry.popup);
             sub->menuAction()->setEnabled(!entry.grayed);
         } else if (entry.id == ID_FILE_MRU_FILE1) {
-            recentPlace_ = menu->addAction(QString::fromUtf8(entry.text));
+            recentPlace_ = menu->addAction(FromUtf8(MenuTextOf(entry.id)));
             recentPlace_->setEnabled(false);
         } else {
-            menu->addAction(ActionFor(entry.id, entry.text));
+            menu->addAction(ActionFor(entry.id));
         }
     }
 }
@@ -149,7 +134,7 @@ void CMainFrame::BuildToolBar() {
             toolBar_->addSeparator();
             continue;
         }
-        QAction* action = ActionFor(id, nullptr);
+        QAction* action = ActionFor(id);
         action->setIcon(ToolbarIcon(id));
         action->setIconVisibleInMenu(false);  // the pictures belong to the toolbar only
         toolBar_->addAction(action);
@@ -182,7 +167,7 @@ void CMainFrame::BindAccelerators() {
     std::map<int, QList<QKeySequence>> keys;
     for (const Accelerator& a : Accelerators()) keys[a.id].append(QKeySequence(QString::fromLatin1(a.keys)));
     for (const auto& [id, sequences] : keys) {
-        QAction* action = ActionFor(id, nullptr);
+        QAction* action = ActionFor(id);
         action->setShortcuts(sequences);
         action->setShortcutContext(Qt::WindowShortcut);
     }
@@ -230,22 +215,6 @@ void CMainFrame::SetRecentFiles(const QStringList& files, std::function<void(con
 }
 
 void CMainFrame::PrintPage(QPrinter& printer) { PrintViewPage(View(), printer, viewWidget_->Text(), ui_); }
-
-void CMainFrame::OnPrint() {
-    if (!View().OnPreparePrinting()) return;
-    PrintPage(printer_);
-}
-
-void CMainFrame::OnPrintPreview() {
-    QPrintPreviewDialog preview(&printer_, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintPage(*printer); });
-    preview.exec();
-}
-
-void CMainFrame::OnPrintSetup() {
-    QPageSetupDialog dialog(&printer_, this);
-    dialog.exec();
-}
 
 void CMainFrame::ShowMaximised() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());

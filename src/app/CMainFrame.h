@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/CommandRouter.h"
+#include "app/FileCommands.h"
 #include "app/KorviViewWidget.h"
 #include "app/QtUiServices.h"
 
@@ -19,18 +20,26 @@ class QToolBar;
 namespace korvi {
 
 struct MenuPopup;
+class CMainFrame;
+/// A command the shell handles.
+using ShellCommand = CommandRow<CMainFrame>;
 
-/// The main window: the menu, the toolbar and the status bar around the view. Every item
-/// carries its command id; the router decides what runs and what is enabled and checked, and
-/// the items follow those rules whenever the program is idle.
+/// The main window: the menu, the toolbar and the status bar around the view, and the shell's
+/// own commands (files, printing, the bars, About and Exit). Every item carries its command
+/// id; the router decides what runs and what is enabled and checked, and the items follow
+/// those rules whenever the program is idle.
 class CMainFrame : public QMainWindow {
 public:
     CMainFrame(QtUiServices& ui, ViewGeometry& geometry, CKorviDoc& document);
     ~CMainFrame() override;
 
+    /// Every command the shell handles, with its handler and its rule.
+    static std::span<const ShellCommand> Commands();
+
     KorviViewWidget& ViewWidget() { return *viewWidget_; }
     CKorviView& View() { return viewWidget_->View(); }
     CommandRouter& Router() { return *router_; }
+    FileCommands& Files() { return *files_; }
     QToolBar* ToolBar() const { return toolBar_; }
     /// Status panes 1 to 3 (index 0 to 2).
     QLabel* Pane(int index) const { return panes_.at(static_cast<std::size_t>(index)); }
@@ -61,20 +70,32 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QAction* ActionFor(int id, const char* text);
+    QAction* ActionFor(int id);
     void BuildMenu();
     void FillMenu(QMenu* menu, const MenuPopup& popup);
     void BuildToolBar();
     void BuildStatusBar();
     void BindAccelerators();
-    void AddOwnCommands();
+
+    // The shell's commands.
+    void OnFileNew() { files_->OnFileNew(); }
+    void OnFileOpen() { files_->OnFileOpen(); }
+    void OnFileSave() { files_->OnFileSave(); }
+    void OnFileSaveAs() { files_->OnFileSaveAs(); }
     void OnPrint();
     void OnPrintPreview();
     void OnPrintSetup();
+    void OnAppAbout();
+    void OnAppExit();
+    void OnViewToolBar();
+    CommandState OnUpdateViewToolBar() const;
+    void OnViewStatusBar();
+    CommandState OnUpdateViewStatusBar() const;
 
     QtUiServices& ui_;
     CKorviDoc& document_;
     KorviViewWidget* viewWidget_;
+    std::unique_ptr<FileCommands> files_;
     std::unique_ptr<CommandRouter> router_;
     std::map<int, QAction*> actions_;
     QToolBar* toolBar_ = nullptr;

@@ -1,30 +1,23 @@
 #pragma once
 
-#include <functional>
-#include <map>
-
 #include "document/CKorviDoc.h"
 #include "document/CommandTable.h"
 #include "view/CKorviView.h"
 
 namespace korvi {
 
+class CMainFrame;
+
 /// Where a menu, toolbar or accelerator command goes: to the view, else to the document, else to
-/// the shell's own handlers, as a command travels from the view to the application. A command
-/// nobody handles is disabled, and a disabled command does not run.
+/// the shell (the main window), as a command travels from the view to the application; each
+/// finds it in its own command table. A command nobody handles is disabled, and a disabled
+/// command does not run.
 class CommandRouter {
 public:
-    /// A handler of the shell, with its enable and check rule (always enabled without one).
-    struct ShellCommand {
-        std::function<void()> run;
-        std::function<CommandState()> state;
-    };
+    /// All three outlive the router.
+    CommandRouter(CKorviView& view, CKorviDoc& document, CMainFrame& shell)
+        : view_(view), document_(document), shell_(shell) {}
 
-    CommandRouter(CKorviView& view, CKorviDoc& document) : view_(view), document_(document) {}
-
-    void AddShellCommand(int id, ShellCommand command) { shell_[id] = std::move(command); }
-
-    bool HasHandler(int id) const;
     CommandState StateOf(int id) const;
     /// Runs the command when it is enabled; false when it did not run.
     bool Run(int id);
@@ -34,7 +27,7 @@ public:
 private:
     CKorviView& view_;
     CKorviDoc& document_;
-    std::map<int, ShellCommand> shell_;
+    CMainFrame& shell_;
     int running_ = 0;
 };
 

@@ -24,21 +24,23 @@ QWidget* WithUnit(QLineEdit* edit, const char* unit) {
 }  // namespace
 
 EndConditionDialog::EndConditionDialog(CEndConditionDlg& model, UiServices& ui, QWidget* parent)
-    : ModelDialog(model, ui, parent), form_(new QFormLayout) {
+    : ModelDialog(model, ui, parent) {
     setWindowTitle(QString::fromUtf8(CEndConditionDlg::kCaption));
     auto* tolerance = new QLineEdit(this);
     tolerance->setObjectName(QString::number(CEndConditionDlg::kToleranceId));
     auto* maxRepeat = new QLineEdit(this);
     maxRepeat->setObjectName(QString::number(CEndConditionDlg::kMaxRepeatId));
-    form_->addRow(QStringLiteral("热流允许最大残差"), WithUnit(tolerance, "W/(m*m)"));
-    form_->addRow(QStringLiteral("最大迭代次数"), WithUnit(maxRepeat, nullptr));
+    // The two numbers, label beside control; the check box goes below them.
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("热流允许最大残差"), WithUnit(tolerance, "W/(m*m)"));
+    form->addRow(QStringLiteral("最大迭代次数"), WithUnit(maxRepeat, nullptr));
     auto* directSolve = new QCheckBox(QString::fromUtf8(CEndConditionDlg::kDirectSolveCaption), this);
     directSolve->setObjectName(QString::number(CEndConditionDlg::kDirectSolveId));
     Bindings().Float(tolerance, model.m_Tolerance);
     Bindings().Int(maxRepeat, model.m_MaxRepeat);
     Bindings().Check(directSolve, model.m_DirectSolve);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form_);
+    layout->addLayout(form);
     layout->addWidget(directSolve);
     layout->addWidget(MakeButtons("确定", "取消"));
 }

@@ -7,9 +7,9 @@ namespace korvi {
 struct MenuPopup;
 
 /// One entry of a menu: a command, a separator (id 0 and no popup) or a sub-menu (popup set).
+/// A command's item shows the command's menu text, a sub-menu's the popup's title.
 struct MenuEntry {
     int id = 0;
-    const char* text = nullptr;
     bool grayed = false;
     const MenuPopup* popup = nullptr;
 
@@ -22,8 +22,7 @@ struct MenuPopup {
     std::span<const MenuEntry> entries;
 };
 
-/// The main menu, left to right. Texts carry their mnemonic ("&F") and, after a tab, the
-/// accelerator shown beside them.
+/// The main menu, left to right. Titles carry their mnemonic ("&F").
 std::span<const MenuPopup> MainMenu();
 
 }  // namespace korvi

@@ -48,14 +48,9 @@ int Fail(std::ostream& err, const std::string& file, const std::string& reason) 
 
 /// Reads a project file into section; on failure writes the reason and returns false.
 bool LoadSection(const std::string& file, Section& section, std::ostream& err) {
-    std::vector<std::uint8_t> bytes;
-    std::string problem = ReadProjectFile(file, bytes);
-    if (problem.empty()) {
-        ViewGeometry view;
-        problem = LoadProject(bytes, *section.Workspace, section.Catalogue, view);
-    }
-    if (!problem.empty()) Fail(err, file, problem);
-    return problem.empty();
+    const ProjectFileLoad load = LoadProjectFile(file, *section.Workspace, section.Catalogue);
+    if (!load.Loaded()) Fail(err, file, load.Problem);
+    return load.Loaded();
 }
 
 std::string WriteText(const std::string& file, const std::string& text) {
@@ -96,8 +91,7 @@ int RunImport(const CommandArgs& args, std::ostream&, std::ostream& err) {
     if (const std::string problem = ImportSection(bytes, *section.Workspace, section.Catalogue); !problem.empty()) {
         return Fail(err, file, problem);
     }
-    const std::vector<std::uint8_t> image = EncodeProject(*section.Workspace, section.Catalogue);
-    const std::string problem = WriteFileReplacing(output, image);
+    const std::string problem = SaveProjectFile(output, *section.Workspace, section.Catalogue);
     return problem.empty() ? kCliSuccess : Fail(err, output, problem);
 }
 

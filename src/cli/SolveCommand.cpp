@@ -74,9 +74,10 @@ int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     ViewGeometry view;
     ConsoleUiServices ui;
     auto doc = std::make_unique<CKorviDoc>(view, ui);
+    // The defaults a new document starts with, changed by the options and kept over the open,
+    // which does not carry them.
     CEndConditionDlg conditions;
-    conditions.m_Tolerance = doc->Workspace().Tolerance;
-    conditions.m_MaxRepeat = doc->Workspace().MaxRepeat;
+    conditions.Load(doc->Workspace());
     if (const std::string problem = ReadEndConditions(args, conditions); !problem.empty()) {
         err << "korvi-cli: solve: " << problem << "\n";
         return kCliBadUsage;
@@ -85,9 +86,7 @@ int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         PrintMessages(ui, 0, ui.Messages().size(), err);
         return kCliBadInput;
     }
-    doc->Workspace().Tolerance = conditions.m_Tolerance;
-    doc->Workspace().MaxRepeat = conditions.m_MaxRepeat;
-    doc->Workspace().DirectSolve = conditions.m_DirectSolve ? 1 : 0;
+    conditions.Store(doc->Workspace());
 
     const bool json = args.Has("--json");
     SolveProgress progress(args.Has("--quiet") || json ? nullptr : &out, ui);

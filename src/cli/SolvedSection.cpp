@@ -1,8 +1,5 @@
 #include "cli/SolvedSection.h"
 
-#include <cstdint>
-#include <vector>
-
 #include "cli/ConsoleUiServices.h"
 #include "document/CKorviDoc.h"
 #include "document/ProjectFile.h"
@@ -11,13 +8,8 @@ namespace korvi {
 
 std::unique_ptr<TempField> LoadSolvedSection(const std::string& file, std::ostream& err) {
     auto ws = std::make_unique<TempField>();
-    std::vector<std::uint8_t> bytes;
-    std::string problem = ReadProjectFile(file, bytes);
-    if (problem.empty()) {
-        MaterialCatalogue catalogue = MaterialCatalogue::Default();
-        ViewGeometry view;
-        problem = LoadProject(bytes, *ws, catalogue, view);
-    }
+    MaterialCatalogue catalogue = MaterialCatalogue::Default();
+    std::string problem = LoadProjectFile(file, *ws, catalogue).Problem;
     if (problem.empty() && ws->Computed != 1) {
         problem = "the file holds no result; calculate it first with 'korvi-cli solve " + file + " --in-place'";
     }

@@ -1,11 +1,8 @@
 #include "document/CKorviDoc.h"
 
 #include <cstring>
-#include <vector>
 
-#include "document/CommandIds.h"
 #include "document/ProjectFile.h"
-#include "platform/FileWriting.h"
 #include "editing/CMaterialDlg.h"
 #include "model/ViewReadouts.h"
 #include "platform/Format.h"
@@ -23,15 +20,12 @@ bool CKorviDoc::OnNewDocument() {
 }
 
 bool CKorviDoc::OnOpenDocument(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    if (const std::string problem = ReadProjectFile(path, bytes); !problem.empty()) {
-        ui_.MessageBox(problem);
+    const ProjectFileLoad load = LoadProjectFile(path, *workspace_, state_.Catalogue);
+    if (!load.Loaded()) {
+        ui_.MessageBox(load.Refused ? Format("不能打开文件 %s ：\n%s", path.c_str(), load.Problem.c_str()) : load.Problem);
         return false;
     }
-    if (const std::string problem = LoadProject(bytes, *workspace_, state_.Catalogue, view_); !problem.empty()) {
-        ui_.MessageBox(Format("不能打开文件 %s ：\n%s", path.c_str(), problem.c_str()));
-        return false;
-    }
+    if (workspace_->SavedScale != view_.Scale) view_.ChangeScale(workspace_->SavedScale);
     path_ = path;
     modified_ = false;
     UpdateAllViews();
@@ -40,7 +34,7 @@ bool CKorviDoc::OnOpenDocument(const std::string& path) {
 
 bool CKorviDoc::OnSaveDocument(const std::string& path) {
     workspace_->SavedScale = view_.Scale;
-    const std::string problem = WriteFileReplacing(path, EncodeProject(*workspace_, state_.Catalogue));
+    const std::string problem = SaveProjectFile(path, *workspace_, state_.Catalogue);
     if (!problem.empty()) {
         ui_.MessageBox(problem);
         return false;
@@ -50,51 +44,12 @@ bool CKorviDoc::OnSaveDocument(const std::string& path) {
     return true;
 }
 
-const std::map<int, CKorviDoc::Handler>& CKorviDoc::Handlers() {
-    static const std::map<int, Handler> handlers = {
-        {ID_DRAW_RECT, [](CKorviDoc& d) { d.SwitchEditMode(EditMode::ModeDraw); }},
-        {ID_MODIFY_RECT, [](CKorviDoc& d) { d.SwitchEditMode(EditMode::ModeModify); }},
-        {ID_COPY_RECT, [](CKorviDoc& d) { d.SwitchEditMode(EditMode::ModeCopy); }},
-        {ID_MOVE_RECT, [](CKorviDoc& d) { d.SwitchEditMode(EditMode::ModeMove); }},
-        {ID_COPY_ROW, [](CKorviDoc& d) { d.SwitchEditMode(EditMode::ModeCopyRow); }},
-        {ID_COPY_COLUMN, [](CKorviDoc& d) { d.SwitchEditMode(EditMode::ModeCopyColumn); }},
-        {ID_CHANGE_MATERIAL,
-         [](CKorviDoc& d) { d.workspace_->ChangeMaterialMode = d.workspace_->ChangeMaterialMode ? 0 : 1; }},
-        {ID_POINT_TEMP,
-         [](CKorviDoc& d) { TogglePointTemp(*d.workspace_, [&d] { d.ShowViewCornerInStatusBar(); }); }},
-        {ID_CALCULATE, [](CKorviDoc& d) { d.RunCalculation(); }},
-        {ID_END_CONDITION, [](CKorviDoc& d) { d.OnEndCondition(); }},
-        {ID_COLOUR_MAP, [](CKorviDoc& d) { d.OnColourMap(); }},
-        {ID_COLOUR_SCALE, [](CKorviDoc& d) { d.OnColourScale(); }},
-        {ID_ISOTHERMS, [](CKorviDoc& d) { d.OnIsotherms(); }},
-        {ID_SCALE_BOUNDS, [](CKorviDoc& d) { d.OnScaleBounds(); }},
-        {ID_SET_INTERNAL_BOUNDARIES, [](CKorviDoc& d) { d.OnSetInternalBoundaries(); }},
-        {ID_SHOW_MESH, [](CKorviDoc& d) { d.OnShowMesh(); }},
-        {ID_MESH_TOTALS, [](CKorviDoc& d) { d.OnMeshTotals(); }},
-        {ID_BOUNDARY_TEMP_CURVE, [](CKorviDoc& d) { d.OnBoundaryTempCurve(); }},
-        {ID_HEAT_FLOW_CURVE, [](CKorviDoc& d) { d.OnHeatFlowCurve(); }},
-        {ID_BOUNDARY_LABELS, [](CKorviDoc& d) { d.OnBoundaryLabels(); }},
-        {ID_LINEAR_TRANSMITTANCE, [](CKorviDoc& d) { d.OnLinearTransmittance(); }},
-        {ID_HEAT_FLOW_SUMMARY, [](CKorviDoc& d) { d.OnHeatFlowSummary(); }},
-        {ID_DEW_POINT, [](CKorviDoc& d) { d.OnDewPoint(); }},
-        {ID_PAN, [](CKorviDoc& d) { d.OnPan(); }},
-        {ID_FLIP, [](CKorviDoc& d) { d.OnFlip(); }},
-        {ID_ROTATE, [](CKorviDoc& d) { d.OnRotate(); }},
-    };
-    return handlers;
-}
+bool CKorviDoc::HasHandler(int id) const { return FindCommand(Commands(), id) != nullptr; }
 
-bool CKorviDoc::HasHandler(int id) const { return Handlers().count(id) != 0; }
-
-bool CKorviDoc::OnCommand(int id) {
-    const auto it = Handlers().find(id);
-    if (it == Handlers().end()) return false;
-    it->second(*this);
-    return true;
-}
+bool CKorviDoc::OnCommand(int id) { return RunCommand(Commands(), *this, id); }
 
 CommandState CKorviDoc::UpdateCommand(int id) const {
-    const CommandInfo* command = FindDocumentCommand(id);
+    const DocumentCommand* command = FindCommand(Commands(), id);
     return command ? EvaluateCommand(*command, state_, *workspace_) : CommandState{};
 }
 
@@ -111,6 +66,12 @@ void CKorviDoc::SwitchEditMode(EditMode mode) {
             if (std::memcmp(&before, &state_.Catalogue, sizeof before) != 0) SetModifiedFlag();
         }
     }
+}
+
+void CKorviDoc::OnChangeMaterial() { workspace_->ChangeMaterialMode = workspace_->ChangeMaterialMode ? 0 : 1; }
+
+void CKorviDoc::OnPointTemp() {
+    TogglePointTemp(*workspace_, [this] { ShowViewCornerInStatusBar(); });
 }
 
 void CKorviDoc::EndModifyAndCopyModes() {

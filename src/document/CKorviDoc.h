@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "document/CommandTable.h"
@@ -36,10 +36,11 @@ public:
 
     /// Starts an untitled, unmodified document with the section that is on screen.
     bool OnNewDocument();
-    /// Opens a project file. A file that cannot be read whole and valid is refused with a
-    /// message naming the reason, and the open section stays as it was.
+    /// Opens a project file and shows it at the scale it was saved with. A file that cannot be
+    /// read whole and valid is refused with a message naming the reason, and the open section
+    /// and the view stay as they were.
     bool OnOpenDocument(const std::string& path);
-    /// Saves the section. A failed save leaves the previous file intact.
+    /// Saves the section with the view's scale. A failed save leaves the previous file intact.
     bool OnSaveDocument(const std::string& path);
 
     bool IsModified() const { return modified_; }
@@ -58,6 +59,8 @@ public:
 
     // Commands.
 
+    /// Every command the document handles, with its rules and its handler.
+    static std::span<const DocumentCommand> Commands();
     /// Whether the document has a handler for the command.
     bool HasHandler(int id) const;
     /// Runs a command's handler; false when the document has none for the id.
@@ -78,12 +81,20 @@ public:
     EditContext Editing();
 
 private:
-    using Handler = void (*)(CKorviDoc&);
-    /// The document's command handlers by command id.
-    static const std::map<int, Handler>& Handlers();
+    // The command handlers, each listed with its rules in the document's command table.
 
     /// The six edit-mode commands: switch the mode on, or off when it was on.
+    template <EditMode M>
+    void OnEditMode() {
+        SwitchEditMode(M);
+    }
     void SwitchEditMode(EditMode mode);
+    /// The change-material click mode on or off.
+    void OnChangeMaterial();
+    /// The point-temperature read-out on or off.
+    void OnPointTemp();
+    /// The compute command of the menu: RunCalculation, its report left to the monitor's messages.
+    void OnCalculate();
     /// Ends the modify and copy modes, as showing a result does.
     void EndModifyAndCopyModes();
     void ShowViewCornerInStatusBar();

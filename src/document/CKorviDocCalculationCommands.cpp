@@ -16,6 +16,8 @@ constexpr int kOffscreenHeight = 768;
 
 }  // namespace
 
+void CKorviDoc::OnCalculate() { RunCalculation(); }
+
 CalculationReport CKorviDoc::RunCalculation(CalculationMonitor* shown) {
     TempField& ws = *workspace_;
     CalculationReport report;
@@ -45,15 +47,9 @@ CalculationReport CKorviDoc::RunCalculation(CalculationMonitor* shown) {
 }
 
 void CKorviDoc::OnEndCondition() {
-    TempField& ws = *workspace_;
     CEndConditionDlg dialog;
-    dialog.m_Tolerance = ws.Tolerance;
-    dialog.m_MaxRepeat = ws.MaxRepeat;
-    dialog.m_DirectSolve = ws.DirectSolve != 0;
-    if (ui_.RunModal(dialog) != DialogResult::Ok) return;
-    ws.Tolerance = dialog.m_Tolerance;
-    ws.MaxRepeat = dialog.m_MaxRepeat;
-    ws.DirectSolve = dialog.m_DirectSolve ? 1 : 0;
+    dialog.Load(*workspace_);
+    if (ui_.RunModal(dialog) == DialogResult::Ok) dialog.Store(*workspace_);
 }
 
 }  // namespace korvi

@@ -1,64 +1,48 @@
 #include "document/CommandTable.h"
 
-#include <algorithm>
-#include <array>
-
+#include "document/CKorviDoc.h"
 #include "document/CommandIds.h"
 
 namespace korvi {
-namespace {
 
-template <EditMode M>
-bool InMode(const ProcessState& s, const TempField&) {
-    return s.EditMode == M;
+// The document's commands, one row each: the id, when the item is enabled, what checks it, and
+// the member that runs it.
+std::span<const DocumentCommand> CKorviDoc::Commands() {
+    using enum EnableRule;
+    using enum EditMode;
+    constexpr CheckRule kNever = nullptr;
+    static const DocumentCommand commands[] = {
+        {ID_DRAW_RECT, Always, InMode<ModeDraw>, &CKorviDoc::OnEditMode<ModeDraw>},
+        {ID_MODIFY_RECT, WhenSlots, InMode<ModeModify>, &CKorviDoc::OnEditMode<ModeModify>},
+        {ID_CALCULATE, WhenSlots, kNever, &CKorviDoc::OnCalculate},
+        {ID_POINT_TEMP, WhenComputed, FlagSet<&TempField::ShowPointTemp>, &CKorviDoc::OnPointTemp},
+        {ID_COLOUR_MAP, WhenComputed, FlagSet<&TempField::ShowColourMap>, &CKorviDoc::OnColourMap},
+        {ID_BOUNDARY_TEMP_CURVE, WhenComputed, FlagSet<&TempField::ShowBoundaryTempCurve>, &CKorviDoc::OnBoundaryTempCurve},
+        {ID_COLOUR_SCALE, WhenComputed, FlagSet<&TempField::ShowColourScale>, &CKorviDoc::OnColourScale},
+        {ID_HEAT_FLOW_CURVE, WhenComputed, FlagSet<&TempField::ShowHeatFlowCurve>, &CKorviDoc::OnHeatFlowCurve},
+        {ID_BOUNDARY_LABELS, WhenSlots, FlagSet<&TempField::ShowBoundaryLabels>, &CKorviDoc::OnBoundaryLabels},
+        {ID_SHOW_MESH, Always, FlagSet<&TempField::ShowMesh>, &CKorviDoc::OnShowMesh},
+        {ID_ISOTHERMS, Always, kNever, &CKorviDoc::OnIsotherms},
+        {ID_END_CONDITION, Always, kNever, &CKorviDoc::OnEndCondition},
+        {ID_CHANGE_MATERIAL, WhenSlots, FlagSet<&TempField::ChangeMaterialMode>, &CKorviDoc::OnChangeMaterial},
+        {ID_PAN, WhenSlots, kNever, &CKorviDoc::OnPan},
+        {ID_FLIP, WhenSlots, kNever, &CKorviDoc::OnFlip},
+        {ID_ROTATE, WhenSlots, kNever, &CKorviDoc::OnRotate},
+        {ID_SCALE_BOUNDS, WhenComputed, kNever, &CKorviDoc::OnScaleBounds},
+        {ID_MESH_TOTALS, WhenSlots, kNever, &CKorviDoc::OnMeshTotals},
+        {ID_COPY_RECT, WhenSlots, InMode<ModeCopy>, &CKorviDoc::OnEditMode<ModeCopy>},
+        {ID_HEAT_FLOW_SUMMARY, WhenComputed, kNever, &CKorviDoc::OnHeatFlowSummary},
+        {ID_MOVE_RECT, WhenSlots, InMode<ModeMove>, &CKorviDoc::OnEditMode<ModeMove>},
+        {ID_COPY_ROW, WhenSlots, InMode<ModeCopyRow>, &CKorviDoc::OnEditMode<ModeCopyRow>},
+        {ID_COPY_COLUMN, WhenSlots, InMode<ModeCopyColumn>, &CKorviDoc::OnEditMode<ModeCopyColumn>},
+        {ID_LINEAR_TRANSMITTANCE, WhenComputed, kNever, &CKorviDoc::OnLinearTransmittance},
+        {ID_SET_INTERNAL_BOUNDARIES, WhenSlots, kNever, &CKorviDoc::OnSetInternalBoundaries},
+        {ID_DEW_POINT, WhenComputed, kNever, &CKorviDoc::OnDewPoint},
+    };
+    return commands;
 }
 
-template <std::int32_t TempField::*Flag>
-bool FlagSet(const ProcessState&, const TempField& w) {
-    return w.*Flag != 0;
-}
-
-constexpr CheckRule kNever = nullptr;
-
-const std::array<CommandInfo, 26> kCommands = {{
-    {ID_DRAW_RECT, "画矩形", EnableRule::Always, InMode<EditMode::ModeDraw>},
-    {ID_MODIFY_RECT, "修改矩形", EnableRule::WhenSlots, InMode<EditMode::ModeModify>},
-    {ID_CALCULATE, "计算温度场\tF5", EnableRule::WhenSlots, kNever},
-    {ID_POINT_TEMP, "显示任意点温度", EnableRule::WhenComputed, FlagSet<&TempField::ShowPointTemp>},
-    {ID_COLOUR_MAP, "温度分布图象\tF10", EnableRule::WhenComputed, FlagSet<&TempField::ShowColourMap>},
-    {ID_BOUNDARY_TEMP_CURVE, "显示边界温度", EnableRule::WhenComputed, FlagSet<&TempField::ShowBoundaryTempCurve>},
-    {ID_COLOUR_SCALE, "温度的颜色标尺", EnableRule::WhenComputed, FlagSet<&TempField::ShowColourScale>},
-    {ID_HEAT_FLOW_CURVE, "显示边界热流", EnableRule::WhenComputed, FlagSet<&TempField::ShowHeatFlowCurve>},
-    {ID_BOUNDARY_LABELS, "标注边界", EnableRule::WhenSlots, FlagSet<&TempField::ShowBoundaryLabels>},
-    {ID_SHOW_MESH, "显示网格", EnableRule::Always, FlagSet<&TempField::ShowMesh>},
-    {ID_ISOTHERMS, "显示等温线", EnableRule::Always, kNever},
-    {ID_END_CONDITION, "设定计算结束条件", EnableRule::Always, kNever},
-    {ID_CHANGE_MATERIAL, "更换材料", EnableRule::WhenSlots, FlagSet<&TempField::ChangeMaterialMode>},
-    {ID_PAN, "图形平移", EnableRule::WhenSlots, kNever},
-    {ID_FLIP, "图形翻转", EnableRule::WhenSlots, kNever},
-    {ID_ROTATE, "图形旋转", EnableRule::WhenSlots, kNever},
-    {ID_SCALE_BOUNDS, "温度颜色标尺的上下界", EnableRule::WhenComputed, kNever},
-    {ID_MESH_TOTALS, "网格总数", EnableRule::WhenSlots, kNever},
-    {ID_COPY_RECT, "拷贝矩形", EnableRule::WhenSlots, InMode<EditMode::ModeCopy>},
-    {ID_HEAT_FLOW_SUMMARY, "第三类边界热流总和", EnableRule::WhenComputed, kNever},
-    {ID_MOVE_RECT, "移动矩形", EnableRule::WhenSlots, InMode<EditMode::ModeMove>},
-    {ID_COPY_ROW, "拷贝一行矩形", EnableRule::WhenSlots, InMode<EditMode::ModeCopyRow>},
-    {ID_COPY_COLUMN, "拷贝一列矩形", EnableRule::WhenSlots, InMode<EditMode::ModeCopyColumn>},
-    {ID_LINEAR_TRANSMITTANCE, "线传热系数计算\tF9", EnableRule::WhenComputed, kNever},
-    {ID_SET_INTERNAL_BOUNDARIES, "设定内部边界", EnableRule::WhenSlots, kNever},
-    {ID_DEW_POINT, "露点温度计算\tF11", EnableRule::WhenComputed, kNever},
-}};
-
-}  // namespace
-
-std::span<const CommandInfo> DocumentCommands() { return kCommands; }
-
-const CommandInfo* FindDocumentCommand(int id) {
-    const auto it = std::find_if(kCommands.begin(), kCommands.end(), [id](const CommandInfo& c) { return c.id == id; });
-    return it == kCommands.end() ? nullptr : &*it;
-}
-
-CommandState EvaluateCommand(const CommandInfo& command, const ProcessState& state, const TempField& workspace) {
+CommandState EvaluateCommand(const DocumentCommand& command, const ProcessState& state, const TempField& workspace) {
     CommandState result;
     switch (command.enable) {
         case EnableRule::Always: result.enabled = true; break;

@@ -1,11 +1,13 @@
 #include "document/ProjectFile.h"
 
 #include <memory>
+#include <utility>
 
 #include "document/ByteArchive.h"
 #include "document/ProjectImageCheck.h"
 #include "document/ProjectLayout.h"
 #include "platform/FileReading.h"
+#include "platform/FileWriting.h"
 
 namespace korvi {
 namespace {
@@ -36,8 +38,7 @@ std::vector<std::uint8_t> EncodeProject(const TempField& workspace, const Materi
     return bytes;
 }
 
-std::string LoadProject(std::span<const std::uint8_t> bytes, TempField& workspace, MaterialCatalogue& catalogue,
-                        ViewGeometry& view) {
+std::string LoadProject(std::span<const std::uint8_t> bytes, TempField& workspace, MaterialCatalogue& catalogue) {
     if (std::string reason = CheckProjectLength(bytes); !reason.empty()) return reason;
 
     // Decode into a scratch workspace first and check it there, so that a refused file leaves
@@ -50,13 +51,24 @@ std::string LoadProject(std::span<const std::uint8_t> bytes, TempField& workspac
     }
 
     DecodeProject(bytes, workspace, catalogue);
-    if (workspace.SavedScale != view.Scale) view.ChangeScale(workspace.SavedScale);
     workspace.ShowColourMap = workspace.Computed != 0 ? 1 : 0;
     return {};
 }
 
 std::string ReadProjectFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     return ReadWholeFile(path, bytes, kLargestProjectFileBytes);
+}
+
+ProjectFileLoad LoadProjectFile(const std::string& path, TempField& workspace, MaterialCatalogue& catalogue) {
+    std::vector<std::uint8_t> bytes;
+    if (std::string problem = ReadProjectFile(path, bytes); !problem.empty()) return {std::move(problem), false};
+    if (std::string problem = LoadProject(bytes, workspace, catalogue); !problem.empty())
+        return {std::move(problem), true};
+    return {};
+}
+
+std::string SaveProjectFile(const std::string& path, const TempField& workspace, const MaterialCatalogue& catalogue) {
+    return WriteFileReplacing(path, EncodeProject(workspace, catalogue));
 }
 
 }  // namespace korvi

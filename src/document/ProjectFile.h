@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "model/MaterialCatalogue.h"
-#include "model/ViewGeometry.h"
 #include "solver/TempField.h"
 
 namespace korvi {
@@ -35,20 +34,19 @@ std::vector<std::uint8_t> EncodeProject(const TempField& workspace, const Materi
 
 /// Loads a file image into the workspace and the catalogue. The whole image is checked first:
 /// on any problem the message naming the reason (in Chinese, with the numbers involved; the
-/// caller adds the path) is returned and the workspace, the catalogue and the view are left
-/// as they were. Refused are: a length other than ProjectFileSize(n), more than Rect::MaxRect
+/// caller adds the path) is returned and the workspace and the catalogue are left as they
+/// were. Refused are: a length other than ProjectFileSize(n), more than Rect::MaxRect
 /// rectangles, an entry whose NX or NY lies outside 1..1000 or whose X1, Y1, X2 or Y2 is not
 /// finite, COLUMS or ROWS outside 0..500 or COLUMS·ROWS over 100000, a SavedScale that is not
 /// a positive finite number, a ScaleLow or ScaleHigh that is not finite. Everything else is
 /// taken as stored (a Material outside 1..7, non-finite temperatures and results, a result
 /// whose mesh no longer matches the table): code using those values guards them.
 /// On success (empty result): Count = n and slots 0..n−1 as stored (slots from n up are not
-/// touched), the workspace fields and the catalogue as stored, Scale = SavedScale (the old
-/// Scale kept in PrevScale) when they differ, and ShowColourMap = 1 exactly when the file
-/// carries a result (Computed ≠ 0). Computed always comes from the file, so the caller need
-/// not clear it beforehand. Nothing else changes.
-std::string LoadProject(std::span<const std::uint8_t> bytes, TempField& workspace, MaterialCatalogue& catalogue,
-                        ViewGeometry& view);
+/// touched), the workspace fields and the catalogue as stored, and ShowColourMap = 1 exactly
+/// when the file carries a result (Computed ≠ 0). Computed always comes from the file, so the
+/// caller need not clear it beforehand. Nothing else changes; a view showing the section
+/// applies SavedScale itself.
+std::string LoadProject(std::span<const std::uint8_t> bytes, TempField& workspace, MaterialCatalogue& catalogue);
 
 /// The longest valid project file: one of Rect::MaxRect rectangles.
 constexpr std::size_t kLargestProjectFileBytes = ProjectFileSize(Rect::MaxRect);
@@ -57,5 +55,23 @@ constexpr std::size_t kLargestProjectFileBytes = ProjectFileSize(Rect::MaxRect);
 /// regular file, and a file longer than the longest valid project file, is refused unread.
 /// Returns the reason on failure, naming the path (and leaves bytes empty).
 std::string ReadProjectFile(const std::string& path, std::vector<std::uint8_t>& bytes);
+
+/// What came of LoadProjectFile: an empty Problem when the section was loaded. A file that
+/// could not be read gives ReadProjectFile's reason, which names the path; a file whose
+/// contents were refused gives LoadProject's reason, without the path, and Refused.
+struct ProjectFileLoad {
+    std::string Problem;
+    bool Refused = false;
+
+    bool Loaded() const { return Problem.empty(); }
+};
+
+/// Reads the project file at path and loads it into the workspace and the catalogue as
+/// LoadProject does; on any problem both are left as they were.
+ProjectFileLoad LoadProjectFile(const std::string& path, TempField& workspace, MaterialCatalogue& catalogue);
+
+/// Writes the section's file image (EncodeProject) to path with WriteFileReplacing. Returns
+/// the reason on failure, naming the path, or an empty string.
+std::string SaveProjectFile(const std::string& path, const TempField& workspace, const MaterialCatalogue& catalogue);
 
 }  // namespace korvi

@@ -103,7 +103,7 @@ void DrawTempCurveWithCurrentPen(const TempField& ws, Canvas& dc, const ViewGeom
 
 WorldPoint SideValuePoint(const RectItem& r, const RecordPlace& p, int side, int m) {
     const int n = p.Block.Cells(side);
-    const bool vertical = (side == Left || side == Right);
+    const bool vertical = IsVertical(side);
     float along;
     if (m <= 0) {
         along = vertical ? r.Y2 : r.X1;

@@ -6,29 +6,14 @@
 #include <optional>
 
 #include "model/BoundaryKind.h"
-#include "solver/RecordPlace.h"
-#include "solver/StoredMesh.h"
 #include "solver/Capacities.h"
+#include "solver/RecordPlace.h"
+#include "solver/SideFace.h"
 
 namespace korvi {
 namespace {
 
 constexpr float kSameLine = 0.001f;  // mm: two sides closer than this lie on one line
-
-/// The temperature between two conductances in series, (wa·a + wb·b) / (wa + wb). Two zero
-/// conductances (a file may carry a zero conductivity or coefficient) give the plain mean
-/// instead of a division by zero.
-float SeriesMean(float wa, float a, float wb, float b) {
-    const float sum = wa + wb;
-    if (sum == 0.0f) return 0.5f * (a + b);
-    return (wa * a + wb * b) / sum;
-}
-
-bool IsVertical(int side) { return side == Left || side == Right; }
-
-/// Cell size normal to a side and along it, mm.
-float NormalCell(const RecordPlace& p, int side) { return IsVertical(side) ? p.Dx : p.Dy; }
-float AlongCell(const RecordPlace& p, int side) { return IsVertical(side) ? p.Dy : p.Dx; }
 
 /// The coordinate of the line a side lies on.
 float SideLine(const RectItem& r, int side) {
@@ -40,60 +25,16 @@ float SideLine(const RectItem& r, int side) {
     }
 }
 
-/// A cell of a record: column i from the left, row j from the top.
-struct Cell {
-    int i, j;
-};
-
-/// The m-th cell (from 0) of a side's run: left and right from the top down, bottom and top
-/// from the left.
-Cell RunCell(const RecordPlace& p, int side, int m) {
-    switch (side) {
-        case Left: return {0, m};
-        case Bottom: return {m, p.NY() - 1};
-        case Right: return {p.NX() - 1, m};
-        default: return {m, 0};
-    }
-}
-
-/// Mesh step from a cell to the node across a side (rows grow downwards).
-struct Step {
-    int dc, dr;
-};
-constexpr std::array<Step, 4> kAcross{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
-
-/// The record across a side of a cell: the node one step outside and the first live record
-/// with a place that contains that node's centre.
-struct Across {
-    int node;
-    PlacedRecord record;
-};
-
-std::optional<Across> FindAcross(const TempField& ws, const RecordPlace& p, Cell cell, int side) {
-    const int col = p.C0 + cell.i + kAcross[static_cast<std::size_t>(side)].dc;
-    const int row = p.R0 + cell.j + kAcross[static_cast<std::size_t>(side)].dr;
-    const std::optional<int> node = MeshNode(ws, col, row);
-    if (!node) return std::nullopt;
-    const std::optional<PlacedRecord> record =
-        FindPlacedRecordAt(ws, ws.XX[static_cast<std::size_t>(col)], ws.YY[static_cast<std::size_t>(row)]);
-    if (!record) return std::nullopt;
-    return Across{*node, *record};
-}
-
-/// Face value of an internal side: the series interface value between the cell and the node
-/// across. When the side finds nothing across it at this cell (the node lies outside the
-/// mesh or in no live placed rectangle), no heat can pass there and the face takes the
-/// cell's own temperature.
-float InternalFaceValue(const TempField& ws, const RecordPlace& p, int side, Cell cell, float tc, float lambda) {
+/// The node across an internal side at a cell, with its conductance to the face taken with
+/// the cell size in millimetres; nothing when nothing lies across.
+std::optional<FaceNeighbour<float>> NeighbourAcross(const TempField& ws, const RecordPlace& p, Cell cell, int side) {
     const std::optional<Across> across = FindAcross(ws, p, cell, side);
-    if (!across) return tc;
-    const float lambdaN = ws.Rects.Item(across->record.Record).Conductivity;
-    const float ko = 2.0f * lambda / NormalCell(p, side);
-    const float kn = 2.0f * lambdaN / NormalCell(across->record.Place, side);
-    return SeriesMean(kn, ws.TField1[static_cast<std::size_t>(across->node)], ko, tc);
+    if (!across) return std::nullopt;
+    return FaceNeighbour<float>{ws.TField1[static_cast<std::size_t>(across->Node)],
+                                FaceConductance(ws.Rects.Item(across->Record.Record), side, 1.0f)};
 }
 
-/// Pass 1 for one record: the face value of every cell along its four sides.
+/// The face value of every cell along a record's four sides.
 void WriteFaceValues(TempField& ws, int record, const RecordPlace& p) {
     for (int side = Left; side <= Top; ++side) {
         const int seg = p.Block.SegmentStart(side);
@@ -102,7 +43,7 @@ void WriteFaceValues(TempField& ws, int record, const RecordPlace& p) {
     }
 }
 
-/// Pass 2, first step: the end values of every side, half a cell beyond its end faces.
+/// The end values of every side of a record, half a cell beyond its end faces.
 void ExtrapolateEnds(TempField& ws, const RecordPlace& p) {
     for (int side = Left; side <= Top; ++side) {
         const int n = p.Block.Cells(side);
@@ -129,7 +70,7 @@ constexpr std::array<Corner, 8> kCorners{{{Left, Top},
                                           {Top, Left},
                                           {Top, Right}}};
 
-/// Pass 2, second step, for one corner: where a side A that is not internal meets an
+/// After the ends, for one corner: where a side A that is not internal meets an
 /// internal side B, A's end value there becomes the interface value between A's end face and
 /// the face of the same side A of the record across B. Without such a partner (nothing
 /// across B, a partner whose side A is internal or not on the same line) the extrapolated
@@ -142,21 +83,22 @@ void JoinCorner(TempField& ws, int record, const RecordPlace& p, Corner c) {
     const int n = p.Block.Cells(c.a);
     const std::optional<Across> across = FindAcross(ws, p, RunCell(p, c.a, atRunStart ? 0 : n - 1), c.b);
     if (!across) return;
-    const RectItem& partner = ws.Rects.Item(across->record.Record);
+    const RectItem& partner = ws.Rects.Item(across->Record.Record);
     if (!(std::fabs(SideLine(partner, c.a) - SideLine(r, c.a)) < kSameLine) || partner.Kind[c.a] == Internal) return;
 
-    const BoundaryBlock& partnerBlock = across->record.Place.Block;
+    const BoundaryBlock& partnerBlock = across->Record.Place.Block;
     const int seg = p.Block.SegmentStart(c.a);
     const int partnerSeg = partnerBlock.SegmentStart(c.a);
     const float vo = ws.BoundaryTemp[static_cast<std::size_t>(seg + (atRunStart ? 1 : n))];
     const float vp =
         ws.BoundaryTemp[static_cast<std::size_t>(partnerSeg + (atRunStart ? partnerBlock.Cells(c.a) : 1))];
-    const float ko = 2.0f * r.Conductivity / AlongCell(p, c.a);
-    const float kp = 2.0f * partner.Conductivity / AlongCell(across->record.Place, c.a);
+    // Along side A, that is across side B.
+    const float ko = FaceConductance(r, c.b, 1.0f);
+    const float kp = FaceConductance(partner, c.b, 1.0f);
     ws.BoundaryTemp[static_cast<std::size_t>(seg + (atRunStart ? 0 : n + 1))] = SeriesMean(kp, vp, ko, vo);
 }
 
-/// Pass 3 for one record: mean, largest and smallest value of each side. The mean is the
+/// The mean, largest and smallest value of each side of a record. The mean is the
 /// plain mean of the face values on every side alike: that mean times the coefficient and
 /// the length is the heat the node equations exchange across the side, so sides facing
 /// different ways (mirror sides of a symmetric section) give the same flow and the flows
@@ -192,16 +134,15 @@ float RunCellTemp(const TempField& ws, const RecordPlace& p, int side, int m) {
 
 float FaceValue(const TempField& ws, int record, const RecordPlace& p, int side, int m) {
     const RectItem& r = ws.Rects.Item(record);
-    const float k = 2.0f * r.Conductivity / (NormalCell(p, side) * 0.001f);  // W/(m*m*K)
-    const float tc = RunCellTemp(ws, p, side, m);
-    switch (r.Kind[side]) {
-        case ThirdKind: return SeriesMean(r.Alpha[side], r.Temp[side], k, tc);
-        // Without conductance (a zero conductivity) the flux sets no gradient we could
-        // follow; the face keeps the cell's temperature.
-        case SecondKind: return (k == 0.0f) ? tc : tc + r.Flux[side] / k;
-        case Internal: return InternalFaceValue(ws, p, side, RunCell(p, side, m), tc, r.Conductivity);
-        default: return r.Temp[side];  // first kind, and any unknown kind
-    }
+    const Cell cell = RunCell(p, side, m);
+    const float tc = ws.TField1[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))];
+    // Towards the cell across an internal side with the cell sizes in millimetres, as the
+    // neighbour's, since the unit cancels there; towards the surroundings in W/(m*m*K), the
+    // cell size taken to metres after the division.
+    if (r.Kind[side] == Internal)
+        return FaceTemp(r, side, tc, FaceConductance(r, side, 1.0f), NeighbourAcross(ws, p, cell, side));
+    const float conductance = 2.0f * r.Conductivity / (CellSizeOf(r).Normal(side) * 0.001f);
+    return FaceTemp<float>(r, side, tc, conductance, std::nullopt);
 }
 
 int MakeBoundaryTemp(TempField& ws, UiServices& ui) {

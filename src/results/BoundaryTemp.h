@@ -6,8 +6,6 @@
 
 namespace korvi {
 
-/// Shown when the boundary blocks of the table would not fit into BoundaryTemp.
-
 /// Fills BoundaryTemp from the node field: for every live record with a place in the mesh,
 /// the temperature of every cell face on its four sides (by the side's kind), the two end
 /// values of each side (extrapolated by half a cell, or at a corner next to an internal side

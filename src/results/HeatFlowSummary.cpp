@@ -7,6 +7,7 @@
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
 #include "results/BoundaryTemp.h"
+#include "solver/CellSize.h"
 #include "solver/RecordPlace.h"
 
 namespace korvi {
@@ -26,11 +27,9 @@ void CollectAirs(const TempField& ws, HeatFlowSummary& s) {
 /// The flow leaving through one third-kind side of a placed record, storing its face values.
 double SideFlow(TempField& ws, int record, const RecordPlace& p, int side, double& length) {
     const RectItem& r = ws.Rects.Item(record);
-    const bool vertical = (side == Left || side == Right);
-    const double dxm = static_cast<double>(p.Dx) * 0.001;
-    const double dym = static_cast<double>(p.Dy) * 0.001;
-    const double dn = vertical ? dxm : dym;
-    const double dp = vertical ? dym : dxm;
+    const CellSize<double> metres{static_cast<double>(p.Dx) * 0.001, static_cast<double>(p.Dy) * 0.001};
+    const double dn = metres.Normal(side);
+    const double dp = metres.Along(side);
     const int seg = p.Block.SegmentStart(side);
     double d = 0.0;
     for (int m = 0; m < p.Block.Cells(side); ++m) {

@@ -6,21 +6,20 @@
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
 #include "results/BoundaryTemp.h"
+#include "solver/CellSize.h"
 #include "solver/RecordPlace.h"
 
 namespace korvi {
 namespace {
 
-/// Step 1 for one marked side of a placed record: its heat flow out of the section, or nothing
+/// For one side of a placed record marked "热流": its heat flow out of the section, or nothing
 /// for a kind that carries no flow into the sum. Third-kind face values are stored as found.
 std::optional<float> MarkedSideFlow(TempField& ws, int record, const RecordPlace& p, int side) {
     const RectItem& r = ws.Rects.Item(record);
     if (r.Kind[side] != ThirdKind && r.Kind[side] != Internal) return std::nullopt;
-    const bool vertical = (side == Left || side == Right);
-    const float dxm = p.Dx * 0.001f;
-    const float dym = p.Dy * 0.001f;
-    const float dn = vertical ? dxm : dym;
-    const float dp = vertical ? dym : dxm;
+    const CellSize<float> metres{p.Dx * 0.001f, p.Dy * 0.001f};
+    const float dn = metres.Normal(side);
+    const float dp = metres.Along(side);
     const int seg = p.Block.SegmentStart(side);
     float d = 0.0f;
     for (int m = 0; m < p.Block.Cells(side); ++m) {
@@ -40,7 +39,7 @@ void SumMarkedSides(TempField& ws, LinearTransmittance& t) {
             if (!r.HeatFlowFlag[side]) continue;
             const std::optional<float> flow = MarkedSideFlow(ws, k, *p, side);
             if (!flow) continue;
-            const float along = (side == Left || side == Right) ? p->Dy : p->Dx;
+            const float along = IsVertical(side) ? p->Dy : p->Dx;
             const float length = r.LengthFlag[side] ? static_cast<float>(p->Block.Cells(side)) * along * 0.001f : 0.0f;
             t.Q += *flow;
             t.L += length;
@@ -49,7 +48,7 @@ void SumMarkedSides(TempField& ws, LinearTransmittance& t) {
     }
 }
 
-/// Steps 2 and 3: the two airs of the main section, from its sides marked "长度", completed
+/// The two airs of the main section, from its sides marked "长度", completed
 /// from the first main-section rectangle with a third-kind side where one is missing.
 void FindAirs(const TempField& ws, LinearTransmittance& t) {
     const Rect& table = ws.Rects;
@@ -82,7 +81,7 @@ void FindAirs(const TempField& ws, LinearTransmittance& t) {
     }
 }
 
-/// Step 5: the resistance of the main section's layers along the direction found.
+/// The resistance of the main section's layers along the direction found.
 void SumMainSection(const TempField& ws, LinearTransmittance& t) {
     for (int k = 0; k < TableRecords(ws.Rects); ++k) {
         if (!ws.Rects.IsLive(k) || !ws.Rects.Item(k).ResistanceFlag) continue;

@@ -33,7 +33,7 @@ void MakeSideHeatFlow(TempField& ws) {
     ws.TotalInflow = 0.0f;
     ws.TotalOutflow = 0.0f;
     forEachThirdKindSide([&](const RectItem& r, int side, std::size_t entry) {
-        const float length = (side == Left || side == Right) ? r.Y2 - r.Y1 : r.X2 - r.X1;  // mm
+        const float length = IsVertical(side) ? r.Y2 - r.Y1 : r.X2 - r.X1;  // mm
         const float density = (r.Temp[side] - ws.SideMeanTemp[entry]) * r.Alpha[side];
         const float flow = density * length * 0.001f;
         ws.SideFluxDensity[entry] = density;

@@ -22,7 +22,7 @@ struct BoundaryBlock {
     int NY = 1;
 
     /// Number of cells along a side: NY for left and right, NX for bottom and top.
-    int Cells(int side) const { return (side == Left || side == Right) ? NY : NX; }
+    int Cells(int side) const { return IsVertical(side) ? NY : NX; }
 
     /// Index of a side's value 0 (its first end); values 1 .. Cells(side) follow, then the
     /// other end.

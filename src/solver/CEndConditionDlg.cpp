@@ -10,4 +10,16 @@ std::string CEndConditionDlg::Validate() const {
     return problem;
 }
 
+void CEndConditionDlg::Load(const TempField& workspace) {
+    m_Tolerance = workspace.Tolerance;
+    m_MaxRepeat = workspace.MaxRepeat;
+    m_DirectSolve = workspace.DirectSolve != 0;
+}
+
+void CEndConditionDlg::Store(TempField& workspace) const {
+    workspace.Tolerance = m_Tolerance;
+    workspace.MaxRepeat = m_MaxRepeat;
+    workspace.DirectSolve = m_DirectSolve ? 1 : 0;
+}
+
 }  // namespace korvi

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/DialogModel.h"
+#include "solver/TempField.h"
 
 namespace korvi {
 
@@ -28,6 +29,12 @@ public:
 
     int DialogId() const override { return kDialogId; }
     std::string Validate() const override;
+
+    /// Fills the members from the workspace's Tolerance, MaxRepeat and DirectSolve.
+    void Load(const TempField& workspace);
+
+    /// Stores the confirmed end conditions into the workspace.
+    void Store(TempField& workspace) const;
 };
 
 }  // namespace korvi

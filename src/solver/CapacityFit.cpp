@@ -9,7 +9,7 @@
 #include "solver/CoefficientBlock.h"
 #include "solver/CoordinatesCheck.h"
 #include "solver/InforLayout.h"
-#include "solver/LineScan.h"
+#include "solver/FindLineSegments.h"
 
 namespace korvi {
 namespace {
@@ -86,7 +86,7 @@ CapacityFit CheckCapacityFit(const TempField& workspace) {
                 std::int32_t& sections = byColumns ? scratch->V_SECTIONS : scratch->H_SECTIONS;
                 lines = sections = -1;
                 // An overflowing array is still counted in full; its refusal is the need below.
-                ScanLines(*scratch, quiet, scan.direction);
+                FindLineSegments(*scratch, quiet, scan.direction);
                 if (lines < 0) {
                     // A mesh line without any computing node: the scan ends before counting.
                     if (fit.MeshProblem.empty() && !quiet.Messages().empty()) fit.MeshProblem = quiet.Messages().back();

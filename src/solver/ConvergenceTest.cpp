@@ -5,47 +5,14 @@
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
 #include "solver/BoundaryBlock.h"
-#include "solver/NodeOwner.h"
-#include "solver/StoredMesh.h"
+#include "solver/SideFace.h"
 
 namespace korvi {
 namespace {
 
-bool Vertical(int side) { return side == Left || side == Right; }
-
-/// Cell sizes of a record in metres.
+/// One millimetre in metres: the test measures its cells in metres.
 template <typename Scalar>
-struct CellMetres {
-    Scalar dxm, dym;
-};
-
-template <typename Scalar>
-CellMetres<Scalar> CellMetresOf(const RectItem& r) {
-    const Scalar milli = static_cast<Scalar>(0.001);
-    return {milli * (Scalar(r.X2) - Scalar(r.X1)) / static_cast<Scalar>(r.NX),
-            milli * (Scalar(r.Y2) - Scalar(r.Y1)) / static_cast<Scalar>(r.NY)};
-}
-
-/// Mesh column and row of cell k along a side of a placed record, counted from the top for left
-/// and right sides and from the left for bottom and top sides.
-void SideCell(const RecordPlace& p, int side, int k, int& col, int& row) {
-    switch (side) {
-        case Left: col = p.C0; row = p.R0 + k; break;
-        case Right: col = p.C0 + p.NX() - 1; row = p.R0 + k; break;
-        case Bottom: col = p.C0 + k; row = p.R0 + p.NY() - 1; break;
-        default: col = p.C0 + k; row = p.R0; break;
-    }
-}
-
-/// The mesh column and row one step outwards across a side.
-void Outwards(int side, int& col, int& row) {
-    switch (side) {
-        case Left: --col; break;
-        case Right: ++col; break;
-        case Bottom: ++row; break;
-        default: --row; break;
-    }
-}
+constexpr Scalar kMillimetre = static_cast<Scalar>(0.001);
 
 }  // namespace
 
@@ -70,18 +37,10 @@ int BasicConvergenceTest<Scalar>::Prepare(const TempField& ws, UiServices& ui) {
             rec.acrossStart[side] = static_cast<int>(across_.size());
             if (table.Item(i).Kind[side] != Internal) continue;
             for (int k = 0; k < place->Block.Cells(side); ++k) {
-                int col, row;
-                SideCell(*place, side, k, col, row);
-                Outwards(side, col, row);
-                Across a;
-                if (const std::optional<int> node = MeshNode(ws, col, row)) {
-                    const int j = NodeOwner(table, ws.XX[static_cast<std::size_t>(col)], ws.YY[static_cast<std::size_t>(row)]);
-                    if (j >= 0) {
-                        const RectItem& other = table.Item(j);
-                        const CellMetres<Scalar> m = CellMetresOf<Scalar>(other);
-                        a.node = *node;
-                        a.conductance = Scalar(2) * Scalar(other.Conductivity) / (Vertical(side) ? m.dxm : m.dym);
-                    }
+                AcrossCell a;
+                if (const std::optional<Across> found = FindAcross(ws, *place, RunCell(*place, side, k), side)) {
+                    a.node = found->Node;
+                    a.conductance = FaceConductance(table.Item(found->Record.Record), side, kMillimetre<Scalar>);
                 }
                 across_.push_back(a);
             }
@@ -102,36 +61,25 @@ int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t) {
     for (const Record& rec : records_) {
         const RectItem& r = ws.Rects.Item(rec.record);
         const RecordPlace& p = rec.place;
-        const CellMetres<Scalar> m = CellMetresOf<Scalar>(r);
+        const CellSize<Scalar> m = CellSizeOf<Scalar>(r, kMillimetre<Scalar>);
         const Scalar lambda = r.Conductivity;
         Scalar netOutflow = 0;
         for (int side = 0; side < 4; ++side) {
-            const Scalar hn = Vertical(side) ? m.dxm : m.dym;
-            const Scalar ht = Vertical(side) ? m.dym : m.dxm;
-            const Scalar a = Scalar(2) * lambda / hn;
+            const Scalar hn = m.Normal(side);
+            const Scalar ht = m.Along(side);
+            const Scalar a = FaceConductance(r, side, kMillimetre<Scalar>);
             const int kind = r.Kind[side];
-            const Scalar alpha = r.Alpha[side];
             float* faces = ws.BoundaryTemp.data() + p.Block.SegmentStart(side) + 1;
             Scalar sum = 0;
             for (int k = 0; k < p.Block.Cells(side); ++k) {
-                int col, row;
-                SideCell(p, side, k, col, row);
-                const Scalar tn = t[static_cast<std::size_t>(col * ws.ROWS + row)];
-                Scalar tb = tn;  // an undefined side, or a cell with nothing across, passes no heat
-                switch (kind) {
-                    case ThirdKind: tb = (alpha * Scalar(r.Temp[side]) + a * tn) / (a + alpha); break;
-                    case SecondKind: tb = Scalar(r.Flux[side]) / a + tn; break;
-                    case FirstKind: tb = r.Temp[side]; break;
-                    case Internal: {
-                        const Across& across = across_[static_cast<std::size_t>(rec.acrossStart[side] + k)];
-                        if (across.node >= 0) {
-                            const Scalar tj = t[static_cast<std::size_t>(across.node)];
-                            tb = (across.conductance * tj + a * tn) / (a + across.conductance);
-                        }
-                        break;
-                    }
-                    default: break;
+                const Cell cell = RunCell(p, side, k);
+                const Scalar tn = t[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))];
+                std::optional<FaceNeighbour<Scalar>> neighbour;
+                if (kind == Internal) {
+                    const AcrossCell& across = across_[static_cast<std::size_t>(rec.acrossStart[side] + k)];
+                    if (across.node >= 0) neighbour = {{t[static_cast<std::size_t>(across.node)], across.conductance}};
                 }
+                const Scalar tb = FaceTemp(r, side, tn, a, neighbour);
                 faces[k] = static_cast<float>(tb);
                 sum += tn - tb;
             }

@@ -52,7 +52,7 @@ public:
 private:
     /// An internal-side cell: the node across the side and the conductance 2·λj/hnj of the
     /// rectangle there (node −1: nothing across).
-    struct Across {
+    struct AcrossCell {
         int node = -1;
         Scalar conductance = 0;
     };
@@ -63,7 +63,7 @@ private:
     };
 
     std::vector<Record> records_;
-    std::vector<Across> across_;
+    std::vector<AcrossCell> across_;
     Scalar largest_ = 0;
     int largestAt_ = 0;
     Scalar inflow_ = 0;

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "solver/Capacities.h"
 #include "platform/Format.h"
+#include "solver/Capacities.h"
+#include "solver/CellSize.h"
 
 namespace korvi {
 namespace {
@@ -31,17 +32,17 @@ struct Centres {
 };
 
 Centres ColumnCentres(const RectItem& r) {
-    const float dx = (r.X2 - r.X1) / static_cast<float>(r.NX);
+    const float dx = CellSizeOf(r).Dx;
     return {r.X1 + 0.5f * dx, dx, r.NX};
 }
 /// From the top down, as the row chain appends them.
 Centres RowCentresDown(const RectItem& r) {
-    const float dy = (r.Y1 - r.Y2) / static_cast<float>(r.NY);
+    const float dy = -CellSizeOf(r).Dy;
     return {r.Y2 + 0.5f * dy, dy, r.NY};
 }
 /// From the bottom up, as the alignment test walks them.
 Centres RowCentresUp(const RectItem& r) {
-    const float dy = (r.Y2 - r.Y1) / static_cast<float>(r.NY);
+    const float dy = CellSizeOf(r).Dy;
     return {r.Y1 + 0.5f * dy, dy, r.NY};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Format.h"
+#include "solver/CellSize.h"
 
 namespace korvi {
 
@@ -12,9 +13,8 @@ int FinestCellCheck(const TempField& ws, UiServices& ui) {
         if (!table.IsLive(i)) continue;
         const RectItem& r = table.Item(i);
         if (r.NX < 1 || r.NY < 1 || !(r.X1 < r.X2) || !(r.Y1 < r.Y2)) continue;
-        const float dx = (r.X2 - r.X1) / static_cast<float>(r.NX);
-        const float dy = (r.Y2 - r.Y1) / static_cast<float>(r.NY);
-        const float cell = std::min(dx, dy);
+        const CellSize<float> size = CellSizeOf(r);
+        const float cell = std::min(size.Dx, size.Dy);
         if (cell < kFinestCell) {
             ui.MessageBox(Format("第 %d 个矩形的网格太细：网格尺寸 %g mm 小于允许的最小值 %g mm ！", i,
                                  static_cast<double>(cell), static_cast<double>(kFinestCell)));

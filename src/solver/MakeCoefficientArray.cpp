@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/BoundaryKind.h"
+#include "solver/CellSize.h"
 #include "solver/CoefficientBlock.h"
 #include "solver/StoredMesh.h"
 #include "platform/Format.h"
@@ -16,27 +17,17 @@ constexpr std::array<const char*, 4> kLineNotFound{
     "找不到第 %d 个矩形右边第一列的坐标 x = %f ！", "找不到第 %d 个矩形上边第一排的坐标 y = %f ！"};
 constexpr const char* kNoOwner = "点 x=%f, y=%f 不属于任何一个矩形区域 ！";
 
-struct Cells {
-    float dx, dy;
-};
-
-Cells CellsOf(const RectItem& r) {
-    return {(r.X2 - r.X1) / static_cast<float>(r.NX), (r.Y2 - r.Y1) / static_cast<float>(r.NY)};
-}
-
-bool Vertical(int side) { return side == Left || side == Right; }
-
 /// B[0..11]: inner conductances and the pair of each side by its kind.
 void FillSidePairs(const RectItem& r, float* b) {
-    const Cells c = CellsOf(r);
+    const CellSize<float> c = CellSizeOf(r);
     const float lambda = r.Conductivity;
-    b[Left] = lambda * c.dy / c.dx;
-    b[Bottom] = lambda * c.dx / c.dy;
-    b[Right] = lambda * c.dy / c.dx;
-    b[Top] = lambda * c.dx / c.dy;
+    b[Left] = lambda * c.Dy / c.Dx;
+    b[Bottom] = lambda * c.Dx / c.Dy;
+    b[Right] = lambda * c.Dy / c.Dx;
+    b[Top] = lambda * c.Dx / c.Dy;
     for (int s = 0; s < 4; ++s) {
-        const float hn = Vertical(s) ? c.dx : c.dy;
-        const float ht = Vertical(s) ? c.dy : c.dx;
+        const float hn = c.Normal(s);
+        const float ht = c.Along(s);
         float& a = b[BlockLayout::SideConductance(s)];
         float& v = b[BlockLayout::SideValue(s)];
         switch (r.Kind[s]) {
@@ -64,12 +55,12 @@ void FillSidePairs(const RectItem& r, float* b) {
 
 /// The cell centre of the rectangle's first cell next to a side, across the side.
 float FirstCentreAcross(const RectItem& r, int side) {
-    const Cells c = CellsOf(r);
+    const CellSize<float> c = CellSizeOf(r);
     switch (side) {
-        case Left: return r.X1 + 0.5f * c.dx;
-        case Bottom: return r.Y1 + 0.5f * c.dy;
-        case Right: return r.X2 - 0.5f * c.dx;
-        default: return r.Y2 - 0.5f * c.dy;
+        case Left: return r.X1 + 0.5f * c.Dx;
+        case Bottom: return r.Y1 + 0.5f * c.Dy;
+        case Right: return r.X2 - 0.5f * c.Dx;
+        default: return r.Y2 - 0.5f * c.Dy;
     }
 }
 
@@ -77,10 +68,10 @@ float FirstCentreAcross(const RectItem& r, int side) {
 bool FillSideCells(const TempField& ws, UiServices& ui, int rect, float* b) {
     const Rect& table = ws.Rects;
     const RectItem& r = table.Item(rect);
-    const Cells c = CellsOf(r);
+    const CellSize<float> c = CellSizeOf(r);
     const BlockLayout layout{r.NX, r.NY};
     for (int s = 0; s < 4; ++s) {
-        const bool vertical = Vertical(s);
+        const bool vertical = IsVertical(s);
         const float centre = FirstCentreAcross(r, s);
         const int line = (vertical ? NearestColumn(ws, centre) : NearestRow(ws, centre)).value_or(-1);
         if (line < 0) {
@@ -90,15 +81,15 @@ bool FillSideCells(const TempField& ws, UiServices& ui, int rect, float* b) {
         // One mesh line further out: left and top lie before, bottom and right after.
         const int neighbour = (s == Left || s == Top) ? line - 1 : line + 1;
         const int lines = vertical ? ws.COLUMS : ws.ROWS;
-        const float ht = vertical ? c.dy : c.dx;
+        const float ht = c.Along(s);
         for (int k = 0; k < layout.CellCount(s); ++k) {
             float& cell = b[layout.Cell(s, k)];
             if (r.Kind[s] != Internal) {
                 cell = b[BlockLayout::SideConductance(s)];
                 continue;
             }
-            const float along = vertical ? r.Y2 - static_cast<float>(k) * c.dy - 0.5f * c.dy
-                                         : r.X1 + (static_cast<float>(k) + 0.5f) * c.dx;
+            const float along = vertical ? r.Y2 - static_cast<float>(k) * c.Dy - 0.5f * c.Dy
+                                         : r.X1 + (static_cast<float>(k) + 0.5f) * c.Dx;
             const bool inMesh = neighbour >= 0 && neighbour < lines;
             const float across = inMesh ? (vertical ? ws.XX : ws.YY)[static_cast<std::size_t>(neighbour)]
                                         : (s == Left ? r.X1 : s == Right ? r.X2 : s == Bottom ? r.Y1 : r.Y2);
@@ -110,9 +101,8 @@ bool FillSideCells(const TempField& ws, UiServices& ui, int rect, float* b) {
                 return false;
             }
             const RectItem& other = table.Item(j);
-            const Cells oc = CellsOf(other);
             const float ownHalfResistance = b[BlockLayout::SideValue(s)] / b[BlockLayout::SideConductance(s)];
-            const float otherNormal = vertical ? oc.dx : oc.dy;
+            const float otherNormal = CellSizeOf(other).Normal(s);
             cell = ht / (otherNormal / 2 / other.Conductivity + ownHalfResistance);
         }
     }

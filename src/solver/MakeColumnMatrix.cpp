@@ -1,6 +1,6 @@
 #include "solver/MakeColumnMatrix.h"
 
-#include "solver/LinePass.h"
+#include "solver/PlainLineSweep.h"
 
 namespace korvi {
 

@@ -1,9 +1,9 @@
 #include "solver/MakeH_InforArray.h"
 
-#include "solver/LineScan.h"
+#include "solver/FindLineSegments.h"
 
 namespace korvi {
 
-int MakeH_InforArray(TempField& ws, UiServices& ui) { return ScanLines(ws, ui, LineDirection::Rows); }
+int MakeH_InforArray(TempField& ws, UiServices& ui) { return FindLineSegments(ws, ui, LineDirection::Rows); }
 
 }  // namespace korvi

@@ -1,9 +1,9 @@
 #include "solver/MakeV_InforArray.h"
 
-#include "solver/LineScan.h"
+#include "solver/FindLineSegments.h"
 
 namespace korvi {
 
-int MakeV_InforArray(TempField& ws, UiServices& ui) { return ScanLines(ws, ui, LineDirection::Columns); }
+int MakeV_InforArray(TempField& ws, UiServices& ui) { return FindLineSegments(ws, ui, LineDirection::Columns); }
 
 }  // namespace korvi

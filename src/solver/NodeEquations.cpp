@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "solver/CapacityChecks.h"
-#include "solver/LineWalk.h"
+#include "solver/ForEachLineNode.h"
 #include "solver/SweepAxis.h"
 
 namespace korvi {
@@ -18,7 +18,7 @@ int AssembleNodeEquations(TempField& ws, UiServices& ui, const double* t, NodeEq
     eq.Unknowns.assign(fieldSize, -1);
     eq.Nodes.clear();
     for (int row = 0; row < ws.ROWS; ++row) {
-        const int walked = WalkLines(
+        const int walked = ForEachLineNode(
             ws, axis, ui, row, [](int) { return true; },
             [&](const NodeContext& node, int) {
                 eq.Unknowns[static_cast<std::size_t>(node.Node)] = static_cast<std::int32_t>(eq.Nodes.size());
@@ -39,7 +39,7 @@ int AssembleNodeEquations(TempField& ws, UiServices& ui, const double* t, NodeEq
     eq.Rhs.assign(n, 0.0);
     for (int row = 0; row < ws.ROWS; ++row) {
         int lineLength = 0;
-        const int walked = WalkLines(
+        const int walked = ForEachLineNode(
             ws, axis, ui, row,
             [&](int count) {
                 lineLength = count;

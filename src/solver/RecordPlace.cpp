@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "solver/CellSize.h"
 #include "solver/StoredMesh.h"
 
 namespace korvi {
@@ -18,8 +19,9 @@ std::optional<RecordPlace> FindRecordPlace(const TempField& ws, int record) {
     if (r.NX < 1 || r.NY < 1) return std::nullopt;
 
     RecordPlace place;
-    place.Dx = (r.X2 - r.X1) / static_cast<float>(r.NX);
-    place.Dy = (r.Y2 - r.Y1) / static_cast<float>(r.NY);
+    const CellSize<float> cell = CellSizeOf(r);
+    place.Dx = cell.Dx;
+    place.Dy = cell.Dy;
     place.Xc0 = r.X1 + 0.5f * place.Dx;
     place.Yc0 = r.Y2 - 0.5f * place.Dy;
     // A non-finite or empty cell would make every interpolation divide by zero.

@@ -2,6 +2,7 @@
 
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
+#include "solver/CellSize.h"
 
 namespace korvi {
 
@@ -16,9 +17,7 @@ SweepAxis RowAxis(TempField& ws) {
 template <typename Scalar>
 Scalar BoundaryTerm(const RectItem& r, const CoefficientBlock& block, int side) {
     if (r.Kind[side] == SecondKind) {
-        const bool vertical = side == Left || side == Right;
-        const Scalar ht = vertical ? (Scalar(r.Y2) - Scalar(r.Y1)) / static_cast<Scalar>(r.NY)
-                                   : (Scalar(r.X2) - Scalar(r.X1)) / static_cast<Scalar>(r.NX);
+        const Scalar ht = CellSizeOf<Scalar>(r).Along(side);
         return Scalar(block.SideValue(side)) * ht * static_cast<Scalar>(0.001);
     }
     return Scalar(block.SideConductance(side)) * Scalar(block.SideValue(side));

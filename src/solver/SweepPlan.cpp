@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "solver/CapacityChecks.h"
-#include "solver/LineWalk.h"
+#include "solver/ForEachLineNode.h"
 
 namespace korvi {
 namespace {
@@ -27,7 +27,7 @@ int BasicSweepPlan<Scalar>::BuildPass(TempField& ws, UiServices& ui, bool column
     pass.Nodes.clear();
     pass.Nodes.reserve(static_cast<std::size_t>(std::min(ws.COLUMS * ws.ROWS, kMaxNodes)));
     for (int i = 0; i < positions; ++i) {
-        const int walked = WalkLines(
+        const int walked = ForEachLineNode(
             ws, axis, ui, i,
             [&](int n) {
                 if (!FitsLineMatrix(ui, n) || !FitsNodeField(ui, entry, n)) return false;

@@ -1,6 +1,6 @@
 #include "solver/SweepRow.h"
 
-#include "solver/LinePass.h"
+#include "solver/PlainLineSweep.h"
 
 namespace korvi {
 

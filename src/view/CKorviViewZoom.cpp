@@ -5,7 +5,6 @@
 
 #include "model/ViewReadouts.h"
 #include "view/CKorviView.h"
-#include "view/ViewCommandIds.h"
 #include "view/ZoomLadder.h"
 
 namespace korvi {
@@ -17,30 +16,6 @@ void CKorviView::OnZoomOut() { ZoomTo(ZoomOutScale(geometry_.Scale)); }
 CommandState CKorviView::OnUpdateZoomIn() const { return {CanZoomIn(geometry_.Scale), false}; }
 
 CommandState CKorviView::OnUpdateZoomOut() const { return {CanZoomOut(geometry_.Scale), false}; }
-
-bool CKorviView::HasHandler(int id) const {
-    return id == ID_ZOOM_IN || id == ID_ZOOM_OUT || id == ID_FIND_RECT || id == ID_POINT_OUTPUT;
-}
-
-bool CKorviView::OnCommand(int id) {
-    switch (id) {
-        case ID_ZOOM_IN: OnZoomIn(); return true;
-        case ID_ZOOM_OUT: OnZoomOut(); return true;
-        case ID_FIND_RECT: OnFindRect(); return true;
-        case ID_POINT_OUTPUT: OnPointOutput(); return true;
-        default: return false;
-    }
-}
-
-CommandState CKorviView::UpdateCommand(int id) const {
-    switch (id) {
-        case ID_ZOOM_IN: return OnUpdateZoomIn();
-        case ID_ZOOM_OUT: return OnUpdateZoomOut();
-        case ID_FIND_RECT: return OnUpdateFindRect();
-        case ID_POINT_OUTPUT: return OnUpdatePointOutput();
-        default: return {};
-    }
-}
 
 void CKorviView::ZoomTo(float scale) {
     ViewGeometry& g = geometry_;

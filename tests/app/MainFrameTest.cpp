@@ -13,7 +13,10 @@
 #include <QToolTip>
 #include <QHelpEvent>
 
+#include <map>
+
 #include "AppTestSupport.h"
+#include "app/CommandTexts.h"
 #include "app/QtTranslations.h"
 #include "app/ShellCommandIds.h"
 #include "document/CommandIds.h"
@@ -85,6 +88,37 @@ private slots:
         const QMenu* more = SubMenu(popups.last()->menu(), QStringLiteral("其它附属信息"));
         QVERIFY(more);
         QCOMPARE(MenuLines(more), kExpectedSubMenu);
+    }
+
+    void menuTextsComeFromTheCommandTexts() {
+        QCOMPARE(MenuTextOf(ID_CALCULATE), std::string_view("计算温度场\tF5"));
+        QCOMPARE(MenuTextOf(ID_DEW_POINT), std::string_view("露点温度计算\tF11"));
+        QCOMPARE(MenuTextOf(ID_SCALE_BOUNDS), std::string_view("温度颜色标尺的上下界"));
+        QVERIFY(MenuTextOf(ID_NEXT_PANE).empty());
+    }
+
+    void everyHandledCommandHasOneTableAndAMenuItem() {
+        test::FrameRig rig;
+        std::map<int, int> tables;  // how many layers' tables list each id
+        for (const DocumentCommand& c : CKorviDoc::Commands()) ++tables[c.id];
+        for (const ViewCommand& c : CKorviView::Commands()) ++tables[c.id];
+        for (const ShellCommand& c : CMainFrame::Commands()) ++tables[c.id];
+        for (const auto& [id, count] : tables) {
+            const QString name = QString::number(id);
+            QVERIFY2(count == 1, qPrintable(name));
+            const QAction* action = rig.frame->Action(id);
+            QVERIFY2(action && !action->text().isEmpty(), qPrintable(name));
+            const QObjectList holders = action->associatedObjects();
+            QVERIFY2(std::any_of(holders.begin(), holders.end(), [](QObject* o) { return qobject_cast<QMenu*>(o); }),
+                     qPrintable(name));
+        }
+    }
+
+    void shellCommandsReachTheirHandlers() {
+        test::FrameRig rig;
+        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
+        QVERIFY(rig.frame->RunCommand(ID_FILE_NEW));  // unmodified: nothing to ask
+        QVERIFY(rig.document.PathName().empty());
     }
 
     void recentFilePlaceAndSubMenuAreGreyed() {

@@ -248,8 +248,7 @@ TEST(KorviCli, RefusedImportLeavesTheOutputAlone) {
 void WriteChangedPlainWall(const std::string& path, const std::function<void(TempField&)>& change) {
     testing::LoadedSection section = testing::LoadExample("plain-wall.kvd");
     change(*section.Workspace);
-    const std::vector<std::uint8_t> bytes = EncodeProject(*section.Workspace, section.Catalogue);
-    WriteText(path, std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(SaveProjectFile(path, *section.Workspace, section.Catalogue), "");
 }
 
 class KorviCliSolveRefuses : public ::testing::TestWithParam<korvi::test::PlainWallFault> {};

@@ -73,10 +73,7 @@ struct LoadedSection {
 /// Loads a project file, failing the test when it cannot be read.
 inline LoadedSection LoadExample(const std::string& file) {
     LoadedSection section;
-    std::vector<std::uint8_t> bytes;
-    EXPECT_EQ(ReadProjectFile(ExamplePath(file), bytes), "");
-    ViewGeometry view;
-    EXPECT_EQ(LoadProject(bytes, *section.Workspace, section.Catalogue, view), "");
+    EXPECT_EQ(LoadProjectFile(ExamplePath(file), *section.Workspace, section.Catalogue).Problem, "");
     return section;
 }
 

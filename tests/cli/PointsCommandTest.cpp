@@ -11,7 +11,6 @@
 #include "cli/CliApp.h"
 #include "cli/CliTestFiles.h"
 #include "document/ProjectFile.h"
-#include "platform/FileWriting.h"
 #include "platform/Format.h"
 #include "platform/headless/RecordingTextRasterizer.h"
 #include "view/CPointOutputDlg.h"
@@ -205,7 +204,7 @@ std::string SaveStrip(const std::vector<std::pair<int, int>>& meshes) {
         r.Conductivity = 1;
     }
     const std::string path = WorkPath(".kvd");
-    EXPECT_EQ(WriteFileReplacing(path, EncodeProject(*ws, MaterialCatalogue::Default())), "");
+    EXPECT_EQ(SaveProjectFile(path, *ws, MaterialCatalogue::Default()), "");
     return path;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "document/CKorviDoc.h"
 #include "document/CommandIds.h"
 
 namespace korvi {
@@ -70,20 +71,23 @@ void TurnOnWhatChecks(int id, ProcessState& s, TempField& w) {
     }
 }
 
-TEST(CommandTable, ListsEveryDocumentCommandOnce) {
+const DocumentCommand* Row(int id) { return FindCommand(CKorviDoc::Commands(), id); }
+
+TEST(CommandTable, ListsEveryDocumentCommandOnceWithItsHandler) {
     std::set<int> ids;
-    for (const CommandInfo& c : DocumentCommands()) {
+    for (const DocumentCommand& c : CKorviDoc::Commands()) {
         EXPECT_TRUE(ids.insert(c.id).second) << c.id;
         EXPECT_TRUE(kExpected.count(c.id)) << c.id;
+        EXPECT_NE(c.run, nullptr) << c.id;
     }
     EXPECT_EQ(ids.size(), kExpected.size());
-    EXPECT_EQ(FindDocumentCommand(32778), nullptr);  // a view command
+    EXPECT_EQ(Row(32778), nullptr);  // a view command
 }
 
 TEST(CommandTable, EnablesEachCommandByItsRule) {
     for (const auto& [id, expected] : kExpected) {
         SCOPED_TRACE(id);
-        const CommandInfo* command = FindDocumentCommand(id);
+        const DocumentCommand* command = Row(id);
         ASSERT_NE(command, nullptr);
         ProcessState state;
         auto ws = std::make_unique<TempField>();
@@ -104,11 +108,11 @@ TEST(CommandTable, ChecksEachCommandByItsModeOrFlagAlone) {
         ProcessState state;
         auto ws = std::make_unique<TempField>();
         ws->Computed = 1;
-        EXPECT_FALSE(EvaluateCommand(*FindDocumentCommand(id), state, *ws).checked);
+        EXPECT_FALSE(EvaluateCommand(*Row(id), state, *ws).checked);
         TurnOnWhatChecks(id, state, *ws);
-        EXPECT_EQ(EvaluateCommand(*FindDocumentCommand(id), state, *ws).checked, expected.checkable);
+        EXPECT_EQ(EvaluateCommand(*Row(id), state, *ws).checked, expected.checkable);
         // No other command is checked by this command's mode or flag.
-        for (const CommandInfo& other : DocumentCommands()) {
+        for (const DocumentCommand& other : CKorviDoc::Commands()) {
             if (other.id != id) {
                 EXPECT_FALSE(EvaluateCommand(other, state, *ws).checked) << other.id;
             }
@@ -120,13 +124,7 @@ TEST(CommandTable, ComputedMeansExactlyOne) {
     ProcessState state;
     auto ws = std::make_unique<TempField>();
     ws->Computed = 2;
-    EXPECT_FALSE(EvaluateCommand(*FindDocumentCommand(ID_COLOUR_MAP), state, *ws).enabled);
-}
-
-TEST(CommandTable, CarriesTheMenuTexts) {
-    EXPECT_STREQ(FindDocumentCommand(ID_CALCULATE)->menuText, "计算温度场\tF5");
-    EXPECT_STREQ(FindDocumentCommand(ID_DEW_POINT)->menuText, "露点温度计算\tF11");
-    EXPECT_STREQ(FindDocumentCommand(ID_SCALE_BOUNDS)->menuText, "温度颜色标尺的上下界");
+    EXPECT_FALSE(EvaluateCommand(*Row(ID_COLOUR_MAP), state, *ws).enabled);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 
 #include "document/CKorviDoc.h"
 #include "document/ProjectFile.h"
+#include "document/ProjectFileTestSection.h"
 #include "platform/headless/ScriptedUiServices.h"
 
 namespace korvi {
@@ -80,6 +82,40 @@ TEST_F(DocumentFileTest, SavingStoresTheViewScaleAndOpeningRestoresIt) {
     EXPECT_EQ(view2.PrevScale, 1.0f);
 }
 
+struct ScaleCase {
+    const char* name;
+    float savedScale;
+    float viewScale;
+    float viewPrevScale;
+    float expectedScale;
+    float expectedPrevScale;
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+
+class DocumentOpenScale : public DocumentFileTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(DocumentOpenScale, RestoresTheSavedScale) {
+    const ScaleCase& c = GetParam();
+    auto source = test::MakeSection(1);
+    source->SavedScale = c.savedScale;
+    const std::string path = (dir / "saved.kvd").string();
+    ASSERT_EQ(SaveProjectFile(path, *source, test::MakeCatalogue(1)), "");
+
+    view.Scale = c.viewScale;
+    view.PrevScale = c.viewPrevScale;
+    ASSERT_TRUE(doc->OnOpenDocument(path));
+    EXPECT_EQ(view.Scale, c.expectedScale);
+    EXPECT_EQ(view.PrevScale, c.expectedPrevScale);
+    EXPECT_EQ(doc->Workspace().SavedScale, c.savedScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentOpenScale,
+                         ::testing::Values(ScaleCase{"ZoomedOutFile", 2.0f, 1.0f, 0.5f, 2.0f, 1.0f},
+                                           ScaleCase{"ZoomedInFile", 0.25f, 4.0f, 4.0f, 0.25f, 4.0f},
+                                           ScaleCase{"SameScaleKeepsPrevScale", 1.0f, 1.0f, 0.5f, 1.0f, 0.5f}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(DocumentFileTest, OpeningAComputedFileShowsTheColourMapAndEnablesTheResults) {
     AddRect(0, 100);
     doc->Workspace().Computed = 1;
@@ -96,6 +132,8 @@ TEST_F(DocumentFileTest, OpeningAComputedFileShowsTheColourMapAndEnablesTheResul
 
 TEST_F(DocumentFileTest, ARefusedFileLeavesTheOpenSectionAndNamesTheReason) {
     AddRect(0, 100);
+    view.Scale = 0.5f;
+    view.PrevScale = 0.75f;
     doc->Workspace().Computed = 1;
     doc->SetModifiedFlag();
     const std::string path = (dir / "short.kvd").string();
@@ -107,6 +145,8 @@ TEST_F(DocumentFileTest, ARefusedFileLeavesTheOpenSectionAndNamesTheReason) {
     EXPECT_EQ(doc->Workspace().Computed, 1);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(doc->PathName().empty());
+    EXPECT_EQ(view.Scale, 0.5f);
+    EXPECT_EQ(view.PrevScale, 0.75f);
 }
 
 TEST_F(DocumentFileTest, AMissingFileIsRefusedWithAMessage) {

@@ -28,8 +28,7 @@ TEST_P(ProjectFileBenchSections, LoadAndEncodeBackToTheSameBytes) {
     ASSERT_EQ(ReadProjectFile(path.string(), bytes), "");
     auto workspace = std::make_unique<TempField>();
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    ViewGeometry view;
-    ASSERT_EQ(LoadProject(bytes, *workspace, catalogue, view), "");
+    ASSERT_EQ(LoadProject(bytes, *workspace, catalogue), "");
 
     EXPECT_EQ(workspace->Rects.Count, GetParam().rectangles);
     EXPECT_EQ(workspace->Rects.LiveCount(), GetParam().rectangles);

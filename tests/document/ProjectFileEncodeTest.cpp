@@ -37,8 +37,7 @@ TEST(ProjectFileEncode, LeavesTheDirectSolveSettingOut) {
     EXPECT_EQ(EncodeProject(*direct, MakeCatalogue(1)), EncodeProject(*plain, MakeCatalogue(1)));
 
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    ViewGeometry view;
-    ASSERT_EQ(LoadProject(EncodeProject(*direct, MakeCatalogue(1)), *plain, catalogue, view), "");
+    ASSERT_EQ(LoadProject(EncodeProject(*direct, MakeCatalogue(1)), *plain, catalogue), "");
     EXPECT_EQ(plain->DirectSolve, 0);  // loading keeps the setting as it was
 }
 

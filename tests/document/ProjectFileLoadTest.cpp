@@ -24,9 +24,7 @@ TEST(ProjectFileLoad, RoundTripKeepsEveryStoredByte) {
 
     auto target = MakeSection(2, 8);
     MaterialCatalogue catalogue = MakeCatalogue(6);
-    ViewGeometry view;
-    view.Scale = source->SavedScale;
-    ASSERT_EQ(LoadProject(image, *target, catalogue, view), "");
+    ASSERT_EQ(LoadProject(image, *target, catalogue), "");
 
     EXPECT_EQ(EncodeProject(*target, catalogue), image);
     EXPECT_EQ(target->Rects.Count, 4);
@@ -58,11 +56,8 @@ TEST(ProjectFileLoad, LeavesWhatTheFileDoesNotCarry) {
     target->IsothermLevels[1] = 4.5f;
     target->V_LINES = 33;
     MaterialCatalogue catalogue = MakeCatalogue(6);
-    ViewGeometry view;
-    view.Scale = 2.0f;
-    view.ViewLeft = 40;
 
-    ASSERT_EQ(LoadProject(image, *target, catalogue, view), "");
+    ASSERT_EQ(LoadProject(image, *target, catalogue), "");
 
     EXPECT_EQ(target->Rects.Count, 2);
     EXPECT_TRUE(SameBytes(target->Rects.Item(3), slot3));
@@ -79,7 +74,6 @@ TEST(ProjectFileLoad, LeavesWhatTheFileDoesNotCarry) {
     EXPECT_EQ(target->IsothermCount, 2);
     EXPECT_EQ(target->IsothermLevels[1], 4.5f);
     EXPECT_EQ(target->V_LINES, 33);
-    EXPECT_EQ(view.ViewLeft, 40);
 }
 
 TEST(ProjectFileLoad, ReopeningASectionWithADeletedSlotCompactsIt) {
@@ -89,8 +83,7 @@ TEST(ProjectFileLoad, ReopeningASectionWithADeletedSlotCompactsIt) {
 
     auto target = std::make_unique<TempField>();
     MaterialCatalogue catalogue = MakeCatalogue(2);
-    ViewGeometry view;
-    ASSERT_EQ(LoadProject(image, *target, catalogue, view), "");
+    ASSERT_EQ(LoadProject(image, *target, catalogue), "");
 
     ASSERT_EQ(target->Rects.Count, 4);
     const int former[] = {0, 1, 3, 4};
@@ -103,42 +96,6 @@ TEST(ProjectFileLoad, ReopeningASectionWithADeletedSlotCompactsIt) {
         EXPECT_EQ(target->Rects.SlotFlags[3 * static_cast<std::size_t>(k) + 2], former[k] % 256);
     }
 }
-
-struct ScaleCase {
-    const char* name;
-    float savedScale;
-    float viewScale;
-    float viewPrevScale;
-    float expectedScale;
-    float expectedPrevScale;
-};
-
-void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
-
-class ProjectFileLoadScale : public ::testing::TestWithParam<ScaleCase> {};
-
-TEST_P(ProjectFileLoadScale, RestoresTheSavedScale) {
-    const ScaleCase& c = GetParam();
-    auto source = MakeSection(1);
-    source->SavedScale = c.savedScale;
-    const std::vector<std::uint8_t> image = EncodeProject(*source, MakeCatalogue(1));
-
-    auto target = std::make_unique<TempField>();
-    MaterialCatalogue catalogue{};
-    ViewGeometry view;
-    view.Scale = c.viewScale;
-    view.PrevScale = c.viewPrevScale;
-    ASSERT_EQ(LoadProject(image, *target, catalogue, view), "");
-    EXPECT_EQ(view.Scale, c.expectedScale);
-    EXPECT_EQ(view.PrevScale, c.expectedPrevScale);
-    EXPECT_EQ(target->SavedScale, c.savedScale);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ProjectFileLoadScale,
-                         ::testing::Values(ScaleCase{"ZoomedOutFile", 2.0f, 1.0f, 0.5f, 2.0f, 1.0f},
-                                           ScaleCase{"ZoomedInFile", 0.25f, 4.0f, 4.0f, 0.25f, 4.0f},
-                                           ScaleCase{"SameScaleKeepsPrevScale", 1.0f, 1.0f, 0.5f, 1.0f, 0.5f}),
-                         [](const auto& info) { return info.param.name; });
 
 struct ColourMapCase {
     const char* name;
@@ -161,8 +118,7 @@ TEST_P(ProjectFileLoadColourMap, FollowsComputed) {
     target->ShowColourMap = c.shownBefore;
     target->ShowColourScale = 1;
     MaterialCatalogue catalogue{};
-    ViewGeometry view;
-    ASSERT_EQ(LoadProject(image, *target, catalogue, view), "");
+    ASSERT_EQ(LoadProject(image, *target, catalogue), "");
     EXPECT_EQ(target->ShowColourMap, c.expected);
     EXPECT_EQ(target->Computed, c.computed);
     EXPECT_EQ(target->ShowColourScale, 1);
@@ -192,8 +148,7 @@ TEST_P(ProjectFileLoadAccepts, LoadsAndKeepsTheValue) {
 
     auto target = std::make_unique<TempField>();
     MaterialCatalogue catalogue{};
-    ViewGeometry view;
-    ASSERT_EQ(LoadProject(image, *target, catalogue, view), "");
+    ASSERT_EQ(LoadProject(image, *target, catalogue), "");
     EXPECT_EQ(EncodeProject(*target, catalogue), image);
 }
 
@@ -253,8 +208,7 @@ TEST(ProjectFileLoad, AnEntryMarkedDeletedLoadsAsADeletedSlot) {
 
     auto target = std::make_unique<TempField>();
     MaterialCatalogue catalogue{};
-    ViewGeometry view;
-    ASSERT_EQ(LoadProject(image, *target, catalogue, view), "");
+    ASSERT_EQ(LoadProject(image, *target, catalogue), "");
     EXPECT_EQ(target->Rects.Count, 3);
     EXPECT_TRUE(target->Rects.IsDeleted(1));
     EXPECT_TRUE(SameBytes(target->Rects.Item(1), source->Rects.Item(1)));

@@ -44,21 +44,18 @@ TEST_P(ProjectFileRefuses, NamesTheReasonAndChangesNothing) {
     std::vector<std::uint8_t> image = EncodeProject(*source, MakeCatalogue(4));
     if (c.changeBytes) c.changeBytes(image);
 
-    // The open section: three slots, one deleted, a result shown, a zoomed view.
+    // The open section: three slots, one deleted, a result shown.
     auto target = MakeSection(3, 9);
     target->Rects.MarkDeleted(1);
     target->Computed = 1;
     target->ShowColourMap = 1;
     target->SavedScale = 0.5f;
     MaterialCatalogue catalogue = MakeCatalogue(11);
-    ViewGeometry view;
-    view.Scale = 0.5f;
-    view.PrevScale = 0.75f;
     const Rect tableBefore = target->Rects;
     const std::vector<std::uint8_t> imageBefore = EncodeProject(*target, catalogue);
     const MaterialCatalogue catalogueBefore = catalogue;
 
-    const std::string message = LoadProject(image, *target, catalogue, view);
+    const std::string message = LoadProject(image, *target, catalogue);
 
     for (const std::string& words : c.expected) EXPECT_NE(message.find(words), std::string::npos) << message;
     EXPECT_EQ(target->Rects.Count, 3);
@@ -67,8 +64,6 @@ TEST_P(ProjectFileRefuses, NamesTheReasonAndChangesNothing) {
     EXPECT_EQ(EncodeProject(*target, catalogue), imageBefore);
     EXPECT_TRUE(SameBytes(catalogue, catalogueBefore));
     EXPECT_EQ(target->ShowColourMap, 1);
-    EXPECT_EQ(view.Scale, 0.5f);
-    EXPECT_EQ(view.PrevScale, 0.75f);
 }
 
 // A two-rectangle section is 2 + 2 · 279 + 512552 = 513112 bytes.

@@ -1,5 +1,7 @@
 #include "solver/CEndConditionDlg.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace korvi {
@@ -45,6 +47,26 @@ TEST(CEndConditionDlg, AcceptsTheDirectSolveEitherWay) {
         dlg.m_DirectSolve = direct;
         EXPECT_EQ(dlg.Validate(), "");
     }
+}
+
+TEST(CEndConditionDlg, LoadsAndStoresTheWorkspacesEndConditions) {
+    auto ws = std::make_unique<TempField>();
+    ws->Tolerance = 0.00002f;
+    ws->MaxRepeat = 250000;
+    ws->DirectSolve = 0;
+    CEndConditionDlg dlg;
+    dlg.Load(*ws);
+    EXPECT_EQ(dlg.m_Tolerance, 0.00002f);
+    EXPECT_EQ(dlg.m_MaxRepeat, 250000);
+    EXPECT_FALSE(dlg.m_DirectSolve);
+
+    dlg.m_Tolerance = 0.001f;
+    dlg.m_MaxRepeat = 100000;
+    dlg.m_DirectSolve = true;
+    dlg.Store(*ws);
+    EXPECT_EQ(ws->Tolerance, 0.001f);
+    EXPECT_EQ(ws->MaxRepeat, 100000);
+    EXPECT_EQ(ws->DirectSolve, 1);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "platform/headless/ScriptedUiServices.h"
 #include "solver/InforLayout.h"
-#include "solver/LineWalk.h"
+#include "solver/ForEachLineNode.h"
 #include "solver/NodeEquations.h"
 #include "solver/SweepRow.h"
 #include "solver/SweepAxis.h"
@@ -28,7 +28,7 @@ double LargestEquationImbalance(TempField& ws, UiServices& ui, const SweepAxis& 
     const int positions = axis.Columns ? ws.COLUMS : ws.ROWS;
     for (int i = 0; i < positions; ++i) {
         int n = 0;
-        WalkLines(
+        ForEachLineNode(
             ws, axis, ui, i,
             [&](int count) {
                 n = count;

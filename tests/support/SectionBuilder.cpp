@@ -92,11 +92,8 @@ int IterateUntilSettled(TempField& ws, UiServices& ui, float change, int maxIter
 }
 
 std::string LoadSection(const std::string& path, TempField& ws) {
-    std::vector<std::uint8_t> bytes;
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    ViewGeometry view;
-    std::string message = ReadProjectFile(path, bytes);
-    if (message.empty()) message = LoadProject(bytes, ws, catalogue, view);
+    std::string message = LoadProjectFile(path, ws, catalogue).Problem;
     ws.Computed = 0;
     return message;
 }

@@ -5,6 +5,10 @@
 
 namespace korvi {
 
+// The per-line sweep of the plain single-precision iteration, position by position, from the
+// coefficients kept in ColumnMatrix and RowMatrix. The calculation sweeps through its
+// SweepPlan instead; this older path remains the reference the plan is checked against.
+
 /// The matrix rows of every node of line position i of a pass, stored from entry counter on.
 /// Returns counter plus the nodes of the position, or −1 after a message.
 int BuildLineMatrix(TempField& ws, UiServices& ui, const SweepAxis& axis, int i, int counter);

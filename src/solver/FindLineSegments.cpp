@@ -1,4 +1,4 @@
-#include "solver/LineScan.h"
+#include "solver/FindLineSegments.h"
 
 #include <cmath>
 
@@ -58,7 +58,7 @@ private:
 
 }  // namespace
 
-int ScanLines(TempField& ws, UiServices& ui, LineDirection direction) {
+int FindLineSegments(TempField& ws, UiServices& ui, LineDirection direction) {
     const bool columns = direction == LineDirection::Columns;
     const int n = columns ? ws.COLUMS : ws.ROWS;
     const int along = columns ? ws.ROWS : ws.COLUMS;

@@ -1,13 +1,13 @@
-#include "solver/LinePass.h"
+#include "solver/PlainLineSweep.h"
 
 #include "solver/CapacityChecks.h"
-#include "solver/LineWalk.h"
+#include "solver/ForEachLineNode.h"
 
 namespace korvi {
 int BuildLineMatrix(TempField& ws, UiServices& ui, const SweepAxis& axis, int i, int counter) {
     auto& out = *axis.Coefficients;
     int start = counter;
-    const int walked = WalkLines(
+    const int walked = ForEachLineNode(
         ws, axis, ui, i, [&](int n) { return FitsNodeField(ui, start, n); },
         [&](const NodeContext& node, int m) {
             const NodeEquation e = DescribeEquation<float>(axis, node);
@@ -26,7 +26,7 @@ int SweepLine(TempField& ws, UiServices& ui, const SweepAxis& axis, int i, int c
     auto& t = ws.TField1;
     const auto& coefficients = *axis.Coefficients;
     int start = counter;
-    const int walked = WalkLines(
+    const int walked = ForEachLineNode(
         ws, axis, ui, i,
         [&](int n) { return FitsLineMatrix(ui, n) && FitsNodeField(ui, start, n); },
         [&](const NodeContext& node, int m) {

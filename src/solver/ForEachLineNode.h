@@ -4,6 +4,7 @@
 
 #include "platform/UiServices.h"
 #include "platform/Format.h"
+#include "solver/CellSize.h"
 #include "solver/SweepAxis.h"
 
 namespace korvi {
@@ -14,7 +15,7 @@ namespace korvi {
 /// false to stop after it has shown its message. Returns the number of nodes walked, or −1
 /// when a callback stopped or a segment type is invalid (its message shown here).
 template <typename StartLine, typename Node, typename EndLine>
-int WalkLines(const TempField& ws, const SweepAxis& axis, UiServices& ui, int i, StartLine startLine, Node node,
+int ForEachLineNode(const TempField& ws, const SweepAxis& axis, UiServices& ui, int i, StartLine startLine, Node node,
               EndLine endLine) {
     const InforReader info(*axis.Info);
     const float lineCoordinate = axis.Columns ? ws.XX[static_cast<std::size_t>(i)] : ws.YY[static_cast<std::size_t>(i)];
@@ -40,8 +41,8 @@ int WalkLines(const TempField& ws, const SweepAxis& axis, UiServices& ui, int i,
             const CoefficientBlock block(ws.Coefficient.data() + ws.CoefficientStart[static_cast<std::size_t>(seg.Rect)],
                                          BlockLayout{r.NX, r.NY});
             // The rectangle's cell that contains this line, counted from its left column or top row.
-            const float across = axis.Columns ? (lineCoordinate - r.X1) / ((r.X2 - r.X1) / static_cast<float>(r.NX))
-                                              : (r.Y2 - lineCoordinate) / ((r.Y2 - r.Y1) / static_cast<float>(r.NY));
+            const CellSize<float> cell = CellSizeOf(r);
+            const float across = axis.Columns ? (lineCoordinate - r.X1) / cell.Dx : (r.Y2 - lineCoordinate) / cell.Dy;
             for (int p = seg.First; p <= seg.Last; ++p, ++m) {
                 const NodeContext context{axis.Node(i, p), &r, block, seg.Type, p - seg.First,
                                           static_cast<int>(std::trunc(across)), p == seg.First, p == seg.Last};

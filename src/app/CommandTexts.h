@@ -11,6 +11,10 @@ struct CommandPrompt {
     std::string_view toolTip;
 };
 
+/// The text of a command's menu item: its mnemonic and, after a tab, the accelerator shown
+/// beside it. Empty for a command in no menu.
+std::string_view MenuTextOf(int id);
+
 /// The prompt of a command; both texts empty for a command without one.
 CommandPrompt PromptOf(int id);
 
