@@ -5,7 +5,9 @@
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
 #include "solver/BoundaryBlock.h"
+#include "solver/CoefficientBlock.h"
 #include "solver/SideFace.h"
+#include "solver/SweepAxis.h"
 
 namespace korvi {
 namespace {
@@ -19,7 +21,7 @@ constexpr Scalar kMillimetre = static_cast<Scalar>(0.001);
 template <typename Scalar>
 int BasicConvergenceTest<Scalar>::Prepare(const TempField& ws, UiServices& ui) {
     records_.clear();
-    across_.clear();
+    cells_.clear();
     const Rect& table = ws.Rects;
     for (int i = 0; i < TableRecords(table); ++i) {
         if (table.IsDeleted(i)) continue;
@@ -32,17 +34,26 @@ int BasicConvergenceTest<Scalar>::Prepare(const TempField& ws, UiServices& ui) {
             ui.MessageBox(Format("第 %d 个矩形的网格不在计算网格上 ！", i));
             return 0;
         }
-        Record rec{i, *place, {}};
+        const RectItem& r = table.Item(i);
+        const CoefficientBlock block(ws.Coefficient.data() + ws.CoefficientStart[static_cast<std::size_t>(i)],
+                                     BlockLayout{r.NX, r.NY});
+        Record rec{i, *place, {}, {}};
         for (int side = 0; side < 4; ++side) {
-            rec.acrossStart[side] = static_cast<int>(across_.size());
-            if (table.Item(i).Kind[side] != Internal) continue;
+            rec.cellStart[side] = static_cast<int>(cells_.size());
+            const bool internal = r.Kind[side] == Internal;
+            if (!internal) rec.boundaryTerm[side] = BoundaryTerm<Scalar>(r, block, side);
             for (int k = 0; k < place->Block.Cells(side); ++k) {
-                AcrossCell a;
-                if (const std::optional<Across> found = FindAcross(ws, *place, RunCell(*place, side, k), side)) {
-                    a.node = found->Node;
-                    a.conductance = FaceConductance(table.Item(found->Record.Record), side, kMillimetre<Scalar>);
+                SideCell c;
+                c.coupling = Scalar(internal ? block.Cell(side, k) : block.SideConductance(side));
+                if (!internal) {
+                    cells_.push_back(c);
+                    continue;
                 }
-                across_.push_back(a);
+                if (const std::optional<Across> found = FindAcross(ws, *place, RunCell(*place, side, k), side)) {
+                    c.node = found->Node;
+                    c.acrossConductance = FaceConductance(table.Item(found->Record.Record), side, kMillimetre<Scalar>);
+                }
+                cells_.push_back(c);
             }
         }
         records_.push_back(rec);
@@ -61,29 +72,27 @@ int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t) {
     for (const Record& rec : records_) {
         const RectItem& r = ws.Rects.Item(rec.record);
         const RecordPlace& p = rec.place;
-        const CellSize<Scalar> m = CellSizeOf<Scalar>(r, kMillimetre<Scalar>);
-        const Scalar lambda = r.Conductivity;
         Scalar netOutflow = 0;
         for (int side = 0; side < 4; ++side) {
-            const Scalar hn = m.Normal(side);
-            const Scalar ht = m.Along(side);
             const Scalar a = FaceConductance(r, side, kMillimetre<Scalar>);
             const int kind = r.Kind[side];
+            const Scalar term = rec.boundaryTerm[side];
             float* faces = ws.BoundaryTemp.data() + p.Block.SegmentStart(side) + 1;
-            Scalar sum = 0;
+            Scalar flow = 0;
             for (int k = 0; k < p.Block.Cells(side); ++k) {
                 const Cell cell = RunCell(p, side, k);
                 const Scalar tn = t[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))];
+                const SideCell& c = cells_[static_cast<std::size_t>(rec.cellStart[side] + k)];
                 std::optional<FaceNeighbour<Scalar>> neighbour;
-                if (kind == Internal) {
-                    const AcrossCell& across = across_[static_cast<std::size_t>(rec.acrossStart[side] + k)];
-                    if (across.node >= 0) neighbour = {{t[static_cast<std::size_t>(across.node)], across.conductance}};
+                if (kind == Internal && c.node >= 0) {
+                    const Scalar across = t[static_cast<std::size_t>(c.node)];
+                    neighbour = {{across, c.acrossConductance}};
+                    flow += c.coupling * (tn - across);
+                } else if (kind != Internal) {
+                    flow += c.coupling * tn - term;
                 }
-                const Scalar tb = FaceTemp(r, side, tn, a, neighbour);
-                faces[k] = static_cast<float>(tb);
-                sum += tn - tb;
+                faces[k] = static_cast<float>(FaceTemp(r, side, tn, a, neighbour));
             }
-            const Scalar flow = sum * (lambda / (hn / Scalar(2))) * ht;
             netOutflow += flow;
             if (kind == ThirdKind) (flow > 0 ? outflow_ : inflow_) += flow;
         }

@@ -14,9 +14,18 @@ namespace korvi {
 /// the largest residual magnitude does not exceed Tolerance (a residual that is not a number
 /// never does).
 ///
+/// Each cell's flow is taken with the conductance and boundary term the node equations give
+/// it (the coefficient array's, widened to Scalar): the equations' solution then leaves no
+/// residual but its own rounding. The same flow from the conductance of half a cell worked out
+/// afresh in double would differ from it by the rounding of the stored single-precision
+/// conductance, some 1e-7 of the flow, and a small, well-conducting rectangle between two
+/// sides of different temperature passes so much heat that this alone can exceed the
+/// tolerance.
+///
 /// Across an internal side each cell meets the rectangle that holds the node across it, so a
 /// side facing two materials is balanced against both; a cell with no rectangle across it
-/// passes no heat.
+/// passes no heat. The boundary temperature of a face is the temperature between the cell and
+/// what lies across the side, by the side's kind (FaceTemp).
 ///
 /// Scalar is the precision of the field tested and of the test's arithmetic: double for the
 /// calculation's iterations, which sweep a double-precision working copy of TField1 and whose
@@ -26,9 +35,11 @@ template <typename Scalar>
 class BasicConvergenceTest {
 public:
     /// Works out, once per calculation, what the iteration does not change: each live record's
-    /// place in the mesh and, for every cell along an internal side, the node and the
-    /// conductance across it. Returns 1, or 0 after showing the message of a record whose
-    /// boundary block would pass the capacity of BoundaryTemp or whose cells are not on the mesh.
+    /// place in the mesh, each side's boundary term and, for every cell along a side, its
+    /// conductance over the side in the node equations and, along an internal side, the node
+    /// across and that node's conductance to the face. The coefficient array must be made.
+    /// Returns 1, or 0 after showing the message of a record whose boundary block would pass
+    /// the capacity of BoundaryTemp or whose cells are not on the mesh.
     int Prepare(const TempField& ws, UiServices& ui);
 
     /// Tests field t (laid out as TField1): stores each cell's boundary temperature in
@@ -50,20 +61,25 @@ public:
     Scalar Imbalance() const;
 
 private:
-    /// An internal-side cell: the node across the side and the conductance 2·λj/hnj of the
-    /// rectangle there (node −1: nothing across).
-    struct AcrossCell {
+    /// A cell along a side: its conductance over the side in the node equations and, along an
+    /// internal side, the node across it and the conductance 2·λj/hnj of the rectangle there
+    /// (node −1: nothing across, no heat passes).
+    struct SideCell {
+        Scalar coupling = 0;
         int node = -1;
-        Scalar conductance = 0;
+        Scalar acrossConductance = 0;
     };
     struct Record {
         int record = 0;
         RecordPlace place;
-        int acrossStart[4] = {0, 0, 0, 0};  // first entry in across_ of each side
+        int cellStart[4] = {0, 0, 0, 0};  // first entry in cells_ of each side
+        /// The heat each cell of a side that is not internal takes in the node equations
+        /// besides coupling·T: coupling·Tb, coupling·Tf, or q·ht/1000 for the second kind.
+        Scalar boundaryTerm[4] = {0, 0, 0, 0};
     };
 
     std::vector<Record> records_;
-    std::vector<AcrossCell> across_;
+    std::vector<SideCell> cells_;
     Scalar largest_ = 0;
     int largestAt_ = 0;
     Scalar inflow_ = 0;
@@ -73,8 +89,9 @@ private:
 /// The test of TField1 itself, in single precision.
 using ConvergenceTest = BasicConvergenceTest<float>;
 
-/// One convergence test of TField1 as a single step, preparing it first: 1 converged, 0 not
-/// yet, −1 when the test could not be made (its message shown).
+/// One convergence test of TField1 as a single step, preparing it first on a workspace whose
+/// coefficient array is made: 1 converged, 0 not yet, −1 when the test could not be made (its
+/// message shown).
 int ConvergenceCheck(TempField& ws, UiServices& ui);
 
 }  // namespace korvi

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/headless/ScriptedUiServices.h"
+#include "solver/Calculate.h"
+#include "solver/CanvasMonitor.h"
 #include "solver/FinestCellCheck.h"
 #include "support/GeneratedSections.h"
 #include "support/QuietCalculation.h"
@@ -71,6 +73,30 @@ TEST_P(GeneratedSectionTest, SolvesToAFiniteBalancedFieldWithinItsBoundaryTemper
     EXPECT_LE(std::fabs(flows.In + flows.Out), 1e-6 * scale + flows.Rounding)
         << "in " << flows.In << " W/m, out " << flows.Out << " W/m";
 }
+
+/// Sections whose well-conducting rectangles pass some 1e4 W/m between two sides of different
+/// temperature: a test that formed the flows with conductances other than the node equations'
+/// would find residuals up to 1e-4 on the equations' own solution (seed 380) and iterate to the
+/// cap.
+class ExactlySolvedSectionTest : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(ExactlySolvedSectionTest, PassesTheDefaultToleranceAtTheFirstTestAfterTheDirectSolve) {
+    auto ws = NewWorkspace();
+    const GeneratedSection section = GenerateSection(*ws, GetParam(), kFinestCell);
+    SCOPED_TRACE(section.Summary());
+    ws->MaxRepeat = 200;
+    ScriptedUiServices ui;
+    Canvas dc(16, 16);
+    CanvasMonitor monitor(dc, ui);
+    const CalculationReport report = Calculate(*ws, monitor);
+    EXPECT_EQ(report.End, CalculationEnd::Converged);
+    EXPECT_EQ(report.HalfSteps, 2);
+    // What is left is the rounding of the solve and of the sums, far below any tolerance.
+    EXPECT_LE(report.LargestResidual, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(LargeFlows, ExactlySolvedSectionTest, ::testing::Values(17u, 45u, 157u, 172u, 309u, 380u),
+                         [](const auto& info) { return "seed" + std::to_string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Seeded, GeneratedSectionTest, ::testing::Range(0, kOptions.Count),
                          [](const auto& info) { return "seed" + std::to_string(kOptions.Seed + static_cast<std::uint32_t>(info.param)); });
