@@ -5,9 +5,8 @@
 #include <memory>
 
 #include "cli/CliApp.h"
-#include "cli/ConsoleUiServices.h"
 #include "cli/FloatText.h"
-#include "document/CKorviDoc.h"
+#include "cli/SolvedSection.h"
 #include "results/PointGrid.h"
 #include "results/PointTemp.h"
 
@@ -94,18 +93,9 @@ int RunPoints(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         err << "korvi-cli: points: " << problem << "\n";
         return kCliBadUsage;
     }
-    ViewGeometry ignored;
-    ConsoleUiServices ui;
-    auto doc = std::make_unique<CKorviDoc>(ignored, ui);
-    if (!doc->OnOpenDocument(file)) {
-        for (const std::string& m : ui.Messages()) err << "korvi-cli: " << m << "\n";
-        return kCliBadInput;
-    }
-    const TempField& ws = doc->Workspace();
-    if (ws.Computed != 1) {
-        err << "korvi-cli: " << file << ": holds no result; run 'korvi-cli solve' on it first\n";
-        return kCliBadInput;
-    }
+    const std::unique_ptr<TempField> solved = OpenSolvedSection(file, err);
+    if (!solved) return kCliBadInput;
+    const TempField& ws = *solved;
     const std::vector<GridRow> rows =
         EvaluatePointGrid(ws.Rects, grid, [&ws](float x, float y) { return PointTempAt(ws, x, y); });
     if (args.Has("--csv")) {

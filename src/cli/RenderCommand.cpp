@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "cli/CliApp.h"
-#include "cli/ConsoleUiServices.h"
-#include "document/CKorviDoc.h"
+#include "cli/SolvedSection.h"
+#include "model/ViewGeometry.h"
 #include "platform/Canvas.h"
 #include "platform/FileWriting.h"
 #include "qtgui/PngExport.h"
@@ -119,18 +119,9 @@ int RunRender(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         err << "korvi-cli: render: " << problem << "\n";
         return kCliBadUsage;
     }
-    ViewGeometry ignored;
-    ConsoleUiServices ui;
-    auto doc = std::make_unique<CKorviDoc>(ignored, ui);
-    if (!doc->OnOpenDocument(file)) {
-        for (const std::string& m : ui.Messages()) err << "korvi-cli: " << m << "\n";
-        return kCliBadInput;
-    }
-    const TempField& ws = doc->Workspace();
-    if (ws.Computed != 1) {
-        err << "korvi-cli: " << file << ": holds no result; run 'korvi-cli solve' on it first\n";
-        return kCliBadInput;
-    }
+    const std::unique_ptr<TempField> solved = OpenSolvedSection(file, err);
+    if (!solved) return kCliBadInput;
+    const TempField& ws = *solved;
 
     const auto app = StartTextRendering();
     QtTextRasterizer text;

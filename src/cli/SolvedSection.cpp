@@ -20,6 +20,21 @@ std::unique_ptr<TempField> LoadSolvedSection(const std::string& file, std::ostre
     return ws;
 }
 
+std::unique_ptr<TempField> OpenSolvedSection(const std::string& file, std::ostream& err) {
+    ViewGeometry ignored;
+    ConsoleUiServices ui;
+    auto doc = std::make_unique<CKorviDoc>(ignored, ui);
+    if (!doc->OnOpenDocument(file)) {
+        for (const std::string& m : ui.Messages()) err << "korvi-cli: " << m << "\n";
+        return nullptr;
+    }
+    if (doc->Workspace().Computed != 1) {
+        err << "korvi-cli: " << file << ": holds no result; run 'korvi-cli solve' on it first\n";
+        return nullptr;
+    }
+    return std::make_unique<TempField>(std::move(doc->Workspace()));
+}
+
 std::string SolveInMemory(TempField& workspace) {
     ViewGeometry view;
     ConsoleUiServices ui;
