@@ -1,10 +1,10 @@
 #include "cli/PointsCommand.h"
 
 #include <charconv>
-#include <cmath>
 #include <memory>
 
 #include "cli/CliApp.h"
+#include "cli/FiniteNumber.h"
 #include "cli/FloatText.h"
 #include "cli/SolvedSection.h"
 #include "results/PointGrid.h"
@@ -12,12 +12,6 @@
 
 namespace korvi {
 namespace {
-
-bool ParseFloat(const std::string& text, float& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && std::isfinite(value);
-}
 
 bool ParseCount(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
@@ -34,7 +28,7 @@ std::string ReadGrid(const CommandArgs& args, PointGrid& grid) {
     for (const auto& c : coordinates) {
         const auto text = args.Last(c.name);
         if (!text) return std::string("missing ") + c.name;
-        if (!ParseFloat(*text, c.value)) return std::string(c.name) + ": not a number of mm: '" + *text + "'";
+        if (!ParseFiniteNumber(*text, c.value)) return std::string(c.name) + ": not a number of mm: '" + *text + "'";
     }
     const struct {
         const char* name;
