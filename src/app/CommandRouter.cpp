@@ -13,7 +13,11 @@ CommandState CommandRouter::StateOf(int id) const {
 bool CommandRouter::Run(int id) {
     if (!StateOf(id).enabled) return false;
     ++running_;
+    view_.BeginCommand();
     if (!view_.OnCommand(id) && !document_.OnCommand(id)) RunCommand(CMainFrame::Commands(), shell_, id);
+    // A command may have ended a mode in the middle of its gesture (the draw mode from the
+    // keyboard while the rubber band is dragged): the view's tools follow at once.
+    view_.EndCommand();
     --running_;
     return true;
 }

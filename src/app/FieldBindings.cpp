@@ -35,75 +35,115 @@ std::string CheckHeld(const LeadingNumber& number) {
     }
 }
 
-/// Reads the whole trimmed text of an edit as a number of type T with parse (a leading-number
-/// parser: never "inf", "nan" or hexadecimal), refusing anything after the number and a value T
-/// cannot hold; on failure focuses the edit and returns the message.
+/// Reads a whole trimmed text as a number of type T with parse (a leading-number parser: never
+/// "inf", "nan" or hexadecimal), refusing anything after the number and a value T cannot hold.
+/// Returns the message on failure, leaving value alone.
 template <typename T>
-std::string StoreNumber(QLineEdit* edit, T& member, LeadingNumber (*parse)(std::string_view), const char* message) {
-    if (edit->isReadOnly()) return {};
+std::string ReadHeld(const QLineEdit* edit, T& value, LeadingNumber (*parse)(std::string_view), const char* message) {
     const std::string text = edit->text().trimmed().toStdString();
     const LeadingNumber number = parse(text);
     const bool whole = number.status != NumberStatus::Missing && number.length == text.size();
-    const std::string problem = whole ? CheckHeld<T>(number) : message;
+    std::string problem = whole ? CheckHeld<T>(number) : message;
+    if (problem.empty()) value = static_cast<T>(number.value);
+    return problem;
+}
+
+/// Stores an edit's number into member; on failure focuses the edit and returns the message.
+template <typename T>
+std::string StoreNumber(QLineEdit* edit, T& member, LeadingNumber (*parse)(std::string_view), const char* message) {
+    if (edit->isReadOnly()) return {};
+    std::string problem = ReadHeld(edit, member, parse, message);
     if (!problem.empty()) {
         edit->setFocus();
         edit->selectAll();
-        return problem;
     }
-    member = static_cast<T>(number.value);
-    return {};
+    return problem;
+}
+
+/// The typing side of a number binding: reads the edit quietly and returns what shows the
+/// member afterwards. A text that is no number yet stays while the model leaves its member.
+template <typename T>
+std::function<void()> FollowNumber(QLineEdit* edit, T& member, LeadingNumber (*parse)(std::string_view),
+                                   const char* message, std::function<void()> show) {
+    const bool read = !edit->isReadOnly() && ReadHeld(edit, member, parse, message).empty();
+    const T before = member;
+    return [edit, &member, parse, message, read, before, show = std::move(show)] {
+        if (!read && member == before) return;
+        T shown{};
+        if (ReadHeld(edit, shown, parse, message).empty() && shown == member) return;
+        show();
+    };
 }
 
 }  // namespace
 
 void FieldBindings::Float(QLineEdit* edit, float& member) {
-    bindings_.push_back({[edit, &member] { edit->setText(QString::number(static_cast<double>(member), 'g', 6)); },
-                         [edit, &member] { return StoreNumber(edit, member, ParseLeadingNumber, kNotANumber); }});
+    const auto load = [edit, &member] { edit->setText(QString::number(static_cast<double>(member), 'g', 6)); };
+    bindings_.push_back({load, [edit, &member] { return StoreNumber(edit, member, ParseLeadingNumber, kNotANumber); },
+                         [edit, &member, load] { return FollowNumber(edit, member, ParseLeadingNumber, kNotANumber, load); }});
 }
 
 void FieldBindings::Int(QLineEdit* edit, int& member) {
-    bindings_.push_back({[edit, &member] { edit->setText(QString::number(member)); },
-                         [edit, &member] { return StoreNumber(edit, member, ParseLeadingInteger, kNotAnInteger); }});
+    const auto load = [edit, &member] { edit->setText(QString::number(member)); };
+    bindings_.push_back(
+        {load, [edit, &member] { return StoreNumber(edit, member, ParseLeadingInteger, kNotAnInteger); },
+         [edit, &member, load] { return FollowNumber(edit, member, ParseLeadingInteger, kNotAnInteger, load); }});
 }
 
 void FieldBindings::Text(QLineEdit* edit, std::string& member) {
     // An unchanged text is left alone, so that showing the members while the user types keeps
     // the cursor where it is.
-    bindings_.push_back({[edit, &member] {
-                             const QString text = QString::fromStdString(member);
-                             if (edit->text() != text) edit->setText(text);
-                         },
-                         [edit, &member] {
-                             if (!edit->isReadOnly()) member = edit->text().toStdString();
-                             return std::string();
+    const auto load = [edit, &member] {
+        const QString text = QString::fromStdString(member);
+        if (edit->text() != text) edit->setText(text);
+    };
+    const auto store = [edit, &member] {
+        if (!edit->isReadOnly()) member = edit->text().toStdString();
+        return std::string();
+    };
+    bindings_.push_back({load, store, [load, store] {
+                             store();
+                             return std::function<void()>(load);
                          }});
 }
 
 void FieldBindings::Check(QCheckBox* box, bool& member) {
-    bindings_.push_back({[box, &member] { box->setChecked(member); },
-                         [box, &member] {
-                             member = box->isChecked();
-                             return std::string();
+    const auto load = [box, &member] { box->setChecked(member); };
+    const auto store = [box, &member] {
+        member = box->isChecked();
+        return std::string();
+    };
+    bindings_.push_back({load, store, [load, store] {
+                             store();
+                             return std::function<void()>(load);
                          }});
 }
 
 void FieldBindings::Radio(QButtonGroup* group, int& member) {
-    bindings_.push_back({[group, &member] {
-                             if (QAbstractButton* b = group->button(member)) b->setChecked(true);
-                         },
-                         [group, &member] {
-                             member = group->checkedId();
-                             return std::string();
+    const auto load = [group, &member] {
+        if (QAbstractButton* b = group->button(member)) b->setChecked(true);
+    };
+    const auto store = [group, &member] {
+        member = group->checkedId();
+        return std::string();
+    };
+    bindings_.push_back({load, store, [load, store] {
+                             store();
+                             return std::function<void()>(load);
                          }});
 }
 
 void FieldBindings::FollowEdits(QLineEdit* edit, int controlId, DialogModel& model) {
     // textEdited comes from the user only, so showing the members again does not recurse.
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [this, controlId, &model] {
-        Store();
-        model.OnEditChange(controlId);
-        Load();
-    });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this, controlId, &model] { EditChanged(controlId, model); });
+}
+
+void FieldBindings::EditChanged(int controlId, DialogModel& model) {
+    std::vector<std::function<void()>> shows;
+    shows.reserve(bindings_.size());
+    for (const Binding& b : bindings_) shows.push_back(b.follow());
+    model.OnEditChange(controlId);
+    for (const auto& show : shows) show();
 }
 
 void FieldBindings::Load() const {

@@ -24,9 +24,13 @@ public:
     /// A group of radio buttons whose ids are the values of member.
     void Radio(QButtonGroup* group, int& member);
 
-    /// Follows the user's typing in an edit: every change reads all controls back, hands the
-    /// control id to model.OnEditChange and shows all members again.
+    /// Follows the user's typing in an edit: every change the user makes runs EditChanged.
     void FollowEdits(QLineEdit* edit, int controlId, DialogModel& model);
+    /// A followed control changed: reads back every control that holds a value of its type
+    /// (one that does not yet, such as a lone sign, keeps its member and its text), hands the
+    /// control id to model.OnEditChange, and shows each member whose control does not show it
+    /// already, so the text being typed stays as it is unless the model changed its member.
+    void EditChanged(int controlId, DialogModel& model);
 
     void Load() const;
     /// Reads every control back. A number field takes its whole trimmed text as one decimal
@@ -39,6 +43,9 @@ private:
     struct Binding {
         std::function<void()> load;
         std::function<std::string()> store;  // empty string: stored
+        /// Reads the control back without a message or a change of focus and returns what
+        /// shows the member afterwards, if it needs showing.
+        std::function<std::function<void()>()> follow;
     };
     std::vector<Binding> bindings_;
 };

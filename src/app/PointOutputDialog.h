@@ -12,13 +12,6 @@ class PointOutputDialog : public ModelDialog {
 public:
     PointOutputDialog(CPointOutputDlg& model, UiServices& ui, QWidget* parent);
 
-private:
-    /// Nx or Ny was edited: reads both counts and shows them again as the model corrects them.
-    void OnCountEdited();
-
-    CPointOutputDlg& model_;
-    QLineEdit* nx_;
-    QLineEdit* ny_;
 };
 
 }  // namespace korvi

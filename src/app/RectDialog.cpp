@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -89,11 +88,8 @@ bool ReadInt(const QLineEdit* edit, int& value) {
     return true;
 }
 
-/// Shows a computed value without letting the edit's change notification recalculate again.
-void ShowFloat(QLineEdit* edit, float value) {
-    const QSignalBlocker block(edit);
-    edit->setText(QString::number(static_cast<double>(value), 'g', 6));
-}
+/// Shows a computed value (set by the program, so it does not count as the user's edit).
+void ShowFloat(QLineEdit* edit, float value) { edit->setText(QString::number(static_cast<double>(value), 'g', 6)); }
 
 }  // namespace
 
@@ -116,10 +112,11 @@ RectDialog::RectDialog(CRectDlg& model, UiServices& ui, QWidget* parent)
         auto* up = SmallButton(this, spinId, "▲");
         auto* down = SmallButton(this, spinId + 1000, "▼");
         // The up-down control steps the count inside 1..1000.
-        const auto step = [edit](int by) {
+        const auto step = [this, edit](int by) {
             int n = 1;
             ReadInt(edit, n);
             edit->setText(QString::number(std::clamp(n + by, CRectDlg::kMinCells, CRectDlg::kMaxCells)));
+            Bindings().EditChanged(edit == nx_ ? CRectDlg::kNXId : CRectDlg::kNYId, model_);
         };
         connect(up, &QToolButton::clicked, this, [step] { step(1); });
         connect(down, &QToolButton::clicked, this, [step] { step(-1); });
@@ -273,60 +270,17 @@ RectDialog::RectDialog(CRectDlg& model, UiServices& ui, QWidget* parent)
     layout->addWidget(resistance);
     layout->addWidget(buttons);
 
-    connect(x1_, &QLineEdit::textChanged, this, [this] { RecalculateX(); });
-    connect(x2_, &QLineEdit::textChanged, this, [this] { RecalculateX(); });
-    connect(y1_, &QLineEdit::textChanged, this, [this] { RecalculateY(); });
-    connect(y2_, &QLineEdit::textChanged, this, [this] { RecalculateY(); });
-    connect(width_, &QLineEdit::textChanged, this, [this] { RecalculateWidth(); });
-    connect(height_, &QLineEdit::textChanged, this, [this] { RecalculateHeight(); });
-    connect(nx_, &QLineEdit::textChanged, this, [this] { RecalculateNX(); });
-    connect(ny_, &QLineEdit::textChanged, this, [this] { RecalculateNY(); });
+    for (const auto& [edit, id] : {std::pair{x1_, CRectDlg::kX1Id}, {x2_, CRectDlg::kX2Id}, {y1_, CRectDlg::kY1Id},
+                                   {y2_, CRectDlg::kY2Id}, {width_, CRectDlg::kWidthId}, {height_, CRectDlg::kHeightId},
+                                   {nx_, CRectDlg::kNXId}, {ny_, CRectDlg::kNYId}}) {
+        b.FollowEdits(edit, id, model);
+    }
     connect(materials_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChooseMaterial(materials_->row(item)); });
 }
 
 void RectDialog::showEvent(QShowEvent* event) {
     model_.OnInitDialog();
     ModelDialog::showEvent(event);
-}
-
-void RectDialog::RecalculateX() {
-    if (!ReadFloat(x1_, model_.m_X1) || !ReadFloat(x2_, model_.m_X2) || !ReadInt(nx_, model_.m_NX)) return;
-    model_.OnChangeX();
-    ShowFloat(width_, model_.m_Width);
-    ShowFloat(dx_, model_.m_dx);
-}
-
-void RectDialog::RecalculateY() {
-    if (!ReadFloat(y1_, model_.m_Y1) || !ReadFloat(y2_, model_.m_Y2) || !ReadInt(ny_, model_.m_NY)) return;
-    model_.OnChangeY();
-    ShowFloat(height_, model_.m_Height);
-    ShowFloat(dy_, model_.m_dy);
-}
-
-void RectDialog::RecalculateWidth() {
-    if (!ReadFloat(x1_, model_.m_X1) || !ReadFloat(width_, model_.m_Width) || !ReadInt(nx_, model_.m_NX)) return;
-    model_.OnChangeWidth();
-    ShowFloat(x2_, model_.m_X2);
-    ShowFloat(dx_, model_.m_dx);
-}
-
-void RectDialog::RecalculateHeight() {
-    if (!ReadFloat(y1_, model_.m_Y1) || !ReadFloat(height_, model_.m_Height) || !ReadInt(ny_, model_.m_NY)) return;
-    model_.OnChangeHeight();
-    ShowFloat(y2_, model_.m_Y2);
-    ShowFloat(dy_, model_.m_dy);
-}
-
-void RectDialog::RecalculateNX() {
-    if (!ReadFloat(width_, model_.m_Width) || !ReadInt(nx_, model_.m_NX)) return;
-    model_.OnChangeNX();
-    ShowFloat(dx_, model_.m_dx);
-}
-
-void RectDialog::RecalculateNY() {
-    if (!ReadFloat(height_, model_.m_Height) || !ReadInt(ny_, model_.m_NY)) return;
-    model_.OnChangeNY();
-    ShowFloat(dy_, model_.m_dy);
 }
 
 void RectDialog::Step(CRectDlg::Edge edge, int direction) {

@@ -24,14 +24,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    /// Recalculation: reads what the handler needs from the controls (nothing happens while
-    /// one of them does not hold a number), runs the model's handler and shows its results.
-    void RecalculateX();
-    void RecalculateY();
-    void RecalculateWidth();
-    void RecalculateHeight();
-    void RecalculateNX();
-    void RecalculateNY();
     void Step(CRectDlg::Edge edge, int direction);
     void ChooseMaterial(int row);
     void Delete();

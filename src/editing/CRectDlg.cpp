@@ -114,6 +114,20 @@ void CRectDlg::OnChangeNY() {
     m_dy = m_Height / static_cast<float>(m_NY);
 }
 
+void CRectDlg::OnEditChange(int controlId) {
+    switch (controlId) {
+        case kX1Id:
+        case kX2Id: OnChangeX(); break;
+        case kY1Id:
+        case kY2Id: OnChangeY(); break;
+        case kWidthId: OnChangeWidth(); break;
+        case kHeightId: OnChangeHeight(); break;
+        case kNXId: OnChangeNX(); break;
+        case kNYId: OnChangeNY(); break;
+        default: break;
+    }
+}
+
 float CRectDlg::StepSize() const {
     if (ui_.IsCtrlDown()) return 10.0f;
     if (ui_.IsShiftDown()) return 100.0f;

@@ -91,6 +91,8 @@ public:
     void OnChangeHeight();  // Y2 and dy
     void OnChangeNX();      // dx
     void OnChangeNY();      // dy
+    /// The user changed a coordinate, a size or a mesh count: its recalculation above.
+    void OnEditChange(int controlId) override;
 
     /// The step of the step buttons by the keys held now: 10 mm with Ctrl, else 100 mm with
     /// Shift, else 0.5 mm with Caps Lock, else 1 mm.

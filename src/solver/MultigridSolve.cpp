@@ -1,5 +1,6 @@
 #include "solver/MultigridSolve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -27,38 +28,36 @@ std::vector<std::int32_t> GridPlaces(const TempField& ws, const NodeEquations& e
     return places;
 }
 
-/// The equations on the grid as an operator, and its symmetric part, both five-point. False
-/// when a coupling is not to one of the four nodes beside.
-bool MeshOperators(const TempField& ws, const NodeEquations& eq, const std::vector<std::int32_t>& places,
-                   bool acrossColumns, GridOperator& a, GridOperator& symmetric) {
+/// The symmetric part of the equations on the grid, five-point: each coupling is the mean of
+/// the two nodes' couplings to each other. False when a coupling is not to one of the four
+/// nodes beside.
+bool MeshOperator(const TempField& ws, const NodeEquations& eq, const std::vector<std::int32_t>& places,
+                  bool acrossColumns, GridOperator& a) {
     a.Lines = acrossColumns ? ws.COLUMS : ws.ROWS;
     a.Length = acrossColumns ? ws.ROWS : ws.COLUMS;
-    const int rows = a.Length;
-    a.Stencil.assign(static_cast<std::size_t>(a.Nodes()), std::array<double, 9>{});
-    a.FivePoint = true;
-    for (auto& s : a.Stencil) s[GridOperator::kCentre] = 1;  // outside the section: x = 0
-    for (int u = 0; u < eq.Size(); ++u) {
-        const int g = places[static_cast<std::size_t>(u)];
-        std::array<double, 9>& s = a.Stencil[static_cast<std::size_t>(g)];
-        s[GridOperator::kCentre] = 0;
-        for (int k = eq.RowStart[static_cast<std::size_t>(u)]; k < eq.RowStart[static_cast<std::size_t>(u) + 1]; ++k) {
-            const int h = places[static_cast<std::size_t>(eq.Columns[static_cast<std::size_t>(k)])];
-            const int dl = h / rows - g / rows;
-            const int dp = h % rows - g % rows;
-            if (dl < -1 || dl > 1 || dp < -1 || dp > 1 || (dl != 0 && dp != 0)) return false;
-            s[static_cast<std::size_t>(GridOperator::Entry(dl, dp))] += eq.Values[static_cast<std::size_t>(k)];
-        }
-    }
-    // Each coupling of the symmetric part is the mean of the two nodes' couplings to each other.
-    symmetric = a;
-    for (int l = 0; l < a.Lines; ++l) {
-        for (int p = 0; p < rows; ++p) {
-            std::array<double, 9>& s = symmetric.Stencil[static_cast<std::size_t>(l * rows + p)];
-            for (int e = 0; e < 9; ++e) {
-                const int dl = e / 3 - 1, dp = e % 3 - 1;
-                if (e == GridOperator::kCentre || l + dl < 0 || l + dl >= a.Lines || p + dp < 0 || p + dp >= rows) continue;
-                const std::array<double, 9>& across = a.Stencil[static_cast<std::size_t>((l + dl) * rows + p + dp)];
-                s[static_cast<std::size_t>(e)] = 0.5 * (s[static_cast<std::size_t>(e)] + across[static_cast<std::size_t>(8 - e)]);
+    const int length = a.Length;
+    const auto nodes = static_cast<std::size_t>(a.Nodes());
+    a.Centre.assign(nodes, 1.0);  // outside the section: x = 0
+    a.Along.assign(nodes, 0.0);
+    a.Across.assign(nodes, 0.0);
+    for (std::size_t u = 0; u < eq.Nodes.size(); ++u) a.Centre[static_cast<std::size_t>(places[u])] = 0;
+    for (std::size_t u = 0; u < eq.Nodes.size(); ++u) {
+        const int g = places[u];
+        for (auto k = static_cast<std::size_t>(eq.RowStart[u]); k < static_cast<std::size_t>(eq.RowStart[u + 1]); ++k) {
+            const int h = places[static_cast<std::size_t>(eq.Columns[k])];
+            const double value = eq.Values[k];
+            if (h == g) {
+                a.Centre[static_cast<std::size_t>(g)] += value;
+                continue;
+            }
+            // Stored with the lower of the two nodes, half from each side.
+            const int low = std::min(g, h), high = std::max(g, h);
+            if (high - low == length) {
+                a.Across[static_cast<std::size_t>(low)] += 0.5 * value;
+            } else if (high - low == 1 && low % length + 1 < length) {
+                a.Along[static_cast<std::size_t>(low)] += 0.5 * value;
+            } else {
+                return false;
             }
         }
     }
@@ -108,46 +107,49 @@ class OrientedSolver {
 public:
     OrientedSolver(const TempField& ws, const NodeEquations& eq, bool acrossColumns)
         : places_(GridPlaces(ws, eq, acrossColumns)) {
-        GridOperator a, symmetric;
-        if (!MeshOperators(ws, eq, places_, acrossColumns, a, symmetric)) return;
+        GridOperator a;
+        if (!MeshOperator(ws, eq, places_, acrossColumns, a)) return;
         nodes_ = static_cast<std::size_t>(a.Nodes());
-        multigrid_.emplace(std::move(symmetric));
+        multigrid_.emplace(std::move(a));
     }
 
     bool Usable() const { return multigrid_.has_value(); }
 
-    /// Adds to x (over the unknowns) the solution d of S·d = r by preconditioned conjugate
+    /// Adds to x (over the unknowns) the solution d of S·d = r (d_ on the grid) by preconditioned conjugate
     /// gradients, stopping at a residual of goal or when steps reach budget.
     void Correct(const Field& r, double goal, int budget, int& steps, Field& x) {
-        Field rr(nodes_, 0.0), d(nodes_, 0.0), z, p, q;
-        for (std::size_t u = 0; u < r.size(); ++u) rr[static_cast<std::size_t>(places_[u])] = r[u];
-        multigrid_->Apply(rr, z);
-        p = z;
-        double rz = Dot(rr, z);
+        // The vectors of the grid keep their memory from one round to the next.
+        rr_.assign(nodes_, 0.0);
+        d_.assign(nodes_, 0.0);
+        for (std::size_t u = 0; u < r.size(); ++u) rr_[static_cast<std::size_t>(places_[u])] = r[u];
+        multigrid_->Apply(rr_, z_);
+        p_ = z_;
+        double rz = Dot(rr_, z_);
         while (steps < budget) {
             ++steps;
-            multigrid_->Multiply(p, q);
-            const double alpha = rz / Dot(p, q);
+            multigrid_->Multiply(p_, q_);
+            const double alpha = rz / Dot(p_, q_);
             if (!std::isfinite(alpha)) break;
             for (std::size_t i = 0; i < nodes_; ++i) {
-                d[i] += alpha * p[i];
-                rr[i] -= alpha * q[i];
+                d_[i] += alpha * p_[i];
+                rr_[i] -= alpha * q_[i];
             }
-            const double reached = std::sqrt(Dot(rr, rr));
+            const double reached = std::sqrt(Dot(rr_, rr_));
             if (reached <= 0.5 * goal) break;
-            multigrid_->Apply(rr, z);
-            const double next = Dot(rr, z);
+            multigrid_->Apply(rr_, z_);
+            const double next = Dot(rr_, z_);
             const double beta = next / rz;
             rz = next;
-            for (std::size_t i = 0; i < nodes_; ++i) p[i] = z[i] + beta * p[i];
+            for (std::size_t i = 0; i < nodes_; ++i) p_[i] = z_[i] + beta * p_[i];
         }
-        for (std::size_t u = 0; u < x.size(); ++u) x[u] += d[static_cast<std::size_t>(places_[u])];
+        for (std::size_t u = 0; u < x.size(); ++u) x[u] += d_[static_cast<std::size_t>(places_[u])];
     }
 
 private:
     std::vector<std::int32_t> places_;
     std::size_t nodes_ = 0;
     std::optional<TensorMultigrid> multigrid_;
+    Field rr_, d_, z_, p_, q_;  // residual, correction, preconditioned residual, direction, S·p
 };
 
 }  // namespace

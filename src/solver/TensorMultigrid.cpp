@@ -6,147 +6,226 @@
 namespace korvi {
 namespace {
 
-/// A kept line of the coarse grid that a fine node's value is interpolated from, and its weight.
-struct Parent {
-    int line;
-    double weight;
+/// The coupling of every node of a line to its neighbour dl lines and dp positions away, as
+/// Values[p + Shift]; no Values when every such coupling is 0.
+struct Band {
+    const double* Values = nullptr;
+    int Shift = 0;
 };
 
-/// The couplings of the nodes of line l to the lines on either side, times x: out[p] for
-/// every position (sign as in A·x). A coupling off the grid is 0, so at a line's ends the node
-/// itself stands in for the missing neighbour.
-void AcrossProduct(const GridOperator& a, const double* x, int l, double* out) {
-    const int n = a.Length;
-    const std::size_t first = static_cast<std::size_t>(l) * static_cast<std::size_t>(n);
-    const std::array<double, 9>* s = a.Stencil.data() + first;
-    const double* below = l > 0 ? x + first - static_cast<std::size_t>(n) : nullptr;
-    const double* above = l + 1 < a.Lines ? x + first + static_cast<std::size_t>(n) : nullptr;
-    if (a.FivePoint) {
-        for (int p = 0; p < n; ++p) {
-            out[p] = (below ? s[p][1] * below[p] : 0.0) + (above ? s[p][7] * above[p] : 0.0);
-        }
+/// The band of line l for the step (dl, dp): stored with the node for the steps up, read from
+/// the neighbour for the steps down.
+Band Coupling(const MultigridLevel& level, int l, int dl, int dp) {
+    if (dl == 0) {
+        if (dp == 0) return {level.Line(level.Centre, l), 0};
+        return {level.Line(level.Along, l), dp > 0 ? 0 : -1};
+    }
+    if (dl > 0 ? l + 1 >= level.Lines : l == 0) return {};
+    if (dp != 0 && level.Rising.empty()) return {};
+    if (dl > 0) {
+        const std::vector<double>& v = dp == 0 ? level.Across : dp > 0 ? level.Rising : level.Falling;
+        return {level.Line(v, l), 0};
+    }
+    const std::vector<double>& v = dp == 0 ? level.Across : dp > 0 ? level.Falling : level.Rising;
+    return {level.Line(v, l - 1), dp};
+}
+
+/// The positions p of a line of n for which p + dp is on the line too.
+int First(int dp) { return dp < 0 ? -dp : 0; }
+int End(int n, int dp) { return dp > 0 ? n - dp : n; }
+
+/// Calls visit(p, first, last) for every position p of a line of n, the ends apart from the
+/// rest so that the loop over the inner positions needs no checks.
+template <typename Visit>
+void ForPositions(int n, Visit visit) {
+    if (n == 1) {
+        visit(0, true, true);
         return;
     }
-    const auto across = [&](int p, int pm, int pp) {
-        double sum = 0;
-        if (below) sum += s[p][0] * below[pm] + s[p][1] * below[p] + s[p][2] * below[pp];
-        if (above) sum += s[p][6] * above[pm] + s[p][7] * above[p] + s[p][8] * above[pp];
-        out[p] = sum;
-    };
-    across(0, 0, n > 1 ? 1 : 0);
-    for (int p = 1; p + 1 < n; ++p) across(p, p - 1, p + 1);
-    if (n > 1) across(n - 1, n - 2, n - 1);
+    visit(0, true, false);
+    for (int p = 1; p + 1 < n; ++p) visit(p, false, false);
+    visit(n - 1, false, true);
 }
 
-/// Line l of A·x.
-void LineProduct(const GridOperator& a, const double* x, int l, double* out) {
-    AcrossProduct(a, x, l, out);
-    const int n = a.Length;
-    const std::size_t first = static_cast<std::size_t>(l) * static_cast<std::size_t>(n);
-    const std::array<double, 9>* s = a.Stencil.data() + first;
-    const double* own = x + first;
-    for (int p = 0; p < n; ++p) {
-        const int pm = p > 0 ? p - 1 : p, pp = p + 1 < n ? p + 1 : p;
-        out[p] += s[p][3] * own[pm] + s[p][4] * own[p] + s[p][5] * own[pp];
+/// The couplings of line l to the lines on either side and the values there, for one pass
+/// along the line: Bands[k][p] is the coupling of node p to position p + k − 1 of the line
+/// below (k = 0..2) or p + k − 4 of the line above (k = 3..5), Values[0] and Values[1] are X
+/// on those lines; a missing line or band is a line of zeros.
+struct AcrossLines {
+    const double* Bands[6];
+    const double* Values[2];
+};
+
+AcrossLines Around(const MultigridLevel& level, int l) {
+    AcrossLines t{};
+    const double* zeros = level.Zeros.data();
+    for (int side = 0; side < 2; ++side) {
+        const int dl = side == 0 ? -1 : 1;
+        t.Values[side] = l + dl >= 0 && l + dl < level.Lines ? level.Line(level.X, l + dl) : zeros;
+        for (int dp = -1; dp <= 1; ++dp) {
+            const Band a = Coupling(level, l, dl, dp);
+            t.Bands[side * 3 + dp + 1] = a.Values != nullptr ? a.Values + a.Shift : zeros;
+        }
+    }
+    return t;
+}
+
+/// The couplings of node p to the lines on either side times X there; the diagonal ones only
+/// on a nine-point level.
+template <bool NinePoint>
+double AcrossAt(const AcrossLines& t, int p, bool first, bool last) {
+    double sum = t.Bands[1][p] * t.Values[0][p] + t.Bands[4][p] * t.Values[1][p];
+    if constexpr (NinePoint) {
+        if (!first) sum += t.Bands[0][p] * t.Values[0][p - 1] + t.Bands[3][p] * t.Values[1][p - 1];
+        if (!last) sum += t.Bands[2][p] * t.Values[0][p + 1] + t.Bands[5][p] * t.Values[1][p + 1];
+    }
+    return sum;
+}
+
+/// x = (b − the couplings to the lines on either side times X)·inverse, along line l.
+template <bool NinePoint>
+void ScaledRightSide(const MultigridLevel& level, int l, const double* inverse, double* x) {
+    const double* b = level.Line(level.B, l);
+    const AcrossLines t = Around(level, l);
+    ForPositions(level.Length, [&](int p, bool first, bool last) {
+        x[p] = (b[p] - AcrossAt<NinePoint>(t, p, first, last)) * inverse[p];
+    });
+}
+
+/// Relaxes Count lines at once, so that their along-line recurrences, each bound by the
+/// latency of its multiply-adds, run side by side.
+template <int Count>
+void RelaxLines(MultigridLevel& level, const int* lines, bool fromZero) {
+    const int n = level.Length;
+    double* x[Count];
+    const double* along[Count];
+    const double* inverse[Count];
+    for (int j = 0; j < Count; ++j) {
+        const int l = lines[j];
+        x[j] = level.Line(level.X, l);
+        along[j] = level.Line(level.Along, l);
+        inverse[j] = level.Line(level.InversePivot, l);
+        // The right-hand side less the lines on either side as they are now, scaled by the
+        // pivots; the line's own old values are not needed.
+        if (fromZero) {
+            const double* b = level.Line(level.B, l);
+            for (int p = 0; p < n; ++p) x[j][p] = b[p] * inverse[j][p];
+        } else if (level.Rising.empty()) {
+            ScaledRightSide<false>(level, l, inverse[j], x[j]);
+        } else {
+            ScaledRightSide<true>(level, l, inverse[j], x[j]);
+        }
+    }
+    // Forward elimination and back substitution; the multipliers (coupling over pivot) are
+    // made on the way, off the chain of dependent steps.
+    for (int p = 1; p < n; ++p) {
+        for (int j = 0; j < Count; ++j) x[j][p] -= along[j][p - 1] * inverse[j][p] * x[j][p - 1];
+    }
+    for (int p = n - 2; p >= 0; --p) {
+        for (int j = 0; j < Count; ++j) x[j][p] -= along[j][p] * inverse[j][p] * x[j][p + 1];
     }
 }
 
-}  // namespace
-
-TensorMultigrid::TensorMultigrid(GridOperator a) {
-    Level finest;
-    finest.A = std::move(a);
-    levels_.push_back(std::move(finest));
-    while (levels_.back().A.Lines > 1) {
-        Level coarse = Coarsen(levels_.back());
-        levels_.push_back(std::move(coarse));
-    }
-    for (Level& level : levels_) {
-        FactorLines(level);
-        const auto nodes = static_cast<std::size_t>(level.A.Nodes());
-        level.X.assign(nodes, 0.0);
-        level.B.assign(nodes, 0.0);
-        level.R.assign(nodes, 0.0);
-    }
+/// r = B − A·X along line l.
+template <bool NinePoint>
+void LineResidual(const MultigridLevel& level, int l, double* r) {
+    const double* b = level.Line(level.B, l);
+    const double* x = level.Line(level.X, l);
+    const double* centre = level.Line(level.Centre, l);
+    const double* along = level.Line(level.Along, l);
+    const AcrossLines t = Around(level, l);
+    ForPositions(level.Length, [&](int p, bool first, bool last) {
+        double sum = centre[p] * x[p] + AcrossAt<NinePoint>(t, p, first, last);
+        if (!first) sum += along[p - 1] * x[p - 1];
+        if (!last) sum += along[p] * x[p + 1];
+        r[p] = b[p] - sum;
+    });
 }
 
-void TensorMultigrid::FactorLines(Level& level) {
-    const int n = level.A.Length;
-    const auto nodes = static_cast<std::size_t>(level.A.Nodes());
-    level.InversePivot.assign(nodes, 0.0);
-    level.Upper.assign(nodes, 0.0);
-    for (int l = 0; l < level.A.Lines; ++l) {
-        double upper = 0;
+/// The inverse pivots of the along-line elimination of each line.
+void FactorLines(MultigridLevel& level) {
+    const int n = level.Length;
+    level.InversePivot.resize(level.Nodes());
+    for (int l = 0; l < level.Lines; ++l) {
+        const double* centre = level.Line(level.Centre, l);
+        const double* along = level.Line(level.Along, l);
+        double* inverse = level.Line(level.InversePivot, l);
+        double eliminated = 0;  // the previous node's coupling forward over its pivot
         for (int p = 0; p < n; ++p) {
-            const std::size_t i = static_cast<std::size_t>(l) * static_cast<std::size_t>(n) + static_cast<std::size_t>(p);
-            const std::array<double, 9>& s = level.A.Stencil[i];
-            const double pivot = s[GridOperator::kCentre] - (p > 0 ? s[GridOperator::Entry(0, -1)] * upper : 0.0);
-            level.InversePivot[i] = 1.0 / pivot;
-            upper = s[GridOperator::Entry(0, 1)] * level.InversePivot[i];
-            level.Upper[i] = upper;
+            const double back = p > 0 ? along[p - 1] : 0.0;
+            inverse[p] = 1.0 / (centre[p] - back * eliminated);
+            eliminated = along[p] * inverse[p];
         }
     }
 }
 
-TensorMultigrid::Level TensorMultigrid::Coarsen(Level& fine) {
-    const int m = fine.A.Lines;
-    const int n = fine.A.Length;
-    const auto un = static_cast<std::size_t>(n);
-    const int coarseLines = (m + 1) / 2;
-    fine.FromLower.assign(static_cast<std::size_t>(fine.A.Nodes()), 0.0);
-    fine.FromHigher.assign(static_cast<std::size_t>(fine.A.Nodes()), 0.0);
+/// The interpolation of the odd lines of fine from the even ones.
+void InterpolationWeights(MultigridLevel& fine) {
+    const int m = fine.Lines, n = fine.Length;
+    const auto odd = static_cast<std::size_t>(m / 2) * static_cast<std::size_t>(n);
+    fine.FromLower.assign(odd, 0);
+    fine.FromHigher.assign(odd, 0);
     // A dropped line follows its own equation with the couplings along it summed into the
     // centre: the weights see the conductances and boundary terms of each node.
     for (int l = 1; l < m; l += 2) {
-        for (std::size_t p = 0; p < un; ++p) {
-            const std::size_t i = static_cast<std::size_t>(l) * un + p;
-            const std::array<double, 9>& s = fine.A.Stencil[i];
-            const double lower = s[0] + s[1] + s[2];
-            const double centre = s[3] + s[4] + s[5];
-            const double higher = s[6] + s[7] + s[8];
-            if (centre > 0) {
-                fine.FromLower[i] = -lower / centre;
-                fine.FromHigher[i] = l + 1 < m ? -higher / centre : 0.0;
+        const double* centre = fine.Line(fine.Centre, l);
+        const double* along = fine.Line(fine.Along, l);
+        double* fromLower = fine.Line(fine.FromLower, l / 2);
+        double* fromHigher = fine.Line(fine.FromHigher, l / 2);
+        for (int p = 0; p < n; ++p) {
+            double sums[2] = {0, 0};  // the couplings to the line below and to the line above
+            for (int side = 0; side < 2; ++side) {
+                for (int dp = -1; dp <= 1; ++dp) {
+                    const Band a = Coupling(fine, l, side == 0 ? -1 : 1, dp);
+                    if (a.Values != nullptr && p + dp >= 0 && p + dp < n) sums[side] += a.Values[p + a.Shift];
+                }
+            }
+            const double own = centre[p] + along[p] + (p > 0 ? along[p - 1] : 0.0);
+            if (own > 0) {
+                fromLower[p] = -sums[0] / own;
+                fromHigher[p] = -sums[1] / own;
             }
         }
     }
+}
 
-    Level coarse;
-    coarse.A.Lines = coarseLines;
-    coarse.A.Length = n;
-    coarse.A.Stencil.assign(static_cast<std::size_t>(coarseLines) * un, std::array<double, 9>{});
-    const auto parents = [&](int l, std::size_t p, Parent out[2]) {
-        if (l % 2 == 0) {
-            out[0] = {l / 2, 1.0};
-            return 1;
-        }
-        const std::size_t i = static_cast<std::size_t>(l) * un + p;
-        out[0] = {(l - 1) / 2, fine.FromLower[i]};
-        if (l + 1 >= m) return 1;
-        out[1] = {(l + 1) / 2, fine.FromHigher[i]};
-        return 2;
+/// The next coarser level of fine, whose interpolation weights are made: every second line,
+/// the Galerkin product as its operator.
+MultigridLevel Coarsen(const MultigridLevel& fine) {
+    const int m = fine.Lines, n = fine.Length;
+    MultigridLevel coarse;
+    coarse.Lines = (m + 1) / 2;
+    coarse.Length = n;
+    for (std::vector<double>* v : {&coarse.Centre, &coarse.Along, &coarse.Across, &coarse.Rising, &coarse.Falling}) {
+        v->assign(coarse.Nodes(), 0);
+    }
+    const std::vector<double> ones(static_cast<std::size_t>(n), 1.0);
+    // The weight of coarse line c on fine line l, which is one of 2c − 1, 2c, 2c + 1.
+    const auto weight = [&](int l, int c) -> const double* {
+        if (l == 2 * c) return ones.data();
+        return l > 2 * c ? fine.Line(fine.FromLower, l / 2) : fine.Line(fine.FromHigher, l / 2);
     };
-    for (int l = 0; l < m; ++l) {
-        for (std::size_t p = 0; p < un; ++p) {
-            const std::array<double, 9>& s = fine.A.Stencil[static_cast<std::size_t>(l) * un + p];
-            Parent from[2];
-            const int fromCount = parents(l, p, from);
-            for (int dl = -1; dl <= 1; ++dl) {
-                if (l + dl < 0 || l + dl >= m) continue;
-                for (int dp = -1; dp <= 1; ++dp) {
-                    const double a = s[static_cast<std::size_t>(GridOperator::Entry(dl, dp))];
-                    if (a == 0) continue;
-                    const std::size_t q = static_cast<std::size_t>(static_cast<int>(p) + dp);
-                    Parent to[2];
-                    const int toCount = parents(l + dl, q, to);
-                    for (int f = 0; f < fromCount; ++f) {
-                        if (from[f].weight == 0) continue;
-                        std::array<double, 9>& c = coarse.A.Stencil[static_cast<std::size_t>(from[f].line) * un + p];
-                        for (int t = 0; t < toCount; ++t) {
-                            c[static_cast<std::size_t>(GridOperator::Entry(to[t].line - from[f].line, dp))] +=
-                                from[f].weight * a * to[t].weight;
-                        }
-                    }
+    // Each stored coarse coupling (c → c + dc, dp) is the sum over the fine line pairs (l, l2)
+    // that the two coarse lines interpolate to: w(l, c)·A(l → l2, dp)·w(l2, c + dc).
+    struct Entry {
+        int dc, dp;
+        std::vector<double>* out;
+    };
+    const Entry entries[] = {{0, 0, &coarse.Centre},  {0, 1, &coarse.Along},   {1, 0, &coarse.Across},
+                             {1, 1, &coarse.Rising}, {1, -1, &coarse.Falling}};
+    for (int c = 0; c < coarse.Lines; ++c) {
+        for (const Entry& e : entries) {
+            const int to = c + e.dc;
+            if (to >= coarse.Lines) continue;
+            double* out = coarse.Line(*e.out, c);
+            for (int l = std::max(0, 2 * c - 1); l <= std::min(m - 1, 2 * c + 1); ++l) {
+                for (int l2 = std::max({0, 2 * to - 1, l - 1}); l2 <= std::min({m - 1, 2 * to + 1, l + 1}); ++l2) {
+                    const Band a = Coupling(fine, l, l2 - l, e.dp);
+                    if (a.Values == nullptr) continue;
+                    const double* from = weight(l, c);
+                    const double* into = weight(l2, to);
+                    const double* v = a.Values + a.Shift;
+                    for (int p = First(e.dp); p < End(n, e.dp); ++p) out[p] += from[p] * v[p] * into[p + e.dp];
                 }
             }
         }
@@ -154,88 +233,139 @@ TensorMultigrid::Level TensorMultigrid::Coarsen(Level& fine) {
     return coarse;
 }
 
-void TensorMultigrid::RelaxLine(Level& level, int l) {
-    const int n = level.A.Length;
-    const std::size_t first = static_cast<std::size_t>(l) * static_cast<std::size_t>(n);
-    double* x = level.X.data() + first;
-    const std::array<double, 9>* s = level.A.Stencil.data() + first;
-    const double* inverse = level.InversePivot.data() + first;
-    const double* upper = level.Upper.data() + first;
-    const double* b = level.B.data() + first;
-    // The lines on either side as they are now; the new values go into x on the way down the
-    // line and are finished on the way back.
-    AcrossProduct(level.A, level.X.data(), l, x);
-    double y = 0;
-    for (int p = 0; p < n; ++p) {
-        y = (b[p] - x[p] - s[p][3] * y) * inverse[p];
-        x[p] = y;
+/// Relaxes the lines of one parity; fromZero when X is still 0 everywhere.
+void Relax(MultigridLevel& level, int parity, bool fromZero) {
+    constexpr int kTogether = 4;
+    int lines[kTogether];
+    int count = 0;
+    const auto flush = [&] {
+        switch (count) {
+            case 1: RelaxLines<1>(level, lines, fromZero); break;
+            case 2: RelaxLines<2>(level, lines, fromZero); break;
+            case 3: RelaxLines<3>(level, lines, fromZero); break;
+            case 4: RelaxLines<4>(level, lines, fromZero); break;
+            default: break;
+        }
+        count = 0;
+    };
+    for (int l = parity; l < level.Lines; l += 2) {
+        lines[count++] = l;
+        if (count == kTogether) flush();
     }
-    for (int p = n - 2; p >= 0; --p) x[p] -= upper[p] * x[p + 1];
+    flush();
 }
 
-void TensorMultigrid::Relax(Level& level, int firstParity, int secondParity) {
-    for (int l = firstParity; l < level.A.Lines; l += 2) RelaxLine(level, l);
-    for (int l = secondParity; l < level.A.Lines; l += 2) RelaxLine(level, l);
-}
-
-void TensorMultigrid::Residual(Level& level) {
-    const auto n = static_cast<std::size_t>(level.A.Length);
-    for (int l = 0; l < level.A.Lines; ++l) {
-        const std::size_t first = static_cast<std::size_t>(l) * n;
-        LineProduct(level.A, level.X.data(), l, level.R.data() + first);
-        for (std::size_t i = first; i < first + n; ++i) level.R[i] = level.B[i] - level.R[i];
+/// Restricts the residual B − A·X of fine to coarse.B.
+void Restrict(MultigridLevel& fine, MultigridLevel& coarse) {
+    const int n = fine.Length;
+    double* r = fine.LineResidual.data();
+    std::fill(coarse.B.begin(), coarse.B.end(), 0.0);
+    for (int l = 0; l < fine.Lines; ++l) {
+        if (fine.Rising.empty()) {
+            LineResidual<false>(fine, l, r);
+        } else {
+            LineResidual<true>(fine, l, r);
+        }
+        if (l % 2 == 0) {
+            double* into = coarse.Line(coarse.B, l / 2);
+            for (int p = 0; p < n; ++p) into[p] += r[p];
+            continue;
+        }
+        const double* fromLower = fine.Line(fine.FromLower, l / 2);
+        double* below = coarse.Line(coarse.B, l / 2);
+        for (int p = 0; p < n; ++p) below[p] += fromLower[p] * r[p];
+        if (l + 1 < fine.Lines) {
+            const double* fromHigher = fine.Line(fine.FromHigher, l / 2);
+            double* above = coarse.Line(coarse.B, l / 2 + 1);
+            for (int p = 0; p < n; ++p) above[p] += fromHigher[p] * r[p];
+        }
     }
 }
 
-void TensorMultigrid::Cycle(std::size_t k) {
-    Level& fine = levels_[k];
-    std::fill(fine.X.begin(), fine.X.end(), 0.0);
-    if (fine.A.Lines == 1) {
-        RelaxLine(fine, 0);  // a single line: the exact solve
+}  // namespace
+
+TensorMultigrid::TensorMultigrid(GridOperator a) {
+    finest_.Lines = a.Lines;
+    finest_.Length = a.Length;
+    finest_.Centre = std::move(a.Centre);
+    finest_.Along = std::move(a.Along);
+    finest_.Across = std::move(a.Across);
+    const auto prepare = [](MultigridLevel& level) {
+        level.X.assign(level.Nodes(), 0);
+        level.B.assign(level.Nodes(), 0);
+        level.LineResidual.assign(static_cast<std::size_t>(level.Length), 0);
+        level.Zeros.assign(static_cast<std::size_t>(level.Length), 0);
+    };
+    FactorLines(finest_);
+    prepare(finest_);
+    while ((coarse_.empty() ? finest_.Lines : coarse_.back().Lines) > 1) {
+        MultigridLevel& fine = coarse_.empty() ? finest_ : coarse_.back();
+        InterpolationWeights(fine);
+        MultigridLevel coarse = Coarsen(fine);
+        FactorLines(coarse);
+        prepare(coarse);
+        coarse_.push_back(std::move(coarse));
+    }
+}
+
+void TensorMultigrid::Cycle(MultigridLevel& fine, std::size_t next) {
+    if (fine.Lines == 1) {
+        Relax(fine, 0, true);  // a single line: the exact solve
         return;
     }
-    Relax(fine, 0, 1);
-    Residual(fine);
-
-    Level& coarse = levels_[k + 1];
-    const int m = fine.A.Lines;
-    const auto un = static_cast<std::size_t>(fine.A.Length);
-    for (int c = 0; c < coarse.A.Lines; ++c) {
-        const std::size_t kept = static_cast<std::size_t>(2 * c) * un;
-        for (std::size_t p = 0; p < un; ++p) {
-            double b = fine.R[kept + p];
-            if (2 * c + 1 < m) b += fine.FromLower[kept + un + p] * fine.R[kept + un + p];
-            if (c > 0) b += fine.FromHigher[kept - un + p] * fine.R[kept - un + p];
-            coarse.B[static_cast<std::size_t>(c) * un + p] = b;
-        }
+    Relax(fine, 0, true);
+    Relax(fine, 1, false);
+    MultigridLevel& coarse = coarse_[next];
+    Restrict(fine, coarse);
+    Cycle(coarse, next + 1);
+    const int n = fine.Length;
+    for (int c = 0; c < coarse.Lines; ++c) {
+        const double* xc = coarse.Line(coarse.X, c);
+        double* kept = fine.Line(fine.X, 2 * c);
+        for (int p = 0; p < n; ++p) kept[p] += xc[p];
+        if (2 * c + 1 >= fine.Lines) continue;
+        double* odd = fine.Line(fine.X, 2 * c + 1);
+        const double* fromLower = fine.Line(fine.FromLower, c);
+        for (int p = 0; p < n; ++p) odd[p] += fromLower[p] * xc[p];
+        if (c + 1 >= coarse.Lines) continue;
+        const double* above = coarse.Line(coarse.X, c + 1);
+        const double* fromHigher = fine.Line(fine.FromHigher, c);
+        for (int p = 0; p < n; ++p) odd[p] += fromHigher[p] * above[p];
     }
-    Cycle(k + 1);
-    for (int c = 0; c < coarse.A.Lines; ++c) {
-        const std::size_t kept = static_cast<std::size_t>(2 * c) * un;
-        const double* xc = coarse.X.data() + static_cast<std::size_t>(c) * un;
-        for (std::size_t p = 0; p < un; ++p) fine.X[kept + p] += xc[p];
-        if (2 * c + 1 >= m) continue;
-        const std::size_t odd = kept + un;
-        const double* next = c + 1 < coarse.A.Lines ? xc + un : nullptr;
-        for (std::size_t p = 0; p < un; ++p) {
-            fine.X[odd + p] += fine.FromLower[odd + p] * xc[p] + (next ? fine.FromHigher[odd + p] * next[p] : 0.0);
-        }
-    }
-    Relax(fine, 1, 0);
+    Relax(fine, 1, false);
+    Relax(fine, 0, false);
 }
 
 void TensorMultigrid::Apply(const std::vector<double>& r, std::vector<double>& z) {
-    std::copy(r.begin(), r.end(), levels_[0].B.begin());
-    Cycle(0);
-    z = levels_[0].X;
+    std::copy(r.begin(), r.end(), finest_.B.begin());
+    Cycle(finest_, 0);
+    z = finest_.X;
 }
 
 void TensorMultigrid::Multiply(const std::vector<double>& x, std::vector<double>& y) const {
-    const GridOperator& a = levels_[0].A;
-    y.resize(x.size());
-    for (int l = 0; l < a.Lines; ++l) {
-        LineProduct(a, x.data(), l, y.data() + static_cast<std::size_t>(l) * static_cast<std::size_t>(a.Length));
+    const auto n = static_cast<std::size_t>(finest_.Length);
+    const std::size_t nodes = x.size();
+    const double* centre = finest_.Centre.data();
+    const double* along = finest_.Along.data();
+    const double* across = finest_.Across.data();
+    y.resize(nodes);
+    // Along at a line's end and Across on the last line are 0, so the products run straight
+    // through the grid; only the first and the last line check for the ends of the node range.
+    const auto node = [&](std::size_t i) {
+        double sum = centre[i] * x[i];
+        if (i + 1 < nodes) sum += along[i] * x[i + 1];
+        if (i > 0) sum += along[i - 1] * x[i - 1];
+        if (i + n < nodes) sum += across[i] * x[i + n];
+        if (i >= n) sum += across[i - n] * x[i - n];
+        y[i] = sum;
+    };
+    const std::size_t inner = std::min(n, nodes);
+    for (std::size_t i = 0; i < inner; ++i) node(i);
+    for (std::size_t i = inner; i + n < nodes; ++i) {
+        y[i] = centre[i] * x[i] + along[i] * x[i + 1] + along[i - 1] * x[i - 1] + across[i] * x[i + n] +
+               across[i - n] * x[i - n];
     }
+    for (std::size_t i = std::max(inner, nodes >= n ? nodes - n : 0); i < nodes; ++i) node(i);
 }
 
 }  // namespace korvi

@@ -1,25 +1,48 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <vector>
 
 namespace korvi {
 
-/// A symmetric nine-point operator on a tensor grid of Lines lines of Length nodes each; node
+/// A symmetric five-point operator on a tensor grid of Lines lines of Length nodes each; node
 /// index line·Length + position (for the node field of the solver: line = mesh column,
-/// position = mesh row). Entry (dl + 1)·3 + (dp + 1) of a node is its coupling to the node dl
-/// lines and dp positions away; couplings that would leave the grid are 0.
+/// position = mesh row). Each node holds its own coefficient and its couplings to the next
+/// node of its line and to the same position on the next line; the couplings back are those
+/// of the neighbours. A coupling that would leave the grid is 0.
 struct GridOperator {
     int Lines = 0;
     int Length = 0;
-    std::vector<std::array<double, 9>> Stencil;
-    /// No node couples to the four diagonal neighbours (the node equations themselves): the
-    /// products skip those entries.
-    bool FivePoint = false;
+    std::vector<double> Centre;
+    std::vector<double> Along;   // to position + 1 (0 at the end of a line)
+    std::vector<double> Across;  // to line + 1 (0 on the last line)
 
-    static constexpr int kCentre = 4;
-    static constexpr int Entry(int dl, int dp) { return (dl + 1) * 3 + (dp + 1); }
     int Nodes() const { return Lines * Length; }
+};
+
+/// One level of a TensorMultigrid, each quantity in an array of its own (line by line, as the
+/// grid), so that the passes along a line run over contiguous numbers. The couplings of a node
+/// to its neighbours at higher lines or positions are stored with the node, the others are read
+/// from the neighbour: Along to (0, +1), Across to (+1, 0), Rising to (+1, +1) and Falling to
+/// (+1, −1) in (line, position) steps. Rising and Falling are empty on the finest level.
+struct MultigridLevel {
+    int Lines = 0;
+    int Length = 0;
+    std::vector<double> Centre, Along, Across, Rising, Falling;
+    /// Along-line elimination of the tridiagonal part: the inverse pivot of each node.
+    std::vector<double> InversePivot;
+    /// Interpolation of each odd line from the kept lines on either side (lower, higher): one
+    /// row of Length weights per odd line.
+    std::vector<double> FromLower, FromHigher;
+    /// Correction and right-hand side of the level, and one line of its residual while it is
+    /// restricted.
+    std::vector<double> X, B, LineResidual;
+    std::vector<double> Zeros;  // one line of zeros, for a line or band that is not there
+
+    std::size_t Nodes() const { return static_cast<std::size_t>(Lines) * static_cast<std::size_t>(Length); }
+    double* Line(std::vector<double>& v, int l) const { return v.data() + Offset(l); }
+    const double* Line(const std::vector<double>& v, int l) const { return v.data() + Offset(l); }
+    std::size_t Offset(int l) const { return static_cast<std::size_t>(l) * static_cast<std::size_t>(Length); }
 };
 
 /// One V-cycle of a multigrid for a GridOperator, as a preconditioner of conjugate gradients.
@@ -30,7 +53,13 @@ struct GridOperator {
 /// after it, so that the cycle is symmetric). Semicoarsening with line smoothing damps the error
 /// of any anisotropy, whichever direction is strong; the interpolation of a dropped line comes
 /// from its own stencil, summed along the line, so that it follows jumps of conductance and
-/// cell size; each coarse operator is the Galerkin product Pᵀ·A·P.
+/// cell size; each coarse operator is the Galerkin product Pᵀ·A·P, a symmetric nine-point one.
+///
+/// Every level is in double: the coarse levels carry the smooth part of the error, whose
+/// equations are ill conditioned (up to the square of the line count, times the conductivity
+/// contrast); with their couplings rounded to single precision the cycle is no longer near
+/// exact, and the sections take a quarter more steps (the metal profile 21 instead of 16, the
+/// plain wall four instead of one), which costs more than the halved memory traffic gains.
 class TensorMultigrid {
 public:
     /// Builds the hierarchy for operator a (moved in as the finest level).
@@ -42,28 +71,14 @@ public:
     /// y = A·x on the finest level.
     void Multiply(const std::vector<double>& x, std::vector<double>& y) const;
 
-    int Levels() const { return static_cast<int>(levels_.size()); }
+    int Levels() const { return 1 + static_cast<int>(coarse_.size()); }
 
 private:
-    struct Level {
-        GridOperator A;
-        /// Along-line elimination of the tridiagonal part: inverse pivot and eliminated upper
-        /// coefficient of each node.
-        std::vector<double> InversePivot, Upper;
-        /// Interpolation of each odd line from the kept lines on either side (lower, higher).
-        std::vector<double> FromLower, FromHigher;
-        std::vector<double> X, B, R;  // correction, right-hand side and residual of the level
-    };
+    /// One V-cycle on fine from a zero guess; coarse_[next] is the next coarser level.
+    void Cycle(MultigridLevel& fine, std::size_t next);
 
-    static void FactorLines(Level& level);
-    static Level Coarsen(Level& fine);
-    /// Solves the tridiagonal equations of line l for rhs − (couplings to the other lines)·X.
-    static void RelaxLine(Level& level, int l);
-    static void Relax(Level& level, int firstParity, int secondParity);
-    static void Residual(Level& level);
-    void Cycle(std::size_t k);
-
-    std::vector<Level> levels_;
+    MultigridLevel finest_;
+    std::vector<MultigridLevel> coarse_;
 };
 
 }  // namespace korvi

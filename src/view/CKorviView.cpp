@@ -2,7 +2,6 @@
 
 #include "model/ViewReadouts.h"
 #include "platform/Format.h"
-#include "view/MouseReadoutTool.h"
 
 namespace korvi {
 namespace {
@@ -24,7 +23,7 @@ CKorviView::CKorviView(ViewGeometry& geometry, CKorviDoc& document, UiServices& 
     geometry_.GeometryDirty = 1;
     geometry_.ViewTop = TotalHeight;
     document_.SetUpdateAllViews([this] { OnUpdate(); });
-    tools_.Set(MouseMode::Readout, std::make_unique<MouseReadoutTool>(geometry_, ui_));
+    InstallTools();
 }
 
 CKorviView::~CKorviView() { document_.SetUpdateAllViews({}); }

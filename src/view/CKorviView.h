@@ -10,6 +10,9 @@
 #include "platform/PixelRect.h"
 #include "platform/UiServices.h"
 #include "platform/Window.h"
+#include "view/ClickContext.h"
+#include "view/DialogCaptureUi.h"
+#include "view/MouseCapture.h"
 #include "view/MouseMode.h"
 #include "view/PixelGeometry.h"
 #include "view/ScrollViewHost.h"
@@ -119,8 +122,16 @@ public:
     void OnRButtonDown(PixelPoint p);
     void OnRButtonDblClk(PixelPoint p);
 
-    /// Installs the tool of a mouse mode in place of the one before it.
+    /// Installs the tool of a mouse mode in place of the one before it. The view starts with
+    /// a tool for every mode.
     void SetTool(MouseMode mode, std::unique_ptr<ViewTool> tool);
+
+    /// Around each command: while it runs, a gesture's mouse capture is given back (the
+    /// command may open a dialog); afterwards the tools follow the modes, which the command
+    /// may have switched off in the middle of a gesture, and a gesture that goes on takes the
+    /// capture again.
+    void BeginCommand();
+    void EndCommand();
 
 private:
     /// Sets TotalWidth and TotalHeight for the current scale and hands the sizes to the host.
@@ -143,6 +154,8 @@ private:
 
     /// Whether a mouse mode is on: its edit mode is the document's, or its display flag is set.
     bool IsOn(MouseMode mode) const;
+    /// Installs the tool of every mouse mode.
+    void InstallTools();
     /// Brings the tools' activity in line with the modes that are on.
     void FollowModes();
     /// Hands p to handler of the tool of the first mode of order that is on, if it has one.
@@ -155,7 +168,10 @@ private:
     UiServices& ui_;
     Window& window_;
     ScrollViewHost& host_;
-    ViewTools tools_;
+    MouseCapture capture_{window_};
+    DialogCaptureUi clickUi_{ui_, capture_, [this] { FollowModes(); }};
+    ClickContext clicks_{document_, geometry_, window_, clickUi_, capture_};
+    ViewTools tools_;  // after what the tools refer to, so they go first
 };
 
 }  // namespace korvi

@@ -47,6 +47,13 @@ void CKorviView::FollowModes() {
     tools_.Follow([this](MouseMode mode) { return IsOn(mode); });
 }
 
+void CKorviView::BeginCommand() { capture_.Suspend(); }
+
+void CKorviView::EndCommand() {
+    FollowModes();
+    capture_.Resume();
+}
+
 void CKorviView::Send(MouseMode mode, void (ViewTool::*handler)(PixelPoint), PixelPoint p) {
     if (ViewTool* tool = tools_.Of(mode)) (tool->*handler)(p);
 }

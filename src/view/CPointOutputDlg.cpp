@@ -21,9 +21,9 @@ std::optional<float> FieldValue(const std::string& text) {
 
 }  // namespace
 
-void CPointOutputDlg::OnCountEdited() {
-    if (m_Nx < 1) m_Nx = 1;
-    if (m_Ny < 1) m_Ny = 1;
+void CPointOutputDlg::OnEditChange(int controlId) {
+    if (controlId == kNxId && m_Nx < 1) m_Nx = 1;
+    if (controlId == kNyId && m_Ny < 1) m_Ny = 1;
 }
 
 std::string CPointOutputDlg::Validate() const {

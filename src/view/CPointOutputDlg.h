@@ -31,7 +31,7 @@ public:
     int DialogId() const override { return kDialogId; }
 
     /// Nx or Ny was edited: a count below 1 becomes 1.
-    void OnCountEdited();
+    void OnEditChange(int controlId) override;
 
     /// Refuses a coordinate too large for a number of the table, and counts beyond
     /// kMaxGridPointsPerLine each or kMaxGridPoints together.

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <random>
+
 #include "platform/Canvas.h"
 
 namespace korvi {
@@ -21,6 +23,39 @@ TEST(PngExport, EncodesTheCanvasColoursUnchanged) {
     ASSERT_EQ(image.height(), 3);
     EXPECT_EQ(image.pixelColor(1, 2), QColor(10, 20, 30));
     EXPECT_EQ(image.pixelColor(0, 0), QColor(255, 255, 255));
+}
+
+TEST(PngExport, DecodesToEveryPixelOfSeededCanvasesOfOddSizes) {
+    std::mt19937 random(16);
+    const std::pair<int, int> sizes[] = {{1, 1}, {37, 23}, {256, 3}, {3, 200}};
+    for (const auto& [width, height] : sizes) {
+        Canvas canvas(width, height);
+        // Runs of one colour between random ones, as the colour maps have them.
+        std::uniform_int_distribution<int> byte(0, 255), run(1, 9);
+        Colour colour = kWhite;
+        int left = 0;
+        for (Colour& pixel : canvas.Pixels()) {
+            if (left-- == 0) {
+                colour = Rgb(byte(random), byte(random), byte(random));
+                left = run(random);
+            }
+            pixel = colour;
+        }
+        std::string problem;
+        const std::vector<std::uint8_t> png = EncodePng(canvas, problem);
+        ASSERT_EQ(problem, "");
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
+        ASSERT_EQ(image.width(), width);
+        ASSERT_EQ(image.height(), height);
+        EXPECT_FALSE(image.hasAlphaChannel());
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Colour c = canvas.Pixels()[static_cast<std::size_t>(y * width + x)];
+                ASSERT_EQ(image.pixelColor(x, y), QColor(RedOf(c), GreenOf(c), BlueOf(c))) << width << "x" << height << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 }  // namespace

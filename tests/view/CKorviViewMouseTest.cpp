@@ -252,8 +252,11 @@ TEST(MouseTools, AreActivatedAndDeactivatedAsTheirModesComeAndGo) {
 }
 
 TEST(MouseTools, AModeWithoutAToolLetsItsMessagesPass) {
-    // Only the read-out has a tool so far: clicks in every mode change nothing.
+    // With only the read-out left, clicks in every mode change nothing.
     auto rig = std::make_unique<ViewRig>(800, 600);
+    for (std::size_t m = 0; m < kMouseModeCount; ++m) {
+        if (static_cast<MouseMode>(m) != MouseMode::Readout) rig->view.SetTool(static_cast<MouseMode>(m), nullptr);
+    }
     rig->Repaint();
     rig->window.ClearInvalidations();
     const std::string corner = rig->ui.StatusPane(1);

@@ -22,8 +22,10 @@ TEST(CPointOutputDlg, ACountBelowOneTurnsIntoOneWhileTyping) {
     for (const auto& t : typed) {
         d.m_Nx = t[0];
         d.m_Ny = t[1];
-        d.OnCountEdited();
+        d.OnEditChange(CPointOutputDlg::kNxId);
         EXPECT_EQ(d.m_Nx, t[0] < 1 ? 1 : t[0]);
+        EXPECT_EQ(d.m_Ny, t[1]) << "only the count edited is corrected";
+        d.OnEditChange(CPointOutputDlg::kNyId);
         EXPECT_EQ(d.m_Ny, t[1] < 1 ? 1 : t[1]);
     }
 }

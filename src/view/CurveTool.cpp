@@ -1,0 +1,22 @@
+#include "view/CurveTool.h"
+
+#include "view/RectPicking.h"
+
+namespace korvi {
+
+void CurveTool::Draw(PixelPoint p, int withTexts) {
+    const int i = context_.FirstHit(p);
+    if (i < 0) return;
+    const int side = NearestSide(context_.Table(), i, p, context_.Geometry());
+    context_.DrawNow([&](Canvas& dc) { draw_(context_.Workspace(), dc, context_.Geometry(), i, side, withTexts); });
+}
+
+void CurveTool::RightPress(PixelPoint p) {
+    const int i = context_.FirstHit(p);
+    if (i < 0) return;
+    const Rect& table = context_.Table();
+    const int side = NearestSide(table, i, p, context_.Geometry());
+    if (const auto box = (table.*box_)(i, side, context_.Geometry())) context_.Win().InvalidateRect(*box, true);
+}
+
+}  // namespace korvi
