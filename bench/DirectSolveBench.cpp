@@ -1,7 +1,8 @@
 // The default calculation (multigrid solve, then the double-precision iteration and its test)
 // beside the same path with the sparse factorisation in place of the multigrid and beside the
-// plain single-precision iteration, on every benchmark section and every shipped example. One
-// row per section; the time column is the default path's. Counters:
+// plain iteration (the same double-precision sweeps from the initial field), on every benchmark
+// section and every shipped example. One row per section; the time column is the default
+// path's. Counters:
 //   direct_s, direct_repeat, direct_residual   the default path: seconds, Repeat, the largest
 //                                              residual of its last test, W/(m*m)
 //   ldlt_s, ldlt_repeat                        the sparse factorisation's path

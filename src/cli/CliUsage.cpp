@@ -121,8 +121,10 @@ Calculates the temperature field of a section as the compute command of the desk
 does: the checks, the mesh, the coefficients, then a direct solve of the node equations in
 double precision, from which the iteration goes on until the largest heat-flux residual of
 any rectangle does not exceed the tolerance or the iteration cap is reached (the direct field
-usually passes at the first test, "Repeat = 2"). With --iterate the plain single-precision
-iteration runs alone, from the initial field or from the result a project already holds.
+usually passes at the first test, "Repeat = 2"). With --iterate the plain iteration runs
+alone, from the initial field or from the result a project already holds. Either iteration
+sweeps in double precision on a working copy of the field; the field is saved in single
+precision, as the project file holds it.
 Prints the steps and the progress lines every 100 counts, then "Repeat = N", the method used
 and the time taken ("Method: direct solve, checked by the iteration, 0.215 s" or "Method:
 plain iteration, ..."), and a table of every third-kind side (rectangle, side, Tf, α, mean

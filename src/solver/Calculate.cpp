@@ -136,30 +136,39 @@ IterationEnd Iterate(TempField& ws, UiServices& ui, CalculationMonitor& monitor,
     }
 }
 
-/// The plain iteration on TField1. Returns as Iterate.
-IterationEnd IteratePlainly(TempField& ws, UiServices& ui, CalculationMonitor& monitor, TestReading& last) {
-    return Iterate(ws, ui, monitor, ws.TField1.data(), [] {}, last);
-}
-
-/// The direct solve, then the iteration from its field in double precision on a working copy
-/// of TField1, written back into TField1 before every progress refresh and at the end.
-/// Returns as Iterate; method tells which solver gave the field.
-IterationEnd SolveDirectly(TempField& ws, UiServices& ui, CalculationMonitor& monitor, TestReading& last,
-                           DirectMethod& method) {
+/// The iteration in double precision on a working copy of TField1, which start may first
+/// replace (false: the iteration failed, its message shown), written back into TField1 before
+/// every progress refresh and at the end. Single precision would not do for the sweeps: their
+/// line eliminations on a fine mesh with strong contrasts lose more than the tolerance, and the
+/// iteration would stall short of the solution. Returns as Iterate.
+template <typename Start>
+IterationEnd IterateOnAWorkingCopy(TempField& ws, UiServices& ui, CalculationMonitor& monitor, TestReading& last,
+                                   Start start) {
     const std::size_t nodes = static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS);
     std::vector<double> field(ws.TField1.begin(), ws.TField1.begin() + static_cast<std::ptrdiff_t>(nodes));
     const auto publish = [&] {
         std::transform(field.begin(), field.end(), ws.TField1.begin(), [](double v) { return static_cast<float>(v); });
     };
-    monitor.StepStarted(" 直接求解节点方程           ");
-    // A section neither solver can solve is left to the iteration from the initial field.
-    if (SolveNodeEquations(ws, ui, monitor, field.data(), method) == DirectSolveResult::Failed) {
-        return IterationEnd::Failed;
-    }
-
+    if (!start(field.data())) return IterationEnd::Failed;
     const IterationEnd end = Iterate(ws, ui, monitor, field.data(), publish, last);
     if (end == IterationEnd::Converged || end == IterationEnd::Capped || end == IterationEnd::Cancelled) publish();
     return end;
+}
+
+/// The plain iteration from the initial field. Returns as Iterate.
+IterationEnd IteratePlainly(TempField& ws, UiServices& ui, CalculationMonitor& monitor, TestReading& last) {
+    return IterateOnAWorkingCopy(ws, ui, monitor, last, [](double*) { return true; });
+}
+
+/// The direct solve, then the iteration from its field, whatever TField1 held. Returns as
+/// Iterate; method tells which solver gave the field.
+IterationEnd SolveDirectly(TempField& ws, UiServices& ui, CalculationMonitor& monitor, TestReading& last,
+                           DirectMethod& method) {
+    return IterateOnAWorkingCopy(ws, ui, monitor, last, [&](double* field) {
+        monitor.StepStarted(" 直接求解节点方程           ");
+        // A section neither solver can solve is left to the iteration from the initial field.
+        return SolveNodeEquations(ws, ui, monitor, field, method) != DirectSolveResult::Failed;
+    });
 }
 
 /// Runs the calculation, filling report as it goes.

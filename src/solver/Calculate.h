@@ -15,10 +15,11 @@ namespace korvi {
 /// Computed = 1. The values of the section are checked before any mesh is built
 /// (BoundaryValuesCheck, under the boundary check's step).
 ///
-/// With DirectSolve 1 the node equations are first solved directly and the sweeps and the test
-/// run from that field, whatever TField1 held, in double precision on a working copy that is
-/// written into TField1 before every progress refresh and at the end. With DirectSolve 0 the
-/// plain single-precision iteration runs on TField1 alone. On either path an iteration that
+/// The sweeps and the test run in double precision on a working copy of TField1 that is written
+/// into TField1 (single precision, as the project file keeps it) before every progress refresh
+/// and at the end. With DirectSolve 1 the node equations are first solved directly and the
+/// iteration runs from that field, whatever TField1 held; with DirectSolve 0 the plain
+/// iteration runs alone, from TField1. On either path an iteration that
 /// the cap stops above the tolerance warns so after "Repeat = %d" and sets StoppedAtCap (the
 /// field reached is kept, Computed = 1); a residual or a field that stops being a finite
 /// number ends the calculation with a message naming the first rectangle where it appears,

@@ -18,9 +18,10 @@ namespace korvi {
 /// side facing two materials is balanced against both; a cell with no rectangle across it
 /// passes no heat.
 ///
-/// Scalar is the precision of the field tested and of the test's arithmetic: float for the
-/// plain iteration on TField1, double for the iteration after the direct solve, whose residual must be able to
-/// fall far below any tolerance the end conditions allow.
+/// Scalar is the precision of the field tested and of the test's arithmetic: double for the
+/// calculation's iterations, which sweep a double-precision working copy of TField1 and whose
+/// residual must be able to fall far below any tolerance the end conditions allow; float for
+/// a test of TField1 itself.
 template <typename Scalar>
 class BasicConvergenceTest {
 public:
@@ -69,7 +70,7 @@ private:
     Scalar outflow_ = 0;
 };
 
-/// The test of the plain iteration, on TField1.
+/// The test of TField1 itself, in single precision.
 using ConvergenceTest = BasicConvergenceTest<float>;
 
 /// One convergence test of TField1 as a single step, preparing it first: 1 converged, 0 not

@@ -63,9 +63,9 @@ private:
     std::array<Scalar, kLineCapacity> down_{};                      // y of the line being solved
 };
 
-/// The plan of the plain iteration, on TField1.
+/// The sweeps of SweepRow and SweepColumn in single precision, on TField1.
 using SweepPlan = BasicSweepPlan<float>;
-/// The plan of the precise iteration, on a double-precision working field.
+/// The plan of the calculation's iterations, on a double-precision working copy of TField1.
 using PreciseSweepPlan = BasicSweepPlan<double>;
 
 }  // namespace korvi

@@ -55,8 +55,9 @@ public:
     float Tolerance = 0.000005f;  // allowed largest heat-flux residual, W/(m*m)
     std::int32_t Repeat = 0;
     std::int32_t MaxRepeat = 800000;
-    /// 1: the calculation solves the node equations directly and iterates from that field in
-    /// double precision; 0: the plain single-precision iteration alone. An end condition like
+    /// 1: the calculation solves the node equations directly and iterates from that field; 0:
+    /// the plain iteration alone. Either iteration sweeps a double-precision working copy of
+    /// TField1 and stores its field in single precision. An end condition like
     /// the two above: it lives only in memory, the project file does not keep it.
     std::int32_t DirectSolve = 1;
     /// 1 when the last calculation's iteration reached MaxRepeat above the tolerance (its field

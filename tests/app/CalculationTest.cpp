@@ -102,9 +102,9 @@ private slots:
     void thePlainIterationStoppedAtTheCapWarnsAfterTheCount() {
         test::FrameRig rig;
         test::SetClientSize(rig.frame->ViewWidget(), QSize(800, 600));
-        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("plain-wall.kvd").toStdString()));
+        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
         TempField& ws = rig.document.Workspace();
-        ws.DirectSolve = 0;  // "直接求解" cleared
+        ws.DirectSolve = 0;  // "直接求解" cleared: 5580 counts to meet this tolerance
         ws.Tolerance = 1e-9f;
         ws.MaxRepeat = 1000;
         rig.frame->UpdateCommandUi();
@@ -121,9 +121,9 @@ private slots:
     void escDuringAPlainIterationCancelsItAndHoldsBackTheOtherKeys() {
         test::FrameRig rig;
         test::SetClientSize(rig.frame->ViewWidget(), QSize(800, 600));
-        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("plain-wall.kvd").toStdString()));
+        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
         TempField& ws = rig.document.Workspace();
-        ws.DirectSolve = 0;  // the plain iteration, far from this tolerance for a long time
+        ws.DirectSolve = 0;  // the plain iteration, 5580 counts from this tolerance
         ws.Tolerance = 1e-9f;
         ws.MaxRepeat = 1000000;
         rig.frame->UpdateCommandUi();

@@ -311,29 +311,37 @@ TEST(KorviCli, SolveRefusesCellsFinerThanTheMeshMatchingWithoutReadingOutsideThe
     }
 }
 
+/// Writes the plain wall at path with its polystyrene meeting the concrete through second-kind
+/// sides and taking heat on its right: nothing fixes its temperatures, the direct solve has
+/// nothing to give, and the iteration, on either path, only warms it and never meets any
+/// tolerance.
+void WriteWallThatNeverSettles(const std::string& path) {
+    WriteChangedPlainWall(path, [](TempField& ws) {
+        ws.Rects.Item(1).Kind[Right] = SecondKind;
+        ws.Rects.Item(2).Kind[Left] = SecondKind;
+        ws.Rects.Item(2).Kind[Right] = SecondKind;
+        ws.Rects.Item(2).Flux[Right] = 10;
+    });
+}
+
 TEST(KorviCli, SolveExitsWithThreeWhenThePlainIterationStopsAtTheCapAndSavesTheField) {
-    const std::string solved = WorkPath(".kvd");
+    const std::string kvd = WorkPath(".kvd");
+    const std::string solved = WorkPath("-solved.kvd");
+    WriteWallThatNeverSettles(kvd);
     std::filesystem::remove(solved);
-    const RunResult r = RunProgram("solve --quiet --iterate --tolerance 1e-9 --max-repeat 100000 " +
-                                   Quoted(ExamplePath("plain-wall.kvd")) + " -o " + Quoted(solved));
+    const RunResult r =
+        RunProgram("solve --quiet --iterate --max-repeat 100000 " + Quoted(kvd) + " -o " + Quoted(solved));
     EXPECT_EQ(r.Status, 3) << r.Err;
     EXPECT_EQ(r.Err.rfind("korvi-cli: 迭代次数已达到上限 100000，最大热流残差 ", 0), 0u) << r.Err;
     EXPECT_NE(r.Out.find("Repeat = 100000\n"), std::string::npos);
+    EXPECT_NE(r.Out.find("Method: plain iteration, "), std::string::npos);
     EXPECT_NE(RunProgram("info " + Quoted(solved)).Out.find("Computed: 1"), std::string::npos);
 }
 
 TEST(KorviCli, SolveExitsWithThreeWhenTheDefaultPathStopsAtTheCap) {
     const std::string kvd = WorkPath(".kvd");
     const std::string solved = WorkPath("-solved.kvd");
-    // The polystyrene meets the concrete through second-kind sides and takes heat on its
-    // right: nothing fixes its temperatures, the direct solve has nothing to give, and the
-    // iteration only warms it.
-    WriteChangedPlainWall(kvd, [](TempField& ws) {
-        ws.Rects.Item(1).Kind[Right] = SecondKind;
-        ws.Rects.Item(2).Kind[Left] = SecondKind;
-        ws.Rects.Item(2).Kind[Right] = SecondKind;
-        ws.Rects.Item(2).Flux[Right] = 10;
-    });
+    WriteWallThatNeverSettles(kvd);
     std::filesystem::remove(solved);
     const RunResult r = RunProgram("solve --quiet --max-repeat 100000 " + Quoted(kvd) + " -o " + Quoted(solved));
     EXPECT_EQ(r.Status, 3) << r.Err;

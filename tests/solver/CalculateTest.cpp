@@ -16,6 +16,7 @@
 #include "solver/CanvasMonitor.h"
 #include "solver/ConvergenceTest.h"
 #include "solver/CoordinatesCheck.h"
+#include "solver/SweepPlan.h"
 #include "support/SectionBuilder.h"
 
 namespace korvi {
@@ -72,7 +73,16 @@ protected:
         AddRect(*ws, RectSpec{0, 0, 100, 100, 4, 4, 1.0f,
                               {FirstKindSide(tb), FirstKindSide(tb), FirstKindSide(tb), FirstKindSide(tb)}});
     }
+
+    /// A fine square at 0 °C on three sides and 100 °C on top. Each half-step solves along one
+    /// direction only, and the plain iteration takes 3322 counts to meet the smallest
+    /// tolerance the end conditions allow, 1e-9 W/(m*m).
+    void SlowSection() {
+        AddRect(*ws, RectSpec{0, 0, 1000, 1000, 60, 60, 1.0f,
+                              {FirstKindSide(0), FirstKindSide(0), FirstKindSide(0), FirstKindSide(100)}});
+    }
 };
+
 
 TEST_F(CalculateTest, AUniformFirstKindRectangleConvergesToItsTemperature) {
     UniformSection(20.0f);
@@ -182,9 +192,7 @@ struct CapCase {
 class PlainIterationCap : public CalculateTest, public ::testing::WithParamInterface<CapCase> {};
 
 TEST_P(PlainIterationCap, EndsAtTheFirstEvenCountNotBelowTheCapWithTheWarningAndRefreshesEvery100) {
-    // A fine slab between 0 and 100 °C cannot meet a tolerance this tight in 1000 counts.
-    AddRect(*ws, RectSpec{0, 0, 2000, 100, 200, 1, 1.0f,
-                          {FirstKindSide(0), SecondKindSide(0), FirstKindSide(100), SecondKindSide(0)}});
+    SlowSection();
     ws->DirectSolve = 0;
     ws->Tolerance = 1e-9f;
     ws->MaxRepeat = GetParam().maxRepeat;
@@ -305,10 +313,8 @@ TEST_P(CancelledIteration, KeepsTheFieldReachedAndComputedAndSaysSo) {
         AddRect(*ws, RectSpec{100, 0, 200, 100, 4, 4, 1.0f, {q0, q0, SecondKindSide(10), q0}});
         monitor.watched = 4 * 4;  // the warming block's top-left cell
     } else {
-        // A fine slab between 0 and 100 °C: far from converged after a few hundred counts.
-        AddRect(*ws, RectSpec{0, 0, 2000, 100, 200, 1, 1.0f,
-                              {FirstKindSide(0), SecondKindSide(0), FirstKindSide(100), SecondKindSide(0)}});
-        monitor.watched = 100;  // a node in the middle of the slab
+        SlowSection();  // far from converged after a few hundred counts
+        monitor.watched = 30 * 60 + 30;  // a node in the middle of the square
     }
     ws->DirectSolve = GetParam().direct;
     ws->Tolerance = 1e-9f;
@@ -357,17 +363,33 @@ TEST_F(CalculateTest, TheReportCarriesTheLastTestAsAFreshTestOfTheFieldFindsIt) 
     EXPECT_EQ(report.MaxRepeat, ws->MaxRepeat);
     EXPECT_GE(report.Seconds, 0.0);
 
-    // The same single-precision test of the stored field, made on its own.
-    ConvergenceTest check;
-    ASSERT_EQ(check.Prepare(*ws, ui), 1);
-    ASSERT_EQ(check.Check(*ws, ws->TField1.data()), 1);
-    EXPECT_EQ(report.LargestResidual, static_cast<double>(check.LargestResidual()));
+    // The same iteration made on its own: as many double-precision half-steps from the initial
+    // field, then a fresh test of that field. The stored field is that field rounded.
+    auto again = test::NewWorkspace();
+    test::AddNotchedSection(*again);
+    again->Tolerance = ws->Tolerance;
+    ASSERT_TRUE(test::PrepareSweeps(*again, ui).empty());
+    const auto nodes = static_cast<std::ptrdiff_t>(again->COLUMS * again->ROWS);
+    std::vector<double> field(again->TField1.begin(), again->TField1.begin() + nodes);
+    auto plan = std::make_unique<PreciseSweepPlan>();
+    ASSERT_EQ(plan->Build(*again, ui), 1);
+    for (int half = 0; half < report.HalfSteps; half += 2) {
+        plan->SweepRows(field.data());
+        plan->SweepColumns(field.data());
+    }
+    BasicConvergenceTest<double> check;
+    ASSERT_EQ(check.Prepare(*again, ui), 1);
+    ASSERT_EQ(check.Check(*again, field.data()), 1);
+    EXPECT_EQ(report.LargestResidual, check.LargestResidual());
     EXPECT_LE(report.LargestResidual, report.Tolerance);
     EXPECT_EQ(report.LargestAt, check.LargestAt());
-    EXPECT_EQ(report.ThirdKindInflow, static_cast<double>(check.ThirdKindInflow()));
-    EXPECT_EQ(report.ThirdKindOutflow, static_cast<double>(check.ThirdKindOutflow()));
+    EXPECT_EQ(report.ThirdKindInflow, check.ThirdKindInflow());
+    EXPECT_EQ(report.ThirdKindOutflow, check.ThirdKindOutflow());
     EXPECT_LE(report.ThirdKindInflow, 0.0);
     EXPECT_GE(report.ThirdKindOutflow, 0.0);
+    for (std::ptrdiff_t n = 0; n < nodes; ++n) {
+        EXPECT_EQ(ws->TField1[static_cast<std::size_t>(n)], static_cast<float>(field[static_cast<std::size_t>(n)])) << n;
+    }
 }
 
 TEST_F(CalculateTest, TheReportNamesTheSolverOfTheDirectPath) {
@@ -385,8 +407,7 @@ TEST_F(CalculateTest, TheReportNamesTheSolverOfTheDirectPath) {
 }
 
 TEST_F(CalculateTest, TheCapIsInTheReportWithTheResidualTheWarningGives) {
-    AddRect(*ws, RectSpec{0, 0, 2000, 100, 200, 1, 1.0f,
-                          {FirstKindSide(0), SecondKindSide(0), FirstKindSide(100), SecondKindSide(0)}});
+    SlowSection();
     ws->DirectSolve = 0;
     ws->Tolerance = 1e-9f;
     ws->MaxRepeat = 1000;

@@ -103,9 +103,9 @@ TEST_P(DirectSolveOf, IsLeftAsItIsByAPreciseIterationAndByThePlainSweeps) {
     plan->SweepColumns(swept.data());
     EXPECT_LE(LargestChange(field, swept), 1e-10);
 
-    // The single-precision sweeps of the plain iteration move it by their rounding only: their
-    // diagonals are summed in float, and a float line solve through the plain wall's layers is
-    // good to some 1e-4 K (the worst of these sections).
+    // The single-precision sweeps of SweepRow and SweepColumn move it by their rounding only:
+    // their diagonals are summed in float, and a float line solve through the plain wall's
+    // layers is good to some 1e-4 K (the worst of these sections).
     std::transform(field.begin(), field.end(), ws->TField1.begin(), [](double v) { return static_cast<float>(v); });
     ASSERT_TRUE(SweepIteration(*ws, ui));
     std::vector<double> plain(ws->TField1.begin(), ws->TField1.begin() + ws->COLUMS * ws->ROWS);

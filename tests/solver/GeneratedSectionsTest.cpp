@@ -16,12 +16,15 @@ namespace {
 
 constexpr float kOutsideEveryRectangle = -99.9f;
 
-/// The plain single-precision iteration stalls where rounding swallows its updates: on fine,
-/// strongly contrasting sections it stays up to about 0.2 K from the solution (measured over
-/// these sections), whatever the span of boundary temperatures. The agreement allows that,
-/// and 1 % of the span.
-constexpr double kPlainAgreementKelvin = 0.25;
-constexpr double kPlainAgreementOfSpan = 0.01;
+/// Both paths run to this tolerance, W/(m*m). At the default 5e-6 the plain iteration passes
+/// its test on some sections while a slow mode it leaves is still large (81 mK at worst over
+/// 400 sections). The rounding of the test bounds how far its largest residual can fall: at
+/// this tolerance about half of the sections (223 of 400) meet it by neither path within the
+/// cap, and go uncompared; a tighter one would leave fewer still.
+constexpr float kTightTolerance = 2e-8f;
+/// Where the plain iteration meets that tolerance its field agrees with the direct one to
+/// this, K (measured over 400 sections: 0.37 mK at worst).
+constexpr double kPlainAgreementKelvin = 1e-3;
 
 const GeneratedSectionOptions kOptions = GeneratedSectionOptionsFromEnvironment(1, 40);
 
@@ -36,13 +39,15 @@ TEST_P(GeneratedSectionTest, SolvesToAFiniteBalancedFieldWithinItsBoundaryTemper
     auto plain = NewWorkspace();
     plain->Rects = direct->Rects;
     plain->DirectSolve = 0;
-    direct->MaxRepeat = plain->MaxRepeat = 100000;
+    direct->Tolerance = plain->Tolerance = kTightTolerance;
+    direct->MaxRepeat = plain->MaxRepeat = 20000;
 
     ScriptedUiServices directUi, plainUi;
     ASSERT_EQ(CalculateQuietly(*direct, directUi), 1) << directUi.Messages().front();
     ASSERT_EQ(CalculateQuietly(*plain, plainUi), 1) << plainUi.Messages().front();
 
-    // Where the plain iteration stops at the cap, it has stalled short of the tolerance.
+    // Where the plain iteration stops at the cap, it is still on its way, or the tolerance is
+    // below what the test can resolve on the section.
     const bool plainConverged = plain->Repeat < plain->MaxRepeat;
     const float span = section.HighestBoundaryTemp - section.LowestBoundaryTemp;
     const int nodes = direct->COLUMS * direct->ROWS;
@@ -51,7 +56,9 @@ TEST_P(GeneratedSectionTest, SolvesToAFiniteBalancedFieldWithinItsBoundaryTemper
         const float p = plain->TField1[static_cast<std::size_t>(n)];
         if (t == kOutsideEveryRectangle) continue;
         ASSERT_TRUE(std::isfinite(t) && std::isfinite(p)) << "node " << n;
-        if (plainConverged) ASSERT_NEAR(p, t, kPlainAgreementKelvin + kPlainAgreementOfSpan * span) << "node " << n << ": the two paths disagree";
+        if (plainConverged) {
+            ASSERT_NEAR(p, t, kPlainAgreementKelvin) << "node " << n << ": the two paths disagree";
+        }
         if (!section.ImposedFlux) {
             const float slack = 1e-5f * span + 1e-5f;
             ASSERT_GE(t, section.LowestBoundaryTemp - slack) << "node " << n;

@@ -96,19 +96,21 @@ private:
     float start_;
 };
 
-/// Solves a stack by one path; returns the largest error, checking that the direct path ended
-/// converged without a warning and that the plain iteration, where it stalls at the cap, says so.
+/// Solves a stack by one path to a tolerance of 1e-8 W/(m*m); returns the largest error,
+/// checking that the calculation ended converged with no message but its count. At the default
+/// 5e-6 the plain iteration passes its test on these stacks while the slow mode it leaves is
+/// still millikelvins large (2.9 mK on the four-layer stack);
+/// at 1e-8 it needs up to some 73000 counts on the stacks at the finest cell.
 double SolveStack(const Stack& stack, bool direct, BoundaryFlows* flows = nullptr) {
     auto ws = NewWorkspace();
     stack.Build(*ws);
     ws->DirectSolve = direct ? 1 : 0;
+    ws->Tolerance = 1e-8f;
+    ws->MaxRepeat = 100000;
     ScriptedUiServices ui;
     EXPECT_EQ(CalculateQuietly(*ws, ui), 1);
-    const std::vector<std::string>& messages = ui.Messages();
-    EXPECT_FALSE(messages.empty());
-    if (!messages.empty()) EXPECT_EQ(messages.front(), "Repeat = " + std::to_string(ws->Repeat));
-    EXPECT_EQ(messages.size(), ws->StoppedAtCap ? 2u : 1u);
-    if (direct) EXPECT_FALSE(ws->StoppedAtCap);
+    EXPECT_EQ(ws->StoppedAtCap, 0);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Repeat = " + std::to_string(ws->Repeat)});
     if (flows) *flows = BoundaryHeatFlows(*ws, ws->TField1.data());
     return stack.LargestError(*ws);
 }
@@ -117,49 +119,49 @@ double SolveStack(const Stack& stack, bool direct, BoundaryFlows* flows = nullpt
 // 0.24 m²K/W carries 83.33 W/m², T = 83.33·(0.1 + s/1000) °C at s mm from the cold side.
 const std::vector<Layer> kFourLayers{{16, 0.25f, 1}, {20, 0.05f, 1}, {30, 0.05f, 1}, {67, 0.5f, 1}};
 
-struct StackCase {
-    const char* name;
+/// A stack across x or not, solved by the direct path or not.
+struct Way {
     bool acrossX;
     bool direct;
-    double error;    // K at any node
-    double balance;  // of the heat entering
 };
 
-// The direct path holds the profile to 1e-4 K. The plain single-precision iteration stalls
-// where rounding swallows its updates: on these 0.05 mm cells about 0.02 K from the profile,
-// with the tolerance out of its reach; before lines were searched by nearness it ended 4.6 K
-// off with 1.17 W/m entering and 0.39 W/m leaving.
-class FourLayerStackTest : public ::testing::TestWithParam<StackCase> {};
+std::string WayName(const ::testing::TestParamInfo<Way>& info) {
+    return std::string(info.param.acrossX ? "AcrossX" : "AcrossY") + (info.param.direct ? "Direct" : "Plain");
+}
+
+const auto kEveryWay = ::testing::Values(Way{false, true}, Way{false, false}, Way{true, true}, Way{true, false});
+
+// Both paths hold the profile to 1e-4 K. Before lines were searched by nearness both ended
+// 4.6 K off with 1.17 W/m entering and 0.39 W/m leaving; before the plain iteration swept in
+// double precision it stalled about 0.02 K from the profile, with the tolerance out of reach.
+class FourLayerStackTest : public ::testing::TestWithParam<Way> {};
 
 TEST_P(FourLayerStackTest, GivesTheLinearProfileWithBalancedFlows) {
     const Stack stack(kFourLayers, GetParam().acrossX);
     BoundaryFlows flows;
-    EXPECT_LT(SolveStack(stack, GetParam().direct, &flows), GetParam().error);
-    EXPECT_NEAR(flows.In, 83.333 * kWidth * 0.001, GetParam().balance * flows.In);  // W/m through the 10 mm strip
-    EXPECT_NEAR(flows.In + flows.Out, 0.0, GetParam().balance * flows.In);
+    EXPECT_LT(SolveStack(stack, GetParam().direct, &flows), 1e-4);
+    EXPECT_NEAR(flows.In, 83.333 * kWidth * 0.001, 1e-5 * flows.In);  // W/m through the 10 mm strip
+    EXPECT_NEAR(flows.In + flows.Out, 0.0, 1e-5 * flows.In);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPaths, FourLayerStackTest,
-                         ::testing::Values(StackCase{"AcrossYDirect", false, true, 1e-4, 1e-5},
-                                           StackCase{"AcrossYPlain", false, false, 0.05, 0.01},
-                                           StackCase{"AcrossXDirect", true, true, 1e-4, 1e-5},
-                                           StackCase{"AcrossXPlain", true, false, 0.05, 0.01}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothPaths, FourLayerStackTest, kEveryWay, WayName);
 
-class StackAtTheFinestCellTest : public ::testing::TestWithParam<bool> {};
+class StackAtTheFinestCellTest : public ::testing::TestWithParam<Way> {};
 
-TEST_P(StackAtTheFinestCellTest, GivesTheLinearProfile) {
+TEST_P(StackAtTheFinestCellTest, GivesTheLinearProfileWithBalancedFlows) {
     // Cells of the limit itself next to aluminium and insulation, near the origin and near the
-    // far end of the coordinate range, where single precision is coarsest.
+    // far end of the coordinate range, where single-precision coordinates are coarsest.
     const std::vector<Layer> layers{{5, 2.0f, 0.5f}, {25, kFinestCell, 230}, {25, kFinestCell, 1}, {10, 1.0f, 0.04f}};
     for (const float start : {0.0f, 99950.0f, -99990.0f}) {
         SCOPED_TRACE(start);
-        EXPECT_LT(SolveStack(Stack(layers, GetParam(), start), true), 1e-4);
+        BoundaryFlows flows;
+        EXPECT_LT(SolveStack(Stack(layers, GetParam().acrossX, start), GetParam().direct, &flows), 1e-4);
+        EXPECT_GT(flows.In, 0.0);
+        EXPECT_NEAR(flows.In + flows.Out, 0.0, 1e-5 * flows.In);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDirections, StackAtTheFinestCellTest, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "AcrossX" : "AcrossY"); });
+INSTANTIATE_TEST_SUITE_P(BothDirectionsAndPaths, StackAtTheFinestCellTest, kEveryWay, WayName);
 
 const GeneratedSectionOptions kStackOptions = GeneratedSectionOptionsFromEnvironment(1, 40);
 
