@@ -5,16 +5,24 @@
 #include "document/ProjectFile.h"
 
 namespace korvi {
+namespace {
+
+/// Why a file without a result is refused, and how to give it one.
+std::string NoResult(const std::string& file) {
+    return file + ": the file holds no result; calculate it first with 'korvi-cli solve " + file + " --in-place'";
+}
+
+}  // namespace
 
 std::unique_ptr<TempField> LoadSolvedSection(const std::string& file, std::ostream& err) {
     auto ws = std::make_unique<TempField>();
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    std::string problem = LoadProjectFile(file, *ws, catalogue).Problem;
-    if (problem.empty() && ws->Computed != 1) {
-        problem = "the file holds no result; calculate it first with 'korvi-cli solve " + file + " --in-place'";
-    }
-    if (!problem.empty()) {
+    if (const std::string problem = LoadProjectFile(file, *ws, catalogue).Problem; !problem.empty()) {
         err << "korvi-cli: " << file << ": " << problem << "\n";
+        return nullptr;
+    }
+    if (ws->Computed != 1) {
+        err << "korvi-cli: " << NoResult(file) << "\n";
         return nullptr;
     }
     return ws;
@@ -29,7 +37,7 @@ std::unique_ptr<TempField> OpenSolvedSection(const std::string& file, std::ostre
         return nullptr;
     }
     if (doc->Workspace().Computed != 1) {
-        err << "korvi-cli: " << file << ": holds no result; run 'korvi-cli solve' on it first\n";
+        err << "korvi-cli: " << NoResult(file) << "\n";
         return nullptr;
     }
     return std::make_unique<TempField>(std::move(doc->Workspace()));
