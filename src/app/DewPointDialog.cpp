@@ -2,7 +2,6 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -27,12 +26,7 @@ DewPointDialog::DewPointDialog(CDewPointDlg& model, UiServices& ui, QWidget* par
     auto* grid = new QGridLayout;
     int line = 0;
     for (const auto& r : rows) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::number(r.id));
-        edit->setReadOnly(r.readOnly);
-        grid->addWidget(new QLabel(QString::fromUtf8(r.label)), line, 0);
-        grid->addWidget(edit, line, 1);
-        grid->addWidget(new QLabel(QString::fromUtf8(r.unit)), line, 2);
+        QLineEdit* edit = AddUnitRow(*grid, line, r.id, r.label, r.unit, r.readOnly);
         Bindings().Text(edit, r.member);
         if (!r.readOnly) Bindings().FollowEdits(edit, r.id, model);
         ++line;

@@ -4,36 +4,9 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "app/UserInput.h"
+
 namespace korvi {
-namespace {
-
-/// The user's own input, which a running calculation does not act on.
-bool IsUserInput(QEvent::Type type) {
-    switch (type) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::TabletPress:
-        case QEvent::TabletMove:
-        case QEvent::TabletRelease:
-        case QEvent::ContextMenu:
-        case QEvent::Close:
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
 
 void HeldInput::Process(bool withInput) {
     qApp->installEventFilter(this);

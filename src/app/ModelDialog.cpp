@@ -1,6 +1,9 @@
 #include "app/ModelDialog.h"
 
 #include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace korvi {
@@ -38,6 +41,17 @@ QDialogButtonBox* ModelDialog::MakeButtons(const char* ok, const char* cancel) {
     connect(buttons, &QDialogButtonBox::accepted, this, &ModelDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ModelDialog::reject);
     return buttons;
+}
+
+QLineEdit* ModelDialog::AddUnitRow(QGridLayout& grid, int line, int id, const char* label, const char* unit,
+                                   bool readOnly) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::number(id));
+    edit->setReadOnly(readOnly);
+    grid.addWidget(new QLabel(QString::fromUtf8(label)), line, 0);
+    grid.addWidget(edit, line, 1);
+    grid.addWidget(new QLabel(QString::fromUtf8(unit)), line, 2);
+    return edit;
 }
 
 }  // namespace korvi

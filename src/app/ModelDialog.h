@@ -7,6 +7,8 @@
 #include "platform/UiServices.h"
 
 class QDialogButtonBox;
+class QGridLayout;
+class QLineEdit;
 
 namespace korvi {
 
@@ -32,6 +34,9 @@ protected:
     FieldBindings& Bindings() { return bindings_; }
     /// The OK and Cancel buttons with the dialog's own captions.
     QDialogButtonBox* MakeButtons(const char* ok, const char* cancel);
+    /// Fills line `line` of a form grid: the label, a line edit named after its control id, and
+    /// the unit. Returns the edit, for the caller to bind.
+    QLineEdit* AddUnitRow(QGridLayout& grid, int line, int id, const char* label, const char* unit, bool readOnly);
 
 private:
     DialogModel& model_;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/DialogFactory.h"
+#include "app/UserInput.h"
 #include "app/X11CapsLock.h"
 
 namespace korvi {
@@ -70,28 +71,13 @@ bool QtUiServices::IsShiftDown() const { return QGuiApplication::queryKeyboardMo
 
 namespace {
 
-/// Swallows the user's input while it is installed on the application: keys (Esc included),
-/// mouse, wheel, touch, shortcuts and window-close requests.
+/// Swallows the user's input while it is installed on the application, Esc and shortcuts
+/// included.
 class InputBlocker : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
-            case QEvent::Shortcut:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseMove:
-            case QEvent::Wheel:
-            case QEvent::TouchBegin:
-            case QEvent::TouchUpdate:
-            case QEvent::TouchEnd:
-            case QEvent::ContextMenu:
-            case QEvent::Close: return true;
-            default: return false;
-        }
+        // Swallowing the shortcut override leaves the shortcut to fire: its event goes too.
+        return IsUserInput(event->type()) || event->type() == QEvent::Shortcut;
     }
 };
 

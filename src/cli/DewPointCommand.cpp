@@ -1,10 +1,10 @@
 #include "cli/DewPointCommand.h"
 
-#include <charconv>
 #include <cmath>
 #include <memory>
 
 #include "cli/CliApp.h"
+#include "cli/FiniteNumber.h"
 #include "cli/JsonFloat.h"
 #include "cli/SolvedSection.h"
 #include "platform/Format.h"
@@ -17,10 +17,8 @@ namespace {
 bool ReadOption(const CommandArgs& args, const char* name, float& member, std::ostream& err) {
     const auto text = args.Last(name);
     if (!text) return true;
-    const char* end = text->data() + text->size();
     float value = 0;
-    const auto [ptr, ec] = std::from_chars(text->data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
+    if (!ParseFiniteNumber(*text, value)) {
         err << "korvi-cli: dewpoint: " << name << ": not a number: '" << *text << "'\n";
         return false;
     }

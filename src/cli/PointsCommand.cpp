@@ -1,24 +1,17 @@
 #include "cli/PointsCommand.h"
 
 #include <charconv>
-#include <cmath>
 #include <memory>
 
 #include "cli/CliApp.h"
-#include "cli/ConsoleUiServices.h"
+#include "cli/FiniteNumber.h"
 #include "cli/FloatText.h"
-#include "document/CKorviDoc.h"
+#include "cli/SolvedSection.h"
 #include "results/PointGrid.h"
 #include "results/PointTemp.h"
 
 namespace korvi {
 namespace {
-
-bool ParseFloat(const std::string& text, float& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && std::isfinite(value);
-}
 
 bool ParseCount(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
@@ -35,7 +28,7 @@ std::string ReadGrid(const CommandArgs& args, PointGrid& grid) {
     for (const auto& c : coordinates) {
         const auto text = args.Last(c.name);
         if (!text) return std::string("missing ") + c.name;
-        if (!ParseFloat(*text, c.value)) return std::string(c.name) + ": not a number of mm: '" + *text + "'";
+        if (!ParseFiniteNumber(*text, c.value)) return std::string(c.name) + ": not a number of mm: '" + *text + "'";
     }
     const struct {
         const char* name;
@@ -94,18 +87,9 @@ int RunPoints(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         err << "korvi-cli: points: " << problem << "\n";
         return kCliBadUsage;
     }
-    ViewGeometry ignored;
-    ConsoleUiServices ui;
-    auto doc = std::make_unique<CKorviDoc>(ignored, ui);
-    if (!doc->OnOpenDocument(file)) {
-        for (const std::string& m : ui.Messages()) err << "korvi-cli: " << m << "\n";
-        return kCliBadInput;
-    }
-    const TempField& ws = doc->Workspace();
-    if (ws.Computed != 1) {
-        err << "korvi-cli: " << file << ": holds no result; run 'korvi-cli solve' on it first\n";
-        return kCliBadInput;
-    }
+    const std::unique_ptr<TempField> solved = OpenSolvedSection(file, err);
+    if (!solved) return kCliBadInput;
+    const TempField& ws = *solved;
     const std::vector<GridRow> rows =
         EvaluatePointGrid(ws.Rects, grid, [&ws](float x, float y) { return PointTempAt(ws, x, y); });
     if (args.Has("--csv")) {

@@ -1,11 +1,11 @@
 #include "cli/PsiCommand.h"
 
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <optional>
 
 #include "cli/CliApp.h"
+#include "cli/FiniteNumber.h"
 #include "cli/JsonFloat.h"
 #include "cli/SolvedSection.h"
 #include "model/BoundaryKind.h"
@@ -81,12 +81,6 @@ std::string DoublingProblem(const TempField& ws) {
     return {};
 }
 
-bool ParseDouble(const std::string& text, double& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && std::isfinite(value);
-}
-
 }  // namespace
 
 OptionSpec PsiOptions() { return {false, {"--rsi"}, {"--mesh-check", "--json"}}; }
@@ -95,7 +89,7 @@ int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     std::optional<double> rsi;
     if (const auto text = args.Last("--rsi")) {
         double value = 0;
-        if (!ParseDouble(*text, value) || !(value > 0)) {
+        if (!ParseFiniteNumber(*text, value) || !(value > 0)) {
             err << "korvi-cli: psi: --rsi needs a positive surface resistance in m*m*K/W, not '" << *text << "'\n";
             return kCliBadUsage;
         }

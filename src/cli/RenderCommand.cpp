@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 
 #include "cli/CliApp.h"
-#include "cli/ConsoleUiServices.h"
-#include "document/CKorviDoc.h"
+#include "cli/FiniteNumber.h"
+#include "cli/SolvedSection.h"
+#include "model/ViewGeometry.h"
 #include "platform/Canvas.h"
 #include "platform/FileWriting.h"
 #include "qtgui/PngExport.h"
@@ -25,12 +25,6 @@ namespace {
 constexpr int kDefaultWidth = 800;
 constexpr int kDefaultHeight = 600;
 constexpr int kMaxPictureSide = 20000;
-
-bool ParseFloat(const std::string& text, float& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && std::isfinite(value);
-}
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find('x');
@@ -58,20 +52,20 @@ std::string ReadPicture(const CommandArgs& args, Picture& p) {
     }
     float v;
     if (const auto scale = args.Last("--scale")) {
-        if (!ParseFloat(*scale, v) || !(v > 0)) return "--scale: expected a positive number of mm per pixel";
+        if (!ParseFiniteNumber(*scale, v) || !(v > 0)) return "--scale: expected a positive number of mm per pixel";
         p.scale = v;
     }
     if (const auto low = args.Last("--low")) {
-        if (!ParseFloat(*low, v)) return "--low: not a number: '" + *low + "'";
+        if (!ParseFiniteNumber(*low, v)) return "--low: not a number: '" + *low + "'";
         p.low = v;
     }
     if (const auto high = args.Last("--high")) {
-        if (!ParseFloat(*high, v)) return "--high: not a number: '" + *high + "'";
+        if (!ParseFiniteNumber(*high, v)) return "--high: not a number: '" + *high + "'";
         p.high = v;
     }
     if (const auto it = args.Values.find("--isotherm"); it != args.Values.end()) {
         for (const std::string& level : it->second) {
-            if (!ParseFloat(level, v)) return "--isotherm: not a number: '" + level + "'";
+            if (!ParseFiniteNumber(level, v)) return "--isotherm: not a number: '" + level + "'";
             p.isotherms.push_back(v);
         }
     }
@@ -119,18 +113,9 @@ int RunRender(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         err << "korvi-cli: render: " << problem << "\n";
         return kCliBadUsage;
     }
-    ViewGeometry ignored;
-    ConsoleUiServices ui;
-    auto doc = std::make_unique<CKorviDoc>(ignored, ui);
-    if (!doc->OnOpenDocument(file)) {
-        for (const std::string& m : ui.Messages()) err << "korvi-cli: " << m << "\n";
-        return kCliBadInput;
-    }
-    const TempField& ws = doc->Workspace();
-    if (ws.Computed != 1) {
-        err << "korvi-cli: " << file << ": holds no result; run 'korvi-cli solve' on it first\n";
-        return kCliBadInput;
-    }
+    const std::unique_ptr<TempField> solved = OpenSolvedSection(file, err);
+    if (!solved) return kCliBadInput;
+    const TempField& ws = *solved;
 
     const auto app = StartTextRendering();
     QtTextRasterizer text;

@@ -3,36 +3,18 @@
 // switches itself on; switching off changes nothing else. Nothing is redrawn.
 
 #include "document/CKorviDoc.h"
+#include "document/ClickModes.h"
 
 namespace korvi {
 
 void CKorviDoc::OnBoundaryTempCurve() {
-    TempField& ws = *workspace_;
-    ws.ShowBoundaryTempCurve = 1 - ws.ShowBoundaryTempCurve;
-    if (!ws.ShowBoundaryTempCurve) return;
-    ws.ShowHeatFlowCurve = 0;
-    ws.ShowIsotherms = 0;
-    ws.ShowBoundaryLabels = 0;
-    EndModifyAndCopyModes();
+    if (SwitchClickMode(*workspace_, &TempField::ShowBoundaryTempCurve)) EndModifyAndCopyModes();
 }
 
 void CKorviDoc::OnHeatFlowCurve() {
-    TempField& ws = *workspace_;
-    ws.ShowHeatFlowCurve = 1 - ws.ShowHeatFlowCurve;
-    if (!ws.ShowHeatFlowCurve) return;
-    ws.ShowBoundaryLabels = 0;
-    ws.ShowIsotherms = 0;
-    ws.ShowBoundaryTempCurve = 0;
-    EndModifyAndCopyModes();
+    if (SwitchClickMode(*workspace_, &TempField::ShowHeatFlowCurve)) EndModifyAndCopyModes();
 }
 
-void CKorviDoc::OnBoundaryLabels() {
-    TempField& ws = *workspace_;
-    ws.ShowBoundaryLabels = 1 - ws.ShowBoundaryLabels;
-    if (!ws.ShowBoundaryLabels) return;
-    ws.ShowIsotherms = 0;
-    ws.ShowHeatFlowCurve = 0;
-    ws.ShowBoundaryTempCurve = 0;
-}
+void CKorviDoc::OnBoundaryLabels() { SwitchClickMode(*workspace_, &TempField::ShowBoundaryLabels); }
 
 }  // namespace korvi

@@ -2,6 +2,7 @@
 // mode and the colour-scale bounds.
 
 #include "document/CKorviDoc.h"
+#include "document/ClickModes.h"
 #include "platform/Canvas.h"
 #include "results/CScaleBoundsDlg.h"
 #include "results/ColourMap.h"
@@ -34,12 +35,8 @@ void CKorviDoc::OnColourScale() {
 
 void CKorviDoc::OnIsotherms() {
     TempField& ws = *workspace_;
-    ws.ShowIsotherms = 1 - ws.ShowIsotherms;
-    if (ws.ShowIsotherms) {
+    if (SwitchClickMode(ws, &TempField::ShowIsotherms)) {
         ws.ShowPointTemp = 1;
-        ws.ShowBoundaryLabels = 0;
-        ws.ShowHeatFlowCurve = 0;
-        ws.ShowBoundaryTempCurve = 0;
         ws.IsothermCount = 0;
         EndModifyAndCopyModes();
     } else {

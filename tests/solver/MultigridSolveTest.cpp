@@ -15,6 +15,8 @@
 #include "solver/Calculate.h"
 #include "solver/CanvasMonitor.h"
 #include "solver/DirectSolve.h"
+#include "solver/FinestCellCheck.h"
+#include "support/GeneratedSections.h"
 #include "support/SectionBuilder.h"
 
 namespace korvi::test {
@@ -67,7 +69,7 @@ void AddLShapedCorner(TempField& ws) {
 void LoadFile(TempField& ws, const std::string& path) { ASSERT_EQ(LoadSection(path, ws), ""); }
 
 struct SectionCase {
-    const char* name;
+    std::string name;
     std::function<void(TempField&)> build;
 };
 
@@ -119,7 +121,22 @@ TEST_P(MultigridOf, GivesTheFieldOfTheSparseFactorisationWithinATenthOfAMillikel
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, MultigridOf, ::testing::ValuesIn(kSections),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
+
+/// The seeded generated sections (holes, every kind of side, conductivities 0.03 to 230, cells
+/// from the finest allowed to 100 mm), as many as the generated-section checks run.
+std::vector<SectionCase> GeneratedCases() {
+    const GeneratedSectionOptions options = GeneratedSectionOptionsFromEnvironment(1, 40);
+    std::vector<SectionCase> cases;
+    for (int k = 0; k < options.Count; ++k) {
+        const std::uint32_t seed = options.Seed + static_cast<std::uint32_t>(k);
+        cases.push_back({"seed" + std::to_string(seed), [seed](TempField& ws) { GenerateSection(ws, seed, kFinestCell); }});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, MultigridOf, ::testing::ValuesIn(GeneratedCases()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(MultigridSolve, RefusesASectionWithAPartWhereNoSideHoldsATemperatureAndLeavesTheFieldAlone) {
     auto ws = NewWorkspace();
