@@ -20,9 +20,7 @@ constexpr float kOutsideEveryRectangle = -99.9f;
 
 /// Both paths run to this tolerance, W/(m*m). At the default 5e-6 the plain iteration passes
 /// its test on some sections while a slow mode it leaves is still large (81 mK at worst over
-/// 400 sections). The rounding of the test bounds how far its largest residual can fall: at
-/// this tolerance about half of the sections (223 of 400) meet it by neither path within the
-/// cap, and go uncompared; a tighter one would leave fewer still.
+/// 400 sections). A section that meets it by neither path within the cap goes uncompared.
 constexpr float kTightTolerance = 2e-8f;
 /// Where the plain iteration meets that tolerance its field agrees with the direct one to
 /// this, K (measured over 400 sections: 0.37 mK at worst).
