@@ -13,13 +13,13 @@ auto DialogCaptureUi::WithoutCapture(Show show) {
 
 void DialogCaptureUi::MessageBox(std::string_view text) {
     WithoutCapture([&] {
-        ui_.MessageBox(text);
+        Inner().MessageBox(text);
         return 0;
     });
 }
 
 DialogResult DialogCaptureUi::RunModal(DialogModel& model) {
-    return WithoutCapture([&] { return ui_.RunModal(model); });
+    return WithoutCapture([&] { return Inner().RunModal(model); });
 }
 
 }  // namespace korvi
