@@ -9,7 +9,6 @@ namespace korvi {
 namespace {
 
 /// Longest part of an unknown member's name that a message quotes.
-constexpr std::size_t kMaxQuotedKeyBytes = 64;
 
 }  // namespace
 

@@ -11,9 +11,8 @@
 namespace korvi {
 namespace {
 
-/// Longest reason and longest key quoted in a message.
+/// Longest reason quoted in a message.
 constexpr std::size_t kMaxReasonBytes = 200;
-constexpr std::size_t kMaxQuotedKeyBytes = 64;
 
 /// A byte iterator that records the furthest byte the parser has read, which is where the
 /// parser stands when its callback or an error comes.

@@ -12,4 +12,7 @@ namespace korvi {
 /// character boundary and ends in "…" (the escapes count towards the length).
 std::string PrintableText(std::string_view utf8, std::size_t maxBytes = std::string_view::npos);
 
+/// How much of a JSON key a message quotes.
+inline constexpr std::size_t kMaxQuotedKeyBytes = 64;
+
 }  // namespace korvi

@@ -7,6 +7,7 @@
 #include "cli/CliApp.h"
 #include "cli/FiniteNumber.h"
 #include "cli/JsonFloat.h"
+#include "cli/SideFlowTable.h"
 #include "cli/SolvedSection.h"
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
@@ -18,7 +19,6 @@
 namespace korvi {
 namespace {
 
-const char* const kSideNames[4] = {"left", "bottom", "right", "top"};
 
 /// The lowest boundary value (end values included) on the third-kind sides at the warmer air,
 /// and where it lies.
@@ -61,13 +61,13 @@ double TemperatureFactor(float theta, const LinearTransmittance& t) {
 }
 
 Json MinimumJson(const SurfaceMinimum& s, const LinearTransmittance& t) {
-    return Json{{"ThetaSiMin", FloatToJson(s.Value)}, {"Record", s.Record}, {"Side", kSideNames[s.Side]},
+    return Json{{"ThetaSiMin", FloatToJson(s.Value)}, {"Record", s.Record}, {"Side", SideName(s.Side)},
                 {"X", FloatToJson(s.At.X)}, {"Y", FloatToJson(s.At.Y)}, {"FRsi", TemperatureFactor(s.Value, t)}};
 }
 
 std::string MinimumText(const SurfaceMinimum& s, const LinearTransmittance& t) {
     return Format("theta_si,min %8.3f C at rect %d %s, x = %.1f mm, y = %.1f mm\nfRsi         %8.4f\n",
-                  static_cast<double>(s.Value), s.Record, kSideNames[s.Side], static_cast<double>(s.At.X),
+                  static_cast<double>(s.Value), s.Record, SideName(s.Side), static_cast<double>(s.At.X),
                   static_cast<double>(s.At.Y), TemperatureFactor(s.Value, t));
 }
 
@@ -119,9 +119,9 @@ int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     text += "marked sides:\n  rect  side      Q W/m   length m\n";
     Json sides = Json::array();
     for (const TransmittanceSide& s : t.FlowSides) {
-        text += Format("  %4d  %-6s %9.3f %10.3f\n", s.Record, kSideNames[s.Side], static_cast<double>(s.HeatFlow),
+        text += Format("  %4d  %-6s %9.3f %10.3f\n", s.Record, SideName(s.Side), static_cast<double>(s.HeatFlow),
                        static_cast<double>(s.Length));
-        sides.push_back({{"Record", s.Record}, {"Side", kSideNames[s.Side]}, {"Q", FloatToJson(s.HeatFlow)},
+        sides.push_back({{"Record", s.Record}, {"Side", SideName(s.Side)}, {"Q", FloatToJson(s.HeatFlow)},
                          {"Length", FloatToJson(s.Length)}});
     }
     json["Sides"] = sides;

@@ -5,6 +5,7 @@
 
 #include "cli/FloatText.h"
 #include "cli/PrintableText.h"
+#include "cli/SideFlowTable.h"
 #include "editing/SectionTotals.h"
 #include "model/BoundaryKind.h"
 #include "model/GbkText.h"
@@ -13,7 +14,6 @@
 namespace korvi {
 namespace {
 
-constexpr const char* kSideNames[4] = {"left", "bottom", "right", "top"};
 
 /// Number of characters (code points) of UTF-8 text, which is what the columns align by.
 std::size_t CharacterCount(const std::string& utf8) {
@@ -62,7 +62,7 @@ void WriteRectangle(std::ostream& out, const Rect& table, int i) {
         << static_cast<int>(r.Material) << " " << PrintableText(FieldToUtf8(r.Name, kNameBytes))
         << (table.IsDeleted(i) ? "  (deleted)" : "") << "\n";
     for (int s = 0; s < 4; ++s) {
-        out << "    " << PadRight(kSideNames[s], 8) << PadRight(KindName(r.Kind[s]), 13)
+        out << "    " << PadRight(SideName(s), 8) << PadRight(KindName(r.Kind[s]), 13)
             << PadRight(KindValues(r, s), 20) << "热流 " << r.HeatFlowFlag[s] << "  长度 " << r.LengthFlag[s]
             << "\n";
     }

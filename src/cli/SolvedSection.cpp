@@ -14,11 +14,16 @@ std::string NoResult(const std::string& file) {
 
 }  // namespace
 
-std::unique_ptr<TempField> LoadSolvedSection(const std::string& file, std::ostream& err) {
+namespace {
+
+/// Loads a project file that holds a result; on failure writes why to err, the refusal of the
+/// file's contents worded by refusal, and gives nothing.
+template <typename Refusal>
+std::unique_ptr<TempField> LoadSolved(const std::string& file, std::ostream& err, Refusal refusal) {
     auto ws = std::make_unique<TempField>();
     MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    if (const std::string problem = LoadProjectFile(file, *ws, catalogue).Problem; !problem.empty()) {
-        err << "korvi-cli: " << file << ": " << problem << "\n";
+    if (const ProjectFileLoad load = LoadProjectFile(file, *ws, catalogue); !load.Loaded()) {
+        err << "korvi-cli: " << refusal(load) << "\n";
         return nullptr;
     }
     if (ws->Computed != 1) {
@@ -28,19 +33,14 @@ std::unique_ptr<TempField> LoadSolvedSection(const std::string& file, std::ostre
     return ws;
 }
 
+}  // namespace
+
+std::unique_ptr<TempField> LoadSolvedSection(const std::string& file, std::ostream& err) {
+    return LoadSolved(file, err, [&](const ProjectFileLoad& load) { return file + ": " + load.Problem; });
+}
+
 std::unique_ptr<TempField> OpenSolvedSection(const std::string& file, std::ostream& err) {
-    ViewGeometry ignored;
-    ConsoleUiServices ui;
-    auto doc = std::make_unique<CKorviDoc>(ignored, ui);
-    if (!doc->OnOpenDocument(file)) {
-        for (const std::string& m : ui.Messages()) err << "korvi-cli: " << m << "\n";
-        return nullptr;
-    }
-    if (doc->Workspace().Computed != 1) {
-        err << "korvi-cli: " << NoResult(file) << "\n";
-        return nullptr;
-    }
-    return std::make_unique<TempField>(std::move(doc->Workspace()));
+    return LoadSolved(file, err, [&](const ProjectFileLoad& load) { return load.OpenMessage(file); });
 }
 
 std::string SolveInMemory(TempField& workspace) {

@@ -14,8 +14,7 @@ Json Optional(const std::optional<double>& v) { return v ? Json(*v) : Json(nullp
 
 }  // namespace
 
-OptionSpec JsonOption() { return {false, {}, {"--json"}}; }
-OptionSpec SummaryOptions() { return JsonOption(); }
+OptionSpec SummaryOptions() { return {false, {}, {"--json"}}; }
 
 int RunSummary(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     std::unique_ptr<TempField> ws = LoadSolvedSection(args.Files[0], err);

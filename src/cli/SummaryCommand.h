@@ -12,7 +12,4 @@ OptionSpec SummaryOptions();
 /// desktop program shows it. Returns the exit status.
 int RunSummary(const CommandArgs& args, std::ostream& out, std::ostream& err);
 
-/// The options of the analysis commands that only print: --json.
-OptionSpec JsonOption();
-
 }  // namespace korvi

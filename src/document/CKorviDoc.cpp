@@ -22,7 +22,7 @@ bool CKorviDoc::OnNewDocument() {
 bool CKorviDoc::OnOpenDocument(const std::string& path) {
     const ProjectFileLoad load = LoadProjectFile(path, *workspace_, state_.Catalogue);
     if (!load.Loaded()) {
-        ui_.MessageBox(load.Refused ? Format("不能打开文件 %s ：\n%s", path.c_str(), load.Problem.c_str()) : load.Problem);
+        ui_.MessageBox(load.OpenMessage(path));
         return false;
     }
     if (workspace_->SavedScale != view_.Scale) view_.ChangeScale(workspace_->SavedScale);

@@ -8,6 +8,7 @@
 #include "document/ProjectLayout.h"
 #include "platform/FileReading.h"
 #include "platform/FileWriting.h"
+#include "platform/Format.h"
 
 namespace korvi {
 namespace {
@@ -57,6 +58,10 @@ std::string LoadProject(std::span<const std::uint8_t> bytes, TempField& workspac
 
 std::string ReadProjectFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     return ReadWholeFile(path, bytes, kLargestProjectFileBytes);
+}
+
+std::string ProjectFileLoad::OpenMessage(const std::string& path) const {
+    return Refused ? Format("不能打开文件 %s ：\n%s", path.c_str(), Problem.c_str()) : Problem;
 }
 
 ProjectFileLoad LoadProjectFile(const std::string& path, TempField& workspace, MaterialCatalogue& catalogue) {

@@ -64,6 +64,9 @@ struct ProjectFileLoad {
     bool Refused = false;
 
     bool Loaded() const { return Problem.empty(); }
+    /// The message the program shows when opening path failed: a file whose contents were
+    /// refused is named, a file that could not be read already names itself.
+    std::string OpenMessage(const std::string& path) const;
 };
 
 /// Reads the project file at path and loads it into the workspace and the catalogue as
