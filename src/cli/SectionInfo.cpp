@@ -9,26 +9,19 @@
 #include "editing/SectionTotals.h"
 #include "model/BoundaryKind.h"
 #include "model/GbkText.h"
+#include "platform/Utf8Text.h"
 #include "solver/CapacityFit.h"
 
 namespace korvi {
 namespace {
 
-
-/// Number of characters (code points) of UTF-8 text, which is what the columns align by.
-std::size_t CharacterCount(const std::string& utf8) {
-    std::size_t n = 0;
-    for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
 std::string PadLeft(const std::string& text, std::size_t width) {
-    const std::size_t n = CharacterCount(text);
+    const std::size_t n = Utf8CharacterCount(text);
     return n >= width ? text : std::string(width - n, ' ') + text;
 }
 
 std::string PadRight(const std::string& text, std::size_t width) {
-    const std::size_t n = CharacterCount(text);
+    const std::size_t n = Utf8CharacterCount(text);
     return n >= width ? text : text + std::string(width - n, ' ');
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Format.h"
 #include "platform/LeadingNumber.h"
 #include "platform/RangeCheck.h"
+#include "platform/Utf8Text.h"
 
 namespace korvi {
 namespace {
@@ -17,16 +18,6 @@ namespace {
 /// its field less the terminating NUL.
 std::string StoredText(const std::string& utf8, int width) {
     return Utf8ToGbk(utf8, static_cast<std::size_t>(width - 1));
-}
-
-/// The coefficient a third-kind side takes from its stored AlphaText: the leading number,
-/// 0 when the text does not start with one.
-LeadingNumber AlphaOf(const std::string& storedAlphaText) { return ParseLeadingNumber(storedAlphaText); }
-
-std::size_t CharacterCount(const std::string& utf8) {
-    std::size_t n = 0;
-    for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return n;
 }
 
 /// Brings a side's numbers into the normal form of its kind.
@@ -184,12 +175,12 @@ std::string CRectDlg::Validate() const {
         const auto k = static_cast<std::size_t>(s);
         if (!std::isfinite(m_Temp[k])) return NotFinite("温度：");
         if (!std::isfinite(m_Flux[k])) return NotFinite("热流：");
-        if (CharacterCount(m_KindText[k]) > kMaxComboChars || CharacterCount(m_AlphaText[k]) > kMaxComboChars) {
+        if (Utf8CharacterCount(m_KindText[k]) > kMaxComboChars || Utf8CharacterCount(m_AlphaText[k]) > kMaxComboChars) {
             return Format("边界条件的文字最多 %d 个字符。", kMaxComboChars);
         }
         const std::string kind = StoredText(m_KindText[k], kKindTextBytes);
         if (KindFromText(kind.c_str(), kKindTextBytes) != ThirdKind) continue;
-        const LeadingNumber alpha = AlphaOf(StoredText(m_AlphaText[k], kAlphaTextBytes));
+        const LeadingNumber alpha = ParseLeadingNumber(StoredText(m_AlphaText[k], kAlphaTextBytes));
         if (alpha.status == NumberStatus::OutOfRange || std::fabs(alpha.value) > std::numeric_limits<float>::max()) {
             return NotFinite("放热系数：");
         }
@@ -279,7 +270,7 @@ void CRectDlg::StoreSides(RectItem& r) const {
         StoreField(r.KindText[s], kKindTextBytes, StoredText(m_KindText[k], kKindTextBytes));
         StoreField(r.AlphaText[s], kAlphaTextBytes, StoredText(m_AlphaText[k], kAlphaTextBytes));
         r.Kind[s] = KindFromText(r.KindText[s], kKindTextBytes);
-        const LeadingNumber alpha = AlphaOf(std::string(FieldBytes(r.AlphaText[s], kAlphaTextBytes)));
+        const LeadingNumber alpha = ParseLeadingNumber(std::string(FieldBytes(r.AlphaText[s], kAlphaTextBytes)));
         NormaliseSide(r, s, alpha.status == NumberStatus::Found ? static_cast<float>(alpha.value) : 0.0f);
         r.HeatFlowFlag[s] = m_HeatFlow[k] ? 1 : 0;
         r.LengthFlag[s] = m_Length[k] ? 1 : 0;

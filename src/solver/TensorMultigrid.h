@@ -71,8 +71,6 @@ public:
     /// y = A·x on the finest level.
     void Multiply(const std::vector<double>& x, std::vector<double>& y) const;
 
-    int Levels() const { return 1 + static_cast<int>(coarse_.size()); }
-
 private:
     /// One V-cycle on fine from a zero guess; coarse_[next] is the next coarser level.
     void Cycle(MultigridLevel& fine, std::size_t next);

@@ -3,20 +3,9 @@
 #include <algorithm>
 
 #include "platform/Canvas.h"
+#include "platform/Utf8Text.h"
 
 namespace korvi {
-
-namespace {
-
-/// The number of characters (code points) in UTF-8 text: every byte that does not continue
-/// a sequence starts one.
-long long CharacterCount(std::string_view utf8) {
-    return std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    });
-}
-
-}  // namespace
 
 void RecordingTextRasterizer::DrawText(Canvas& canvas, int x, int y, std::string_view utf8,
                                        Colour text, std::optional<Colour> background) {
@@ -28,7 +17,7 @@ void RecordingTextRasterizer::DrawText(Canvas& canvas, int x, int y, std::string
     const long long left = std::max<long long>(x, 0);
     const long long top = std::max<long long>(y, 0);
     const long long right =
-        std::min<long long>(x + CharacterCount(utf8) * cellWidth_, canvas.Width());
+        std::min<long long>(x + static_cast<long long>(Utf8CharacterCount(utf8)) * cellWidth_, canvas.Width());
     const long long bottom = std::min<long long>(static_cast<long long>(y) + cellHeight_,
                                                  canvas.Height());
     for (long long py = top; py < bottom; ++py) {
