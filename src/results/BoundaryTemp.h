@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+
+#include "model/BoundaryKind.h"
 #include "platform/UiServices.h"
+#include "solver/CellSize.h"
 #include "solver/RecordPlace.h"
 #include "solver/TempField.h"
 
@@ -29,5 +33,24 @@ float RunCellTemp(const TempField& ws, const RecordPlace& place, int side, int m
 /// or the side's own temperature (first kind). The heat-flow evaluations that store their own
 /// face values take them from here.
 float FaceValue(const TempField& ws, int record, const RecordPlace& place, int side, int m);
+
+/// The heat flow out of the section through one side of a placed record (W per metre of
+/// depth), conducted from its cells to their faces: λ·Σ(cell − face)·along / (normal / 2), in
+/// the precision the caller's evaluation works in. A third-kind side's face values are found
+/// and stored in BoundaryTemp first; other sides use the values stored there.
+template <typename Scalar>
+Scalar ConductedSideFlow(TempField& ws, int record, const RecordPlace& place, int side) {
+    const RectItem& r = ws.Rects.Item(record);
+    const CellSize<Scalar> metres{static_cast<Scalar>(place.Dx) * static_cast<Scalar>(0.001),
+                                  static_cast<Scalar>(place.Dy) * static_cast<Scalar>(0.001)};
+    const int seg = place.Block.SegmentStart(side);
+    Scalar d = 0;
+    for (int m = 0; m < place.Block.Cells(side); ++m) {
+        float& face = ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)];
+        if (r.Kind[side] == ThirdKind) face = FaceValue(ws, record, place, side, m);
+        d += static_cast<Scalar>(RunCellTemp(ws, place, side, m)) - static_cast<Scalar>(face);
+    }
+    return metres.Along(side) * d * static_cast<Scalar>(r.Conductivity) / (metres.Normal(side) / static_cast<Scalar>(2));
+}
 
 }  // namespace korvi

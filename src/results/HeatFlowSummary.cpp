@@ -24,23 +24,6 @@ void CollectAirs(const TempField& ws, HeatFlowSummary& s) {
     }
 }
 
-/// The flow leaving through one third-kind side of a placed record, storing its face values.
-double SideFlow(TempField& ws, int record, const RecordPlace& p, int side, double& length) {
-    const RectItem& r = ws.Rects.Item(record);
-    const CellSize<double> metres{static_cast<double>(p.Dx) * 0.001, static_cast<double>(p.Dy) * 0.001};
-    const double dn = metres.Normal(side);
-    const double dp = metres.Along(side);
-    const int seg = p.Block.SegmentStart(side);
-    double d = 0.0;
-    for (int m = 0; m < p.Block.Cells(side); ++m) {
-        const float face = FaceValue(ws, record, p, side, m);
-        ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)] = face;
-        d += static_cast<double>(RunCellTemp(ws, p, side, m)) - static_cast<double>(face);
-    }
-    length = p.Block.Cells(side) * dp;
-    return dp * d * static_cast<double>(r.Conductivity) / (dn / 2.0);
-}
-
 }  // namespace
 
 std::optional<double> HeatFlowSummary::Error() const {
@@ -66,8 +49,8 @@ HeatFlowSummary ComputeHeatFlowSummary(TempField& ws) {
         if (!p) continue;
         for (int side = Left; side <= Top; ++side) {
             if (ws.Rects.Item(k).Kind[side] != ThirdKind) continue;
-            double length = 0.0;
-            const double flow = SideFlow(ws, k, *p, side, length);
+            const double flow = ConductedSideFlow<double>(ws, k, *p, side);
+            const double length = p->Block.Cells(side) * CellSize<double>{p->Dx * 0.001, p->Dy * 0.001}.Along(side);
             if (flow > 0.0) {
                 s.Out += flow;
                 s.OutLen += length;

@@ -12,24 +12,6 @@
 namespace korvi {
 namespace {
 
-/// For one side of a placed record marked "热流": its heat flow out of the section, or nothing
-/// for a kind that carries no flow into the sum. Third-kind face values are stored as found.
-std::optional<float> MarkedSideFlow(TempField& ws, int record, const RecordPlace& p, int side) {
-    const RectItem& r = ws.Rects.Item(record);
-    if (r.Kind[side] != ThirdKind && r.Kind[side] != Internal) return std::nullopt;
-    const CellSize<float> metres{p.Dx * 0.001f, p.Dy * 0.001f};
-    const float dn = metres.Normal(side);
-    const float dp = metres.Along(side);
-    const int seg = p.Block.SegmentStart(side);
-    float d = 0.0f;
-    for (int m = 0; m < p.Block.Cells(side); ++m) {
-        float& face = ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)];
-        if (r.Kind[side] == ThirdKind) face = FaceValue(ws, record, p, side, m);
-        d += RunCellTemp(ws, p, side, m) - face;
-    }
-    return dp * d * r.Conductivity / (dn / 2.0f);
-}
-
 void SumMarkedSides(TempField& ws, LinearTransmittance& t) {
     for (int k = 0; k < TableRecords(ws.Rects); ++k) {
         const std::optional<RecordPlace> p = FindRecordPlace(ws, k);
@@ -37,13 +19,14 @@ void SumMarkedSides(TempField& ws, LinearTransmittance& t) {
         for (int side = Left; side <= Top; ++side) {
             const RectItem& r = ws.Rects.Item(k);
             if (!r.HeatFlowFlag[side]) continue;
-            const std::optional<float> flow = MarkedSideFlow(ws, k, *p, side);
-            if (!flow) continue;
+            // Only third-kind and internal sides carry a flow into the sum.
+            if (r.Kind[side] != ThirdKind && r.Kind[side] != Internal) continue;
+            const float flow = ConductedSideFlow<float>(ws, k, *p, side);
             const float along = IsVertical(side) ? p->Dy : p->Dx;
             const float length = r.LengthFlag[side] ? static_cast<float>(p->Block.Cells(side)) * along * 0.001f : 0.0f;
-            t.Q += *flow;
+            t.Q += flow;
             t.L += length;
-            t.FlowSides.push_back({k, side, *flow, length});
+            t.FlowSides.push_back({k, side, flow, length});
         }
     }
 }
