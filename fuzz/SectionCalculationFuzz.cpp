@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/BoundaryKind.h"
@@ -109,27 +110,13 @@ void AddSection(TempField& ws, FuzzedDataProvider& in) {
     }
 }
 
-/// The view render uses: the section's lower-left corner at the canvas's lower-left, at a
-/// scale that fits it (or a fuzzed one).
-ViewGeometry PictureView(const TempField& ws, float scale) {
-    ViewGeometry view;
-    view.Scale = scale;
-    view.ClientWidth = kCanvasWidth;
-    view.ClientHeight = kCanvasHeight;
-    view.ViewLeft = TruncToPixel(ws.XMin / view.Scale);
-    view.ViewRight = view.ViewLeft + kCanvasWidth;
-    view.ViewBottom = TruncToPixel(ws.YMin / view.Scale);
-    view.ViewTop = view.ViewBottom + kCanvasHeight;
-    return view;
-}
-
 void Draw(const TempField& ws, FuzzedDataProvider& in) {
     RecordingTextRasterizer text(6, 10);
     Canvas canvas(kCanvasWidth, kCanvasHeight);
     canvas.SetTextRasterizer(&text);
-    const float fit = std::max((ws.XMax - ws.XMin) / kCanvasWidth, (ws.YMax - ws.YMin) / kCanvasHeight);
-    const float scale = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(0.05f, 20.0f) : (fit > 0 ? fit : 1.0f);
-    const ViewGeometry view = PictureView(ws, scale);
+    const std::optional<float> scale =
+        in.ConsumeBool() ? std::optional<float>(in.ConsumeFloatingPointInRange(0.05f, 20.0f)) : std::nullopt;
+    const ViewGeometry view = PictureView(ws, kCanvasWidth, kCanvasHeight, scale);
     const float low = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(-100.0f, 100.0f) : ws.ScaleLow;
     const float high = in.ConsumeBool() ? in.ConsumeFloatingPointInRange(-100.0f, 100.0f) : ws.ScaleHigh;
     std::vector<float> isotherms(static_cast<std::size_t>(in.ConsumeIntegralInRange(0, 3)));

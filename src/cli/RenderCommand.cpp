@@ -72,22 +72,6 @@ std::string ReadPicture(const CommandArgs& args, Picture& p) {
     return {};
 }
 
-/// The view that puts the section's lower-left corner at the picture's lower-left, at the
-/// given scale or, without one, at the scale that fits the whole section into the picture.
-ViewGeometry PictureView(const TempField& ws, const Picture& p) {
-    ViewGeometry view;
-    const float fit = std::max((ws.XMax - ws.XMin) / static_cast<float>(p.width),
-                               (ws.YMax - ws.YMin) / static_cast<float>(p.height));
-    view.Scale = p.scale.value_or(fit > 0 ? fit : 1.0f);
-    view.ClientWidth = p.width;
-    view.ClientHeight = p.height;
-    view.ViewLeft = TruncToPixel(ws.XMin / view.Scale);
-    view.ViewRight = view.ViewLeft + p.width;
-    view.ViewBottom = TruncToPixel(ws.YMin / view.Scale);
-    view.ViewTop = view.ViewBottom + p.height;
-    return view;
-}
-
 /// Qt paints the labels; korvi-cli needs no display for it, nor a session's runtime folder.
 std::unique_ptr<QGuiApplication> StartTextRendering() {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -121,7 +105,7 @@ int RunRender(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     QtTextRasterizer text;
     Canvas canvas(picture.width, picture.height);
     canvas.SetTextRasterizer(&text);
-    const ViewGeometry view = PictureView(ws, picture);
+    const ViewGeometry view = PictureView(ws, picture.width, picture.height, picture.scale);
     DrawResultLayers(ws, canvas, view,
                      {.colourMap = true,
                       .isotherms = picture.isotherms,

@@ -60,4 +60,18 @@ void DrawResultLayers(const TempField& ws, Canvas& canvas, const ViewGeometry& v
     if (layers.colourScale) DrawColourScale(ws, canvas, layers.low, layers.high);
 }
 
+ViewGeometry PictureView(const TempField& ws, int width, int height, std::optional<float> scale) {
+    ViewGeometry view;
+    const float fit = std::max((ws.XMax - ws.XMin) / static_cast<float>(width),
+                               (ws.YMax - ws.YMin) / static_cast<float>(height));
+    view.Scale = scale.value_or(fit > 0 ? fit : 1.0f);
+    view.ClientWidth = width;
+    view.ClientHeight = height;
+    view.ViewLeft = TruncToPixel(ws.XMin / view.Scale);
+    view.ViewRight = view.ViewLeft + width;
+    view.ViewBottom = TruncToPixel(ws.YMin / view.Scale);
+    view.ViewTop = view.ViewBottom + height;
+    return view;
+}
+
 }  // namespace korvi

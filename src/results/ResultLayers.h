@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "model/ViewGeometry.h"
@@ -45,5 +46,10 @@ ResultLayers ColourScaleLayer(const TempField& workspace);
 
 /// Draws the layers onto the canvas, converting with the view geometry.
 void DrawResultLayers(const TempField& workspace, Canvas& canvas, const ViewGeometry& view, const ResultLayers& layers);
+
+/// The view of a picture of width × height pixels that puts the section's lower-left corner at
+/// the picture's lower-left, at the given scale (mm per pixel) or, without one, at the scale
+/// that fits the whole section into the picture.
+ViewGeometry PictureView(const TempField& ws, int width, int height, std::optional<float> scale);
 
 }  // namespace korvi
