@@ -77,6 +77,14 @@ std::function<void()> FollowNumber(QLineEdit* edit, T& member, LeadingNumber (*p
 
 }  // namespace
 
+bool FieldBindings::ReadNumber(const QLineEdit* edit, float& value) {
+    return ReadHeld(edit, value, ParseLeadingNumber, kNotANumber).empty();
+}
+
+bool FieldBindings::ReadNumber(const QLineEdit* edit, int& value) {
+    return ReadHeld(edit, value, ParseLeadingInteger, kNotAnInteger).empty();
+}
+
 void FieldBindings::Float(QLineEdit* edit, float& member) {
     const auto load = [edit, &member] { edit->setText(QString::number(static_cast<double>(member), 'g', 6)); };
     bindings_.push_back({load, [edit, &member] { return StoreNumber(edit, member, ParseLeadingNumber, kNotANumber); },

@@ -17,6 +17,12 @@ class DialogModel;
 /// never read back.
 class FieldBindings {
 public:
+    /// Reads an edit's whole trimmed text as a number by the rules the bindings store with (no
+    /// "inf", "nan" or hexadecimal, nothing after the number, a value the type can hold). Returns
+    /// whether it held one; value is left alone otherwise.
+    static bool ReadNumber(const QLineEdit* edit, float& value);
+    static bool ReadNumber(const QLineEdit* edit, int& value);
+
     void Float(QLineEdit* edit, float& member);
     void Int(QLineEdit* edit, int& member);
     void Text(QLineEdit* edit, std::string& member);

@@ -10,15 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "app/MaterialIcon.h"
-#include "model/GbkText.h"
 
 namespace korvi {
 namespace {
@@ -71,23 +68,6 @@ QToolButton* SmallButton(QWidget* parent, int id, const char* text) {
     return button;
 }
 
-/// The float in an edit, when it holds a finite number.
-bool ReadFloat(const QLineEdit* edit, float& value) {
-    bool ok = false;
-    const float v = QLocale::c().toFloat(edit->text().trimmed(), &ok);
-    if (!ok || !std::isfinite(v)) return false;
-    value = v;
-    return true;
-}
-
-bool ReadInt(const QLineEdit* edit, int& value) {
-    bool ok = false;
-    const int v = QLocale::c().toInt(edit->text().trimmed(), &ok);
-    if (!ok) return false;
-    value = v;
-    return true;
-}
-
 /// Shows a computed value (set by the program, so it does not count as the user's edit).
 void ShowFloat(QLineEdit* edit, float value) { edit->setText(QString::number(static_cast<double>(value), 'g', 6)); }
 
@@ -114,7 +94,7 @@ RectDialog::RectDialog(CRectDlg& model, UiServices& ui, QWidget* parent)
         // The up-down control steps the count inside 1..1000.
         const auto step = [this, edit](int by) {
             int n = 1;
-            ReadInt(edit, n);
+            FieldBindings::ReadNumber(edit, n);
             edit->setText(QString::number(std::clamp(n + by, CRectDlg::kMinCells, CRectDlg::kMaxCells)));
             Bindings().EditChanged(edit == nx_ ? CRectDlg::kNXId : CRectDlg::kNYId, model_);
         };
@@ -286,8 +266,8 @@ void RectDialog::showEvent(QShowEvent* event) {
 void RectDialog::Step(CRectDlg::Edge edge, int direction) {
     const bool across = edge == CRectDlg::Edge::X1 || edge == CRectDlg::Edge::X2;
     if (across) {
-        if (!ReadFloat(x1_, model_.m_X1) || !ReadFloat(x2_, model_.m_X2) || !ReadInt(nx_, model_.m_NX)) return;
-    } else if (!ReadFloat(y1_, model_.m_Y1) || !ReadFloat(y2_, model_.m_Y2) || !ReadInt(ny_, model_.m_NY)) {
+        if (!FieldBindings::ReadNumber(x1_, model_.m_X1) || !FieldBindings::ReadNumber(x2_, model_.m_X2) || !FieldBindings::ReadNumber(nx_, model_.m_NX)) return;
+    } else if (!FieldBindings::ReadNumber(y1_, model_.m_Y1) || !FieldBindings::ReadNumber(y2_, model_.m_Y2) || !FieldBindings::ReadNumber(ny_, model_.m_NY)) {
         return;
     }
     model_.OnStep(edge, direction);

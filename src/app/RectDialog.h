@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 
 #include "app/ModelDialog.h"
 #include "editing/CRectDlg.h"
