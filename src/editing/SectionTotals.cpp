@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editing/LiveExtent.h"
+
 namespace korvi {
 
 SectionTotals CountSectionTotals(const Rect& table) {
@@ -21,10 +23,6 @@ MeshStatistics ComputeMeshStatistics(const Rect& table) {
     for (int i = 0; i < table.Count; ++i) {
         if (!table.IsLive(i)) continue;
         const RectItem& r = table.Item(i);
-        s.XMin = std::min(s.XMin, r.X1);
-        s.XMax = std::max(s.XMax, r.X2);
-        s.YMin = std::min(s.YMin, r.Y1);
-        s.YMax = std::max(s.YMax, r.Y2);
         const float dx = (r.X2 - r.X1) / static_cast<float>(r.NX);
         const float dy = (r.Y2 - r.Y1) / static_cast<float>(r.NY);
         s.DXMin = std::min(s.DXMin, dx);
@@ -32,6 +30,11 @@ MeshStatistics ComputeMeshStatistics(const Rect& table) {
         s.DYMin = std::min(s.DYMin, dy);
         s.DYMax = std::max(s.DYMax, dy);
     }
+    const LiveExtent box = LiveExtentOf(table);
+    s.XMin = box.XMin;
+    s.XMax = box.XMax;
+    s.YMin = box.YMin;
+    s.YMax = box.YMax;
     return s;
 }
 

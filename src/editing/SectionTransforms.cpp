@@ -7,6 +7,7 @@
 
 #include "editing/CFlipDlg.h"
 #include "editing/CPanDlg.h"
+#include "editing/LiveExtent.h"
 #include "model/BoundaryKind.h"
 #include "model/ViewGeometry.h"
 #include "platform/MutedMessages.h"
@@ -14,9 +15,6 @@
 
 namespace korvi {
 namespace {
-
-/// Where the bounding box search starts, mm.
-constexpr float kBoxStart = 100000.0f;
 
 /// Moves every per-side field of side `from` of r to side `to`, as a table of where each side
 /// goes: sides[to] = from.
@@ -56,15 +54,9 @@ void ShiftSection(Rect& table, int dx, int dy) {
 
 void FlipSection(Rect& table, bool horizontal, bool vertical) {
     // Whole millimetres, truncated toward zero (TruncToPixel truncates and saturates).
-    int minX = 100000, maxX = -100000, minY = 100000, maxY = -100000;
-    for (int i = 0; i < table.Count; ++i) {
-        if (!table.IsLive(i)) continue;
-        const RectItem& r = table.Item(i);
-        minX = std::min(minX, TruncToPixel(r.X1));
-        maxX = std::max(maxX, TruncToPixel(r.X2));
-        minY = std::min(minY, TruncToPixel(r.Y1));
-        maxY = std::max(maxY, TruncToPixel(r.Y2));
-    }
+    const LiveExtent box = LiveExtentOf(table);
+    const int minX = TruncToPixel(box.XMin), maxX = TruncToPixel(box.XMax);
+    const int minY = TruncToPixel(box.YMin), maxY = TruncToPixel(box.YMax);
     const float cx = static_cast<float>((minX + maxX) / 2);
     const float cy = static_cast<float>((minY + maxY) / 2);
     for (int i = 0; i < table.Count; ++i) {
@@ -86,17 +78,9 @@ void FlipSection(Rect& table, bool horizontal, bool vertical) {
 }
 
 void RotateSection(Rect& table) {
-    float minX = kBoxStart, maxX = -kBoxStart, minY = kBoxStart, maxY = -kBoxStart;
-    for (int i = 0; i < table.Count; ++i) {
-        if (!table.IsLive(i)) continue;
-        const RectItem& r = table.Item(i);
-        minX = std::min(minX, r.X1);
-        maxX = std::max(maxX, r.X2);
-        minY = std::min(minY, r.Y1);
-        maxY = std::max(maxY, r.Y2);
-    }
-    const float cx = (maxX + minX) * 0.5f;
-    const float cy = (maxY + minY) * 0.5f;
+    const LiveExtent box = LiveExtentOf(table);
+    const float cx = (box.XMax + box.XMin) * 0.5f;
+    const float cy = (box.YMax + box.YMin) * 0.5f;
     // Turned clockwise: the old bottom is the new left, the old right the new bottom, the old
     // top the new right, the old left the new top.
     static constexpr int kFrom[4] = {Bottom, Right, Top, Left};
