@@ -169,7 +169,7 @@ private:
     Window& window_;
     ScrollViewHost& host_;
     MouseCapture capture_{window_};
-    DialogCaptureUi clickUi_{ui_, capture_, [this] { FollowModes(); }};
+    DialogCaptureUi clickUi_{ui_, [this] { BeginCommand(); }, [this] { EndCommand(); }};
     ClickContext clicks_{document_, geometry_, window_, clickUi_, capture_};
     ViewTools tools_;  // after what the tools refer to, so they go first
 };

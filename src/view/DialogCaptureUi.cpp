@@ -4,10 +4,9 @@ namespace korvi {
 
 template <typename Show>
 auto DialogCaptureUi::WithoutCapture(Show show) {
-    capture_.Suspend();
+    before_();
     const auto result = show();
-    if (followModes_) followModes_();
-    capture_.Resume();
+    after_();
     return result;
 }
 

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "platform/ForwardingUiServices.h"
-#include "view/MouseCapture.h"
 
 namespace korvi {
 
@@ -14,20 +13,22 @@ namespace korvi {
 /// only when the gesture goes on.
 class DialogCaptureUi : public ForwardingUiServices {
 public:
-    /// All outlive this object; followModes runs after each dialog.
-    DialogCaptureUi(UiServices& ui, MouseCapture& capture, std::function<void()> followModes)
-        : ForwardingUiServices(ui), capture_(capture), followModes_(std::move(followModes)) {}
+    /// ui outlives this object. before gives the capture back; after brings the modes up to
+    /// date and takes the capture again where the gesture goes on (the view's bracket of a
+    /// command).
+    DialogCaptureUi(UiServices& ui, std::function<void()> before, std::function<void()> after)
+        : ForwardingUiServices(ui), before_(std::move(before)), after_(std::move(after)) {}
 
     void MessageBox(std::string_view text) override;
     DialogResult RunModal(DialogModel& model) override;
 
 private:
-    /// Runs show with the capture suspended, then follows the modes and resumes it.
+    /// Runs show between before and after.
     template <typename Show>
     auto WithoutCapture(Show show);
 
-    MouseCapture& capture_;
-    std::function<void()> followModes_;
+    std::function<void()> before_;
+    std::function<void()> after_;
 };
 
 }  // namespace korvi
