@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "editing/SideFields.h"
 #include "model/BoundaryKind.h"
 #include "model/GbkText.h"
 
@@ -73,15 +74,6 @@ bool HasNeighbour(const Rect& table, const RectItem& n, const SideLine& line, do
     return false;
 }
 
-void CopySide(const RectItem& from, RectItem& to, int s) {
-    to.Kind[s] = from.Kind[s];
-    to.Temp[s] = from.Temp[s];
-    to.Alpha[s] = from.Alpha[s];
-    to.Flux[s] = from.Flux[s];
-    std::memcpy(to.KindText[s], from.KindText[s], sizeof to.KindText[s]);
-    std::memcpy(to.AlphaText[s], from.AlphaText[s], sizeof to.AlphaText[s]);
-}
-
 /// One direction of the walk. The highest-numbered live rectangle whose end meets the cursor
 /// on the line is the next link; a link already taken (a rectangle without height along the
 /// line leaves the cursor where it was, stacked rectangles may lead back) ends the direction.
@@ -107,7 +99,7 @@ void Walk(Rect& table, int a, int side, bool towardsLow) {
         taken[static_cast<std::size_t>(n)] = true;
         RectItem& link = table.Item(n);
         if (HasNeighbour(table, link, line, tol.contact)) return;
-        CopySide(source, link, side);
+        CopySideCondition(source, side, link, side);
         cursor = link.*farEnd;
     }
 }

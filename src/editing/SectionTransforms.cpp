@@ -8,6 +8,7 @@
 #include "editing/CFlipDlg.h"
 #include "editing/CPanDlg.h"
 #include "editing/LiveExtent.h"
+#include "editing/SideFields.h"
 #include "model/BoundaryKind.h"
 #include "model/ViewGeometry.h"
 #include "platform/MutedMessages.h"
@@ -22,12 +23,7 @@ void TurnSides(RectItem& r, const int (&from)[4]) {
     const RectItem old = r;
     for (int s = 0; s < 4; ++s) {
         const int f = from[s];
-        std::memcpy(r.KindText[s], old.KindText[f], sizeof r.KindText[s]);
-        std::memcpy(r.AlphaText[s], old.AlphaText[f], sizeof r.AlphaText[s]);
-        r.Kind[s] = old.Kind[f];
-        r.Alpha[s] = old.Alpha[f];
-        r.Temp[s] = old.Temp[f];
-        r.Flux[s] = old.Flux[f];
+        CopySideCondition(old, f, r, s);
         r.HeatFlowFlag[s] = old.HeatFlowFlag[f];
         r.LengthFlag[s] = old.LengthFlag[f];
     }
