@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "cli/CliApp.h"
-#include "cli/FiniteNumber.h"
+#include "cli/OptionNumber.h"
 #include "cli/JsonFloat.h"
 #include "cli/SolvedSection.h"
 #include "platform/Format.h"

@@ -1,10 +1,9 @@
 #include "cli/PointsCommand.h"
 
-#include <charconv>
 #include <memory>
 
 #include "cli/CliApp.h"
-#include "cli/FiniteNumber.h"
+#include "cli/OptionNumber.h"
 #include "cli/FloatText.h"
 #include "cli/SolvedSection.h"
 #include "results/PointGrid.h"
@@ -14,9 +13,7 @@ namespace korvi {
 namespace {
 
 bool ParseCount(const std::string& text, int& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && value >= 1 && value <= kMaxGridPointsPerLine;
+    return ReadWholeNumber(text, value) == OptionNumber::Read && value >= 1 && value <= kMaxGridPointsPerLine;
 }
 
 /// Reads the six grid options; returns the usage problem, or an empty string.

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "cli/CliApp.h"
-#include "cli/FiniteNumber.h"
+#include "cli/OptionNumber.h"
 #include "cli/JsonFloat.h"
 #include "cli/SideFlowTable.h"
 #include "cli/SolvedSection.h"

@@ -5,12 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <memory>
 
 #include "cli/CliApp.h"
-#include "cli/FiniteNumber.h"
+#include "cli/OptionNumber.h"
 #include "cli/SolvedSection.h"
 #include "model/ViewGeometry.h"
 #include "platform/Canvas.h"
@@ -29,12 +28,10 @@ constexpr int kMaxPictureSide = 20000;
 bool ParseSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    const auto w = std::from_chars(begin, begin + x, width);
-    const auto h = std::from_chars(begin + x + 1, end, height);
-    return w.ec == std::errc() && w.ptr == begin + x && h.ec == std::errc() && h.ptr == end && width >= 1 &&
-           height >= 1 && width <= kMaxPictureSide && height <= kMaxPictureSide;
+    const std::string_view all(text);
+    return ReadWholeNumber(all.substr(0, x), width) == OptionNumber::Read &&
+           ReadWholeNumber(all.substr(x + 1), height) == OptionNumber::Read && width >= 1 && height >= 1 &&
+           width <= kMaxPictureSide && height <= kMaxPictureSide;
 }
 
 /// What the options ask for.

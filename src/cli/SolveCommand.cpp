@@ -1,9 +1,9 @@
 #include "cli/SolveCommand.h"
 
-#include <charconv>
 #include <memory>
 
 #include "cli/CliApp.h"
+#include "cli/OptionNumber.h"
 #include "cli/ConsoleUiServices.h"
 #include "cli/SideFlowTable.h"
 #include "cli/SolveJson.h"
@@ -19,13 +19,12 @@ namespace {
 /// what it expects ("not a whole number") or a number the type cannot hold ("out of range").
 template <class T>
 std::string ReadOptionNumber(const char* option, const std::string& text, const char* expected, T& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
-        return std::string(option) + ": " + expected + ": '" + text + "'";
+    switch (ReadWholeNumber(text, value)) {
+        case OptionNumber::Read: return {};
+        case OptionNumber::NotANumber: return std::string(option) + ": " + expected + ": '" + text + "'";
+        case OptionNumber::OutOfRange: break;
     }
-    if (ec == std::errc::result_out_of_range) return std::string(option) + ": out of range: '" + text + "'";
-    return {};
+    return std::string(option) + ": out of range: '" + text + "'";
 }
 
 /// Prints the messages from..to (exclusive) on the error stream.
