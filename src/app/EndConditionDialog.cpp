@@ -26,10 +26,8 @@ QWidget* WithUnit(QLineEdit* edit, const char* unit) {
 EndConditionDialog::EndConditionDialog(CEndConditionDlg& model, UiServices& ui, QWidget* parent)
     : ModelDialog(model, ui, parent) {
     setWindowTitle(QString::fromUtf8(CEndConditionDlg::kCaption));
-    auto* tolerance = new QLineEdit(this);
-    tolerance->setObjectName(QString::number(CEndConditionDlg::kToleranceId));
-    auto* maxRepeat = new QLineEdit(this);
-    maxRepeat->setObjectName(QString::number(CEndConditionDlg::kMaxRepeatId));
+    QLineEdit* tolerance = NewEdit(CEndConditionDlg::kToleranceId);
+    QLineEdit* maxRepeat = NewEdit(CEndConditionDlg::kMaxRepeatId);
     // The two numbers, label beside control; the check box goes below them.
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("热流允许最大残差"), WithUnit(tolerance, "W/(m*m)"));

@@ -10,8 +10,7 @@ namespace korvi {
 
 FindRectDialog::FindRectDialog(CFindRectDlg& model, UiServices& ui, QWidget* parent) : ModelDialog(model, ui, parent) {
     setWindowTitle(QString::fromUtf8(CFindRectDlg::kCaption));
-    auto* number = new QLineEdit(this);
-    number->setObjectName(QString::number(CFindRectDlg::kNumberId));
+    QLineEdit* number = NewEdit(CFindRectDlg::kNumberId);
     Bindings().Text(number, model.m_Number);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QString::fromUtf8(CFindRectDlg::kNumberLabel)));

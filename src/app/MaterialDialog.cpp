@@ -11,16 +11,6 @@
 #include "app/MaterialIcon.h"
 
 namespace korvi {
-namespace {
-
-QLineEdit* NumberEdit(int id, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::number(id));
-    edit->setFixedWidth(80);
-    return edit;
-}
-
-}  // namespace
 
 MaterialDialog::MaterialDialog(CMaterialDlg& model, UiServices& ui, QWidget* parent)
     : ModelDialog(model, ui, parent) {
@@ -38,12 +28,11 @@ MaterialDialog::MaterialDialog(CMaterialDlg& model, UiServices& ui, QWidget* par
         group->addButton(radio, k);
         auto* icon = new QLabel(this);
         icon->setPixmap(MaterialIcon(k + 1, DefaultMaterialColours()));
-        auto* name = new QLineEdit(this);
-        name->setObjectName(QString::number(CMaterialDlg::kFirstNameId + k));
+        QLineEdit* name = NewEdit(CMaterialDlg::kFirstNameId + k);
         name->setMaxLength(static_cast<int>(CMaterialDlg::kMaxNameBytes));
         name->setMinimumWidth(160);
-        QLineEdit* conductivity = NumberEdit(CMaterialDlg::kFirstConductivityId + k, this);
-        QLineEdit* density = NumberEdit(CMaterialDlg::kFirstDensityId + k, this);
+        QLineEdit* conductivity = NewEdit(CMaterialDlg::kFirstConductivityId + k, 80);
+        QLineEdit* density = NewEdit(CMaterialDlg::kFirstDensityId + k, 80);
         grid->addWidget(radio, row, 0);
         grid->addWidget(icon, row, 1);
         grid->addWidget(name, row, 2);

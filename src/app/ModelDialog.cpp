@@ -43,11 +43,17 @@ QDialogButtonBox* ModelDialog::MakeButtons(const char* ok, const char* cancel) {
     return buttons;
 }
 
-QLineEdit* ModelDialog::AddUnitRow(QGridLayout& grid, int line, int id, const char* label, const char* unit,
-                                   bool readOnly) {
+QLineEdit* ModelDialog::NewEdit(int id, int width, bool readOnly) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::number(id));
+    if (width > 0) edit->setFixedWidth(width);
     edit->setReadOnly(readOnly);
+    return edit;
+}
+
+QLineEdit* ModelDialog::AddUnitRow(QGridLayout& grid, int line, int id, const char* label, const char* unit,
+                                   bool readOnly) {
+    QLineEdit* edit = NewEdit(id, 0, readOnly);
     grid.addWidget(new QLabel(QString::fromUtf8(label)), line, 0);
     grid.addWidget(edit, line, 1);
     grid.addWidget(new QLabel(QString::fromUtf8(unit)), line, 2);

@@ -34,6 +34,9 @@ protected:
     FieldBindings& Bindings() { return bindings_; }
     /// The OK and Cancel buttons with the dialog's own captions.
     QDialogButtonBox* MakeButtons(const char* ok, const char* cancel);
+    /// A line edit of the dialog named after its control id (tests and bindings find it by that
+    /// name), of a fixed width in pixels unless width is 0.
+    QLineEdit* NewEdit(int id, int width = 0, bool readOnly = false);
     /// Fills line `line` of a form grid: the label, a line edit named after its control id, and
     /// the unit. Returns the edit, for the caller to bind.
     QLineEdit* AddUnitRow(QGridLayout& grid, int line, int id, const char* label, const char* unit, bool readOnly);

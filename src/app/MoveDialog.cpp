@@ -9,10 +9,8 @@ namespace korvi {
 
 MoveDialog::MoveDialog(CMoveDlg& model, UiServices& ui, QWidget* parent) : ModelDialog(model, ui, parent) {
     setWindowTitle(QString::fromUtf8(CMoveDlg::kCaption));
-    auto* x = new QLineEdit(this);
-    x->setObjectName(QString::number(CMoveDlg::kXId));
-    auto* y = new QLineEdit(this);
-    y->setObjectName(QString::number(CMoveDlg::kYId));
+    QLineEdit* x = NewEdit(CMoveDlg::kXId);
+    QLineEdit* y = NewEdit(CMoveDlg::kYId);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("X方向移动"), x);
     form->addRow(QStringLiteral("Y方向移动"), y);

@@ -9,10 +9,8 @@ namespace korvi {
 
 PanDialog::PanDialog(CPanDlg& model, UiServices& ui, QWidget* parent) : ModelDialog(model, ui, parent) {
     setWindowTitle(QString::fromUtf8(CPanDlg::kCaption));
-    auto* x = new QLineEdit(this);
-    x->setObjectName(QString::number(CPanDlg::kXId));
-    auto* y = new QLineEdit(this);
-    y->setObjectName(QString::number(CPanDlg::kYId));
+    QLineEdit* x = NewEdit(CPanDlg::kXId);
+    QLineEdit* y = NewEdit(CPanDlg::kYId);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("水平移动："), x);
     form->addRow(QStringLiteral("垂直移动："), y);

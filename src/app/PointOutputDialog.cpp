@@ -7,25 +7,16 @@
 #include <QVBoxLayout>
 
 namespace korvi {
-namespace {
-
-QLineEdit* MakeEdit(QWidget* parent, int id) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::number(id));
-    return edit;
-}
-
-}  // namespace
 
 PointOutputDialog::PointOutputDialog(CPointOutputDlg& model, UiServices& ui, QWidget* parent)
     : ModelDialog(model, ui, parent) {
     setWindowTitle(QString::fromUtf8(CPointOutputDlg::kCaption));
-    auto* x0 = MakeEdit(this, CPointOutputDlg::kX0Id);
-    auto* dx = MakeEdit(this, CPointOutputDlg::kDXId);
-    auto* y0 = MakeEdit(this, CPointOutputDlg::kY0Id);
-    auto* dy = MakeEdit(this, CPointOutputDlg::kDYId);
-    auto* nx = MakeEdit(this, CPointOutputDlg::kNxId);
-    auto* ny = MakeEdit(this, CPointOutputDlg::kNyId);
+    auto* x0 = NewEdit(CPointOutputDlg::kX0Id);
+    auto* dx = NewEdit(CPointOutputDlg::kDXId);
+    auto* y0 = NewEdit(CPointOutputDlg::kY0Id);
+    auto* dy = NewEdit(CPointOutputDlg::kDYId);
+    auto* nx = NewEdit(CPointOutputDlg::kNxId);
+    auto* ny = NewEdit(CPointOutputDlg::kNyId);
     Bindings().Text(x0, model.m_X0);
     Bindings().Text(dx, model.m_DX);
     Bindings().Int(nx, model.m_Nx);

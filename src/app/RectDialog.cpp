@@ -22,6 +22,9 @@ namespace {
 
 QString Qs(const char* utf8) { return QString::fromUtf8(utf8); }
 
+/// The width of the dialog's number edits, pixels.
+constexpr int kEditWidth = 70;
+
 /// Lets only digits be typed into an edit; text set by the program, and editing keys, pass.
 class DigitsOnly : public QObject {
 public:
@@ -36,19 +39,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-QLineEdit* NewEdit(QWidget* parent, int id, int width = 70) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::number(id));
-    edit->setFixedWidth(width);
-    return edit;
-}
-
-QLineEdit* ReadOnlyEdit(QWidget* parent, int id) {
-    QLineEdit* edit = NewEdit(parent, id);
-    edit->setReadOnly(true);
-    return edit;
-}
 
 QComboBox* NewCombo(QWidget* parent, int id, const auto& items) {
     auto* combo = new QComboBox(parent);
@@ -80,11 +70,11 @@ RectDialog::RectDialog(CRectDlg& model, UiServices& ui, QWidget* parent)
 
     // Number and mesh.
     auto* mesh = new QGridLayout;
-    QLineEdit* no = ReadOnlyEdit(this, CRectDlg::kNoId);
-    nx_ = NewEdit(this, CRectDlg::kNXId, 50);
-    ny_ = NewEdit(this, CRectDlg::kNYId, 50);
-    dx_ = ReadOnlyEdit(this, CRectDlg::kDxId);
-    dy_ = ReadOnlyEdit(this, CRectDlg::kDyId);
+    QLineEdit* no = NewEdit(CRectDlg::kNoId, kEditWidth, true);
+    nx_ = NewEdit(CRectDlg::kNXId, 50);
+    ny_ = NewEdit(CRectDlg::kNYId, 50);
+    dx_ = NewEdit(CRectDlg::kDxId, kEditWidth, true);
+    dy_ = NewEdit(CRectDlg::kDyId, kEditWidth, true);
     mesh->addWidget(new QLabel(Qs("No.")), 0, 0);
     mesh->addWidget(no, 0, 1);
     const auto addCount = [this, mesh](int row, const char* label, QLineEdit* edit, int spinId, QLineEdit* cell,
@@ -117,10 +107,10 @@ RectDialog::RectDialog(CRectDlg& model, UiServices& ui, QWidget* parent)
 
     // Material.
     auto* material = new QGridLayout;
-    name_ = NewEdit(this, CRectDlg::kNameId, 160);
-    conductivity_ = NewEdit(this, CRectDlg::kConductivityId);
-    density_ = NewEdit(this, CRectDlg::kDensityId);
-    QLineEdit* specificHeat = NewEdit(this, CRectDlg::kSpecificHeatId);
+    name_ = NewEdit(CRectDlg::kNameId, 160);
+    conductivity_ = NewEdit(CRectDlg::kConductivityId, kEditWidth);
+    density_ = NewEdit(CRectDlg::kDensityId, kEditWidth);
+    QLineEdit* specificHeat = NewEdit(CRectDlg::kSpecificHeatId, kEditWidth);
     const std::pair<const char*, const char*> materialLabels[] = {
         {"材料名称：", nullptr}, {"导热系数：", "W/(m*K)"}, {"容        重：", "kg/(m*m*m)"}, {"比        热：", "kJ/(kg*K)"}};
     QLineEdit* materialEdits[] = {name_, conductivity_, density_, specificHeat};
@@ -146,12 +136,12 @@ RectDialog::RectDialog(CRectDlg& model, UiServices& ui, QWidget* parent)
 
     // Coordinates with their step buttons, placed as the rectangle's sides.
     auto* coordinates = new QGridLayout;
-    x1_ = NewEdit(this, CRectDlg::kX1Id);
-    x2_ = NewEdit(this, CRectDlg::kX2Id);
-    y2_ = NewEdit(this, CRectDlg::kY2Id);
-    y1_ = NewEdit(this, CRectDlg::kY1Id);
-    width_ = NewEdit(this, CRectDlg::kWidthId);
-    height_ = NewEdit(this, CRectDlg::kHeightId);
+    x1_ = NewEdit(CRectDlg::kX1Id, kEditWidth);
+    x2_ = NewEdit(CRectDlg::kX2Id, kEditWidth);
+    y2_ = NewEdit(CRectDlg::kY2Id, kEditWidth);
+    y1_ = NewEdit(CRectDlg::kY1Id, kEditWidth);
+    width_ = NewEdit(CRectDlg::kWidthId, kEditWidth);
+    height_ = NewEdit(CRectDlg::kHeightId, kEditWidth);
     auto* digits = new DigitsOnly(this);
     for (QLineEdit* e : {x1_, x2_, y2_, y1_}) e->installEventFilter(digits);
     struct Place {
@@ -208,8 +198,8 @@ RectDialog::RectDialog(CRectDlg& model, UiServices& ui, QWidget* parent)
         QComboBox* kind = NewCombo(this, CRectDlg::kKindIds[s], CRectDlg::kKindItems);
         QComboBox* alpha = NewCombo(this, CRectDlg::kAlphaIds[s], CRectDlg::kAlphaItems);
         alpha->setMinimumWidth(70);
-        QLineEdit* temp = NewEdit(this, CRectDlg::kTempIds[s]);
-        QLineEdit* flux = NewEdit(this, CRectDlg::kFluxIds[s]);
+        QLineEdit* temp = NewEdit(CRectDlg::kTempIds[s], kEditWidth);
+        QLineEdit* flux = NewEdit(CRectDlg::kFluxIds[s], kEditWidth);
         auto* heatFlow = new QCheckBox(bridge);
         heatFlow->setObjectName(QString::number(CRectDlg::kHeatFlowIds[s]));
         auto* length = new QCheckBox(bridge);
