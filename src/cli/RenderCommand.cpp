@@ -14,7 +14,7 @@
 #include "model/ViewGeometry.h"
 #include "platform/Canvas.h"
 #include "platform/FileWriting.h"
-#include "qtgui/PngExport.h"
+#include "platform/PngExport.h"
 #include "qtgui/QtTextRasterizer.h"
 #include "results/ResultLayers.h"
 

@@ -1,4 +1,4 @@
-#include "qtgui/PngExport.h"
+#include "platform/PngExport.h"
 
 #include <gtest/gtest.h>
 
