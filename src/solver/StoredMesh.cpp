@@ -15,7 +15,7 @@ constexpr double kNodeMatch = 0.1;  // mm
 /// ones); a count beyond the array is cut to it. Where cells are finer than the match
 /// distance several lines lie within it, and only the nearest is the cell's own.
 template <std::size_t N>
-std::optional<int> FirstEntryNear(const std::array<float, N>& lines, int used, float v) {
+std::optional<int> NearestEntry(const std::array<float, N>& lines, int used, float v) {
     const int count = std::min(used, static_cast<int>(N));
     std::optional<int> nearest;
     double nearestDistance = 0;
@@ -41,8 +41,8 @@ std::optional<int> MeshNode(const TempField& ws, int col, int row) {
     return col * ws.ROWS + row;
 }
 
-std::optional<int> NearestColumn(const TempField& ws, float x) { return FirstEntryNear(ws.XX, ws.COLUMS, x); }
+std::optional<int> NearestColumn(const TempField& ws, float x) { return NearestEntry(ws.XX, ws.COLUMS, x); }
 
-std::optional<int> NearestRow(const TempField& ws, float y) { return FirstEntryNear(ws.YY, ws.ROWS, y); }
+std::optional<int> NearestRow(const TempField& ws, float y) { return NearestEntry(ws.YY, ws.ROWS, y); }
 
 }  // namespace korvi

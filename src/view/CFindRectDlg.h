@@ -19,7 +19,7 @@ public:
     /// slotCount is the table's Count, deleted slots included.
     explicit CFindRectDlg(int slotCount) : slotCount_(slotCount) {}
 
-    std::string m_Number;
+    std::string m_Number = "?";  // slot 0 unless the user types another number
 
     int DialogId() const override { return kDialogId; }
     std::string Validate() const override;

@@ -11,7 +11,6 @@ namespace korvi {
 void CKorviView::OnFindRect() {
     const Rect& table = document_.Workspace().Rects;
     CFindRectDlg dialog(table.Count);
-    dialog.m_Number = "?";
     if (ui_.RunModal(dialog) != DialogResult::Ok) return;
     const int n = dialog.SlotNumber();
     const RectItem& r = table.Item(n);
