@@ -1,5 +1,6 @@
 #include "cli/SolvedSection.h"
 
+#include "document/CKorviDoc.h"
 #include "document/ProjectFile.h"
 
 namespace korvi {

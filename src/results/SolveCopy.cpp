@@ -4,24 +4,18 @@
 #include <vector>
 
 #include "model/ViewGeometry.h"
-#include "platform/UnattendedUiServices.h"
+#include "platform/ConsoleUiServices.h"
 #include "results/ResultsMonitor.h"
 #include "solver/Calculate.h"
 
 namespace korvi {
 namespace {
 
-/// Keeps every message of the calculation, from the steps and from the evaluation's message
-/// boxes alike, and shows nothing.
-class RecordedMessages : public UnattendedUiServices, public CalculationMonitor {
+/// Shows nothing of a calculation and keeps its messages with the evaluation's message boxes,
+/// in the order they came.
+class QuietMonitor : public CalculationMonitor {
 public:
-    std::string Joined() const {
-        std::string joined;
-        for (const std::string& m : messages_) joined += (joined.empty() ? "" : "; ") + m;
-        return joined;
-    }
-
-    void MessageBox(std::string_view text) override { messages_.emplace_back(text); }
+    explicit QuietMonitor(ConsoleUiServices& ui) : ui_(ui) {}
 
     void Begin() override {}
     void End(const CalculationReport&) override {}
@@ -29,13 +23,13 @@ public:
     void IterationStarted(std::string_view) override {}
     void StepDetail(std::string_view) override {}
     void TestMade(const TestReading&) override {}
-    void Message(MessageLevel, std::string_view text) override { messages_.emplace_back(text); }
+    void Message(MessageLevel, std::string_view text) override { ui_.MessageBox(text); }
     void ShowProgress(TempField&) override {}
     int Evaluate(TempField&) override { return 1; }
     bool Cancelled() override { return false; }
 
 private:
-    std::vector<std::string> messages_;
+    ConsoleUiServices& ui_;
 };
 
 }  // namespace
@@ -44,11 +38,13 @@ SolvedCopy SolveCopy(const TempField& section, const std::function<void(TempFiel
     SolvedCopy result;
     result.Workspace = std::make_unique<TempField>(section);
     if (change) change(*result.Workspace);
-    RecordedMessages recorded;
+    ConsoleUiServices ui;
+    QuietMonitor quiet(ui);
     const ViewGeometry view;
-    ResultsMonitor monitor(view, recorded, nullptr, recorded);
+    ResultsMonitor monitor(view, ui, nullptr, quiet);
     result.Report = Calculate(*result.Workspace, monitor);
-    if (!result.Computed()) result.Problem = recorded.Joined();
+    if (result.Computed()) return result;
+    for (const std::string& m : ui.Messages()) result.Problem += (result.Problem.empty() ? "" : "; ") + m;
     return result;
 }
 
