@@ -23,8 +23,7 @@ std::string CMaterialDlg::Validate() const {
         }
         // The calculation refuses the same conductivities.
         if (!ValidConductivity(m_Conductivity[k])) {
-            return Format("第 %d 种材料的导热系数 %g W/(m*K) 不是正的有限数 ！", k + 1,
-                          static_cast<double>(m_Conductivity[k]));
+            return ConductivityProblem(m_Conductivity[k], Format("第 %d 种材料", k + 1), " ！");
         }
     }
     if (m_Selected < 0 || m_Selected >= kRows) return "请选择一种材料 ！";

@@ -10,6 +10,7 @@
 #include "platform/LeadingNumber.h"
 #include "platform/RangeCheck.h"
 #include "platform/Utf8Text.h"
+#include "solver/BoundaryCheck.h"
 
 namespace korvi {
 namespace {
@@ -32,6 +33,9 @@ void NormaliseSide(RectItem& r, int s, float alpha) {
 }
 
 std::string NotFinite(const char* label) { return Format("“%s”中请输入一个有限的数。", label); }
+std::string AboveLimit(const char* label, float limit, const char* unit) {
+    return Format("“%s”中请输入不大于 %g %s 的数。", label, static_cast<double>(limit), unit);
+}
 
 }  // namespace
 
@@ -171,6 +175,8 @@ std::string CRectDlg::Validate() const {
     for (const auto& [value, label] : numbers) {
         if (!std::isfinite(value)) return NotFinite(label);
     }
+    // The calculation refuses larger values; the dialog says so while the user can mend them.
+    if (m_Conductivity > kConductivityLimit) return AboveLimit("导热系数：", kConductivityLimit, "W/(m*K)");
     for (const int s : kRowSides) {
         const auto k = static_cast<std::size_t>(s);
         if (!std::isfinite(m_Temp[k])) return NotFinite("温度：");
@@ -184,6 +190,7 @@ std::string CRectDlg::Validate() const {
         if (alpha.status == NumberStatus::OutOfRange || std::fabs(alpha.value) > std::numeric_limits<float>::max()) {
             return NotFinite("放热系数：");
         }
+        if (alpha.value > kAlphaLimit) return AboveLimit("放热系数：", kAlphaLimit, "W/(m*m*K)");
     }
     return {};
 }

@@ -73,6 +73,10 @@ TEST(CMaterialDlg, RefusesAConductivityThatIsNotPositiveAndFinite) {
     }
     dlg.m_Conductivity[4] = 1e-6f;
     EXPECT_EQ(dlg.Validate(), "");
+    dlg.m_Conductivity[4] = 1e4f;
+    EXPECT_EQ(dlg.Validate(), "");
+    dlg.m_Conductivity[4] = 2e4f;
+    EXPECT_EQ(dlg.Validate(), "第 5 种材料的导热系数 20000 W/(m*K) 超过上限 10000 W/(m*K) ！");
 }
 
 }  // namespace

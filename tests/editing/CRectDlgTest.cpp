@@ -271,6 +271,11 @@ TEST_F(CRectDlgTest, RefusesMeshCountsOutOfRangeAndNumbersThatAreNotFinite) {
     EXPECT_TRUE(alpha("1e39"));
     EXPECT_FALSE(alpha("inf"));  // no number: alpha 0
     EXPECT_FALSE(alpha("23"));
+    // The calculation's upper bounds, said while the dialog is open.
+    EXPECT_FALSE(alpha("100000"));
+    EXPECT_TRUE(alpha("100001"));
+    EXPECT_FALSE(refuses([](CRectDlg& d) { d.m_Conductivity = 1e4f; }));
+    EXPECT_TRUE(refuses([](CRectDlg& d) { d.m_Conductivity = 1e30f; }));
 }
 
 TEST_F(CRectDlgTest, ChoosingAMaterialTakesItsCatalogueValuesButNotTheSpecificHeat) {
