@@ -5,7 +5,7 @@
 #include "cli/AutoMeshReport.h"
 #include "cli/CliApp.h"
 #include "cli/OptionNumber.h"
-#include "cli/ConsoleUiServices.h"
+#include "platform/ConsoleUiServices.h"
 #include "cli/SideFlowTable.h"
 #include "cli/SolveJson.h"
 #include "cli/SolveProgress.h"
