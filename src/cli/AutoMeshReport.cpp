@@ -2,6 +2,7 @@
 
 #include "cli/OptionNumber.h"
 #include "cli/SideFlowTable.h"
+#include "model/BoundaryKind.h"
 #include "platform/Format.h"
 
 namespace korvi {
