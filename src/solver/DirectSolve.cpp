@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-#include "solver/NodeEquations.h"
-
 namespace korvi {
 namespace {
 
@@ -32,9 +30,7 @@ double LargestMagnitude(const Vector& v) { return v.size() == 0 ? 0.0 : v.cwiseA
 
 }  // namespace
 
-DirectSolveResult DirectSolve(TempField& ws, UiServices& ui, double* t) {
-    NodeEquations eq;
-    if (!AssembleNodeEquations(ws, ui, t, eq)) return DirectSolveResult::Failed;
+DirectSolveResult DirectSolve(const NodeEquations& eq, double* t) {
     const int n = eq.Size();
     if (n == 0) return DirectSolveResult::Solved;
     const auto nonZeros = static_cast<Eigen::Index>(eq.Values.size());

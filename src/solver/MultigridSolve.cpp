@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "solver/NodeEquations.h"
 #include "solver/TensorMultigrid.h"
 
 namespace korvi {
@@ -19,11 +18,11 @@ double Dot(const Field& a, const Field& b) { return std::inner_product(a.begin()
 
 /// Where each unknown sits on the grid of the multigrid: lines are mesh columns (positions
 /// rows) when acrossColumns, else mesh rows (positions columns).
-std::vector<std::int32_t> GridPlaces(const TempField& ws, const NodeEquations& eq, bool acrossColumns) {
+std::vector<std::int32_t> GridPlaces(const NodeEquations& eq, bool acrossColumns) {
     std::vector<std::int32_t> places(eq.Nodes.size());
     for (std::size_t u = 0; u < places.size(); ++u) {
         const int g = eq.Nodes[u];
-        places[u] = acrossColumns ? g : (g % ws.ROWS) * ws.COLUMS + g / ws.ROWS;
+        places[u] = acrossColumns ? g : (g % eq.MeshRows) * eq.MeshColumns + g / eq.MeshRows;
     }
     return places;
 }
@@ -31,10 +30,10 @@ std::vector<std::int32_t> GridPlaces(const TempField& ws, const NodeEquations& e
 /// The symmetric part of the equations on the grid, five-point: each coupling is the mean of
 /// the two nodes' couplings to each other. False when a coupling is not to one of the four
 /// nodes beside.
-bool MeshOperator(const TempField& ws, const NodeEquations& eq, const std::vector<std::int32_t>& places,
-                  bool acrossColumns, GridOperator& a) {
-    a.Lines = acrossColumns ? ws.COLUMS : ws.ROWS;
-    a.Length = acrossColumns ? ws.ROWS : ws.COLUMS;
+bool MeshOperator(const NodeEquations& eq, const std::vector<std::int32_t>& places, bool acrossColumns,
+                  GridOperator& a) {
+    a.Lines = acrossColumns ? eq.MeshColumns : eq.MeshRows;
+    a.Length = acrossColumns ? eq.MeshRows : eq.MeshColumns;
     const int length = a.Length;
     const auto nodes = static_cast<std::size_t>(a.Nodes());
     a.Centre.assign(nodes, 1.0);  // outside the section: x = 0
@@ -80,16 +79,16 @@ void TrueResidual(const NodeEquations& eq, const Field& x, Field& r) {
 /// geometric mean, so that the coarsening goes across the strong direction and the line
 /// smoothing along the weak one. Measured on metal in insulation, where the strong direction
 /// follows the fins: the other choice takes three times the steps or stalls.
-bool LinesAlongColumns(const TempField& ws, const NodeEquations& eq) {
+bool LinesAlongColumns(const NodeEquations& eq) {
     double alongLog = 0, acrossLog = 0;
     long long along = 0, across = 0;
     for (std::size_t u = 0; u < eq.Nodes.size(); ++u) {
-        const int column = eq.Nodes[u] / ws.ROWS;
+        const int column = eq.Nodes[u] / eq.MeshRows;
         for (auto k = static_cast<std::size_t>(eq.RowStart[u]); k < static_cast<std::size_t>(eq.RowStart[u + 1]); ++k) {
             const auto v = static_cast<std::size_t>(eq.Columns[k]);
             const double a = std::fabs(eq.Values[k]);
             if (v == u || a == 0) continue;
-            if (eq.Nodes[v] / ws.ROWS == column) {
+            if (eq.Nodes[v] / eq.MeshRows == column) {
                 alongLog += std::log(a);
                 ++along;
             } else {
@@ -105,10 +104,9 @@ bool LinesAlongColumns(const TempField& ws, const NodeEquations& eq) {
 /// One orientation of the multigrid: the grid place of each unknown and the cycle.
 class OrientedSolver {
 public:
-    OrientedSolver(const TempField& ws, const NodeEquations& eq, bool acrossColumns)
-        : places_(GridPlaces(ws, eq, acrossColumns)) {
+    OrientedSolver(const NodeEquations& eq, bool acrossColumns) : places_(GridPlaces(eq, acrossColumns)) {
         GridOperator a;
-        if (!MeshOperator(ws, eq, places_, acrossColumns, a)) return;
+        if (!MeshOperator(eq, places_, acrossColumns, a)) return;
         nodes_ = static_cast<std::size_t>(a.Nodes());
         multigrid_.emplace(std::move(a));
     }
@@ -154,13 +152,8 @@ private:
 
 }  // namespace
 
-MultigridOutcome MultigridSolve(TempField& ws, UiServices& ui, double* t, int budget) {
+MultigridOutcome MultigridSolve(const NodeEquations& eq, double* t, int budget) {
     MultigridOutcome outcome;
-    NodeEquations eq;
-    if (!AssembleNodeEquations(ws, ui, t, eq)) {
-        outcome.Result = DirectSolveResult::Failed;
-        return outcome;
-    }
     const auto n = static_cast<std::size_t>(eq.Size());
     Field x(n, 0.0), r = eq.Rhs;
     const double bNorm = std::sqrt(Dot(r, r));
@@ -171,9 +164,9 @@ MultigridOutcome MultigridSolve(TempField& ws, UiServices& ui, double* t, int bu
     // the other one from where it got to, with the rest. Conjugate gradients run on the
     // symmetric part of the equations, each round correcting the defect of the equations
     // themselves: a symmetric system needs one round, the asymmetry a few more.
-    const bool alongColumns = LinesAlongColumns(ws, eq);
+    const bool alongColumns = LinesAlongColumns(eq);
     for (int orientation = 0; orientation < 2 && rNorm > goal && outcome.Iterations < budget; ++orientation) {
-        OrientedSolver solver(ws, eq, (orientation == 0) == alongColumns);
+        OrientedSolver solver(eq, (orientation == 0) == alongColumns);
         if (!solver.Usable()) return outcome;
         const int share = orientation == 0 ? (budget + 1) / 2 : budget;
         while (rNorm > goal && std::isfinite(rNorm) && outcome.Iterations < share) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/UiServices.h"
 #include "solver/DirectSolve.h"
-#include "solver/TempField.h"
+#include "solver/NodeEquations.h"
 
 namespace korvi {
 
@@ -10,7 +9,7 @@ namespace korvi {
 struct MultigridOutcome {
     /// Solved: every computing node of the field holds the solution. NotSolved: the residual
     /// was not reached within the budget (or the iteration broke down on a section that is
-    /// singular or defeats the cycle); the field is unchanged. Failed: a message was shown.
+    /// singular or defeats the cycle); the field is unchanged.
     DirectSolveResult Result = DirectSolveResult::NotSolved;
     int Iterations = 0;           // conjugate-gradient steps taken
     double RelativeResidual = 0;  // |b − A·x| / |b| reached
@@ -25,8 +24,7 @@ constexpr double kMultigridResidual = 1e-10;
 /// their symmetric part, preconditioned by one V-cycle of a TensorMultigrid on the global mesh
 /// (nodes outside the section as decoupled equations), with the small asymmetry of
 /// single-precision conductances corrected against the equations themselves. Takes at most
-/// budget steps. Needs a workspace whose line information and coefficients are made; t is laid
-/// out as TField1 and only its computing nodes are written.
-MultigridOutcome MultigridSolve(TempField& ws, UiServices& ui, double* t, int budget);
+/// budget steps. t is laid out as the mesh's cells and only its nodes are written.
+MultigridOutcome MultigridSolve(const NodeEquations& equations, double* t, int budget);
 
 }  // namespace korvi

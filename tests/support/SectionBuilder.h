@@ -6,6 +6,7 @@
 
 #include "model/BoundaryKind.h"
 #include "platform/UiServices.h"
+#include "solver/NodeEquations.h"
 #include "solver/TempField.h"
 
 namespace korvi::test {
@@ -50,6 +51,9 @@ void AddNotchedSection(TempField& ws);
 /// information, coefficients, initial field, column and row matrices). Returns the name of the
 /// first step that failed, or an empty text.
 std::string PrepareSweeps(TempField& ws, UiServices& ui);
+
+/// The node equations of a prepared section on its own mesh, laid out as compressed rows.
+NodeEquations SectionEquations(const TempField& ws);
 
 /// One full iteration: a row sweep over all rows, then a column sweep over all columns.
 bool SweepIteration(TempField& ws, UiServices& ui);
