@@ -189,8 +189,15 @@ void CMainFrame::UpdateCommandUi() {
     const std::string& path = document_.PathName();
     const QString name = path.empty() ? QStringLiteral("无标题") : QFileInfo(QString::fromStdString(path)).fileName();
     // The placeholder shows the platform's unsaved-changes marker while the document is modified.
-    setWindowTitle(name + QStringLiteral("[*] - Korvi"));
-    setWindowModified(document_.IsModified());
+    // Both are written only when they change: each write goes to the window system, whose
+    // answer wakes the event loop, which would come back here at once.
+    const QString title = name + QStringLiteral("[*] - Korvi");
+    if (title != shownTitle_) {
+        shownTitle_ = title;
+        setWindowTitle(title);
+    }
+    const bool modified = document_.IsModified();
+    if (modified != isWindowModified()) setWindowModified(modified);
 }
 
 void CMainFrame::SetRecentFiles(const QStringList& files, std::function<void(const QString&)> open) {

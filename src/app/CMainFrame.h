@@ -104,6 +104,7 @@ private:
     QList<QAction*> recentActions_;
     QPrinter printer_{QPrinter::HighResolution};
     std::function<bool()> closeCheck_;
+    QString shownTitle_;  // the title last given to the window, with its placeholder
 };
 
 }  // namespace korvi

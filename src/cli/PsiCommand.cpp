@@ -9,9 +9,11 @@
 #include "cli/JsonFloat.h"
 #include "cli/SideFlowTable.h"
 #include "cli/SolvedSection.h"
+#include "document/SolveCopy.h"
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
 #include "results/BoundaryCurves.h"
+#include "results/InnerSurface.h"
 #include "results/LinearTransmittance.h"
 #include "solver/Capacities.h"
 #include "solver/RecordPlace.h"
@@ -19,46 +21,6 @@
 namespace korvi {
 namespace {
 
-
-/// The lowest boundary value (end values included) on the third-kind sides at the warmer air,
-/// and where it lies.
-struct SurfaceMinimum {
-    float Value = 0;
-    int Record = -1, Side = 0;
-    WorldPoint At;
-};
-
-float WarmAir(const LinearTransmittance& t) { return std::max(t.Tf1, t.Tf2); }
-float ColdAir(const LinearTransmittance& t) { return std::min(t.Tf1, t.Tf2); }
-
-/// Calls f(record, side, place) for every third-kind side of a placed record whose air is tf.
-template <typename F>
-void ForWarmSides(const TempField& ws, float tf, F f) {
-    for (int k = 0; k < TableRecords(ws.Rects); ++k) {
-        const std::optional<RecordPlace> p = FindRecordPlace(ws, k);
-        if (!p) continue;
-        for (int side = Left; side <= Top; ++side) {
-            const RectItem& r = ws.Rects.Item(k);
-            if (r.Kind[side] == ThirdKind && r.Temp[side] == tf) f(k, side, *p);
-        }
-    }
-}
-
-std::optional<SurfaceMinimum> LowestInnerSurface(const TempField& ws, float warm) {
-    std::optional<SurfaceMinimum> lowest;
-    ForWarmSides(ws, warm, [&](int k, int side, const RecordPlace& p) {
-        const int seg = p.Block.SegmentStart(side);
-        for (int m = 0; m <= p.Block.Cells(side) + 1; ++m) {
-            const float v = ws.BoundaryTemp[static_cast<std::size_t>(seg + m)];
-            if (!lowest || v < lowest->Value) lowest = SurfaceMinimum{v, k, side, SideValuePoint(ws.Rects.Item(k), p, side, m)};
-        }
-    });
-    return lowest;
-}
-
-double TemperatureFactor(float theta, const LinearTransmittance& t) {
-    return (static_cast<double>(theta) - ColdAir(t)) / (static_cast<double>(WarmAir(t)) - ColdAir(t));
-}
 
 Json MinimumJson(const SurfaceMinimum& s, const LinearTransmittance& t) {
     return Json{{"ThetaSiMin", FloatToJson(s.Value)}, {"Record", s.Record}, {"Side", SideName(s.Side)},
@@ -69,16 +31,6 @@ std::string MinimumText(const SurfaceMinimum& s, const LinearTransmittance& t) {
     return Format("theta_si,min %8.3f C at rect %d %s, x = %.1f mm, y = %.1f mm\nfRsi         %8.4f\n",
                   static_cast<double>(s.Value), s.Record, SideName(s.Side), static_cast<double>(s.At.X),
                   static_cast<double>(s.At.Y), TemperatureFactor(s.Value, t));
-}
-
-/// Why the meshes of a section cannot all be doubled, or an empty string.
-std::string DoublingProblem(const TempField& ws) {
-    for (int k = 0; k < TableRecords(ws.Rects); ++k) {
-        const RectItem& r = ws.Rects.Item(k);
-        if (ws.Rects.IsLive(k) && (2 * r.NX > kMaxMeshCount || 2 * r.NY > kMaxMeshCount))
-            return Format("rectangle %d would have more than %d cells along a side", k, kMaxMeshCount);
-    }
-    return {};
 }
 
 }  // namespace
@@ -144,9 +96,7 @@ int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
 
     if (rsi) {
         auto copy = std::make_unique<TempField>(*ws);
-        ForWarmSides(*copy, WarmAir(t), [&](int k, int side, const RecordPlace&) {
-            copy->Rects.Item(k).Alpha[side] = static_cast<float>(1.0 / *rsi);
-        });
+        SetInnerResistance(*copy, WarmAir(t), *rsi);
         if (const std::string problem = SolveInMemory(*copy); !problem.empty()) {
             err << "korvi-cli: " << file << ": --rsi: the copy cannot be calculated: " << problem << "\n";
             return kCliBadInput;
@@ -161,27 +111,19 @@ int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
 
     if (args.Has("--mesh-check")) {
         Json check;
-        std::string problem = DoublingProblem(*ws);
-        auto copy = std::make_unique<TempField>(*ws);
-        if (problem.empty()) {
-            for (int k = 0; k < TableRecords(copy->Rects); ++k) {
-                copy->Rects.Item(k).NX *= 2;
-                copy->Rects.Item(k).NY *= 2;
-            }
-            problem = SolveInMemory(*copy);
-        }
+        const MeshCheck mesh = RunMeshCheck(*ws, t);
+        const std::string& problem = mesh.Problem;
         if (!problem.empty()) {
             text += "mesh check: the doubled mesh cannot be calculated: " + problem + "\n";
             check["Problem"] = problem;
         } else {
-            const LinearTransmittance doubled = ComputeLinearTransmittance(*copy);
-            const double change = (static_cast<double>(doubled.Q) - t.Q) / std::fabs(static_cast<double>(t.Q));
+            const double change = mesh.RelativeChangeOfQ;
             text += Format("mesh check:   Q %10.4f W/m  psi %8.4f W/(m*K)\n doubled:     Q %10.4f W/m  psi %8.4f "
                            "W/(m*K)\n change of Q: %+.3f %% (below 1 %% passes ISO 10211)\n",
-                           static_cast<double>(t.Q), static_cast<double>(t.Psi), static_cast<double>(doubled.Q),
-                           static_cast<double>(doubled.Psi), change * 100.0);
-            check = Json{{"Q", FloatToJson(t.Q)}, {"Psi", FloatToJson(t.Psi)}, {"DoubledQ", FloatToJson(doubled.Q)},
-                         {"DoubledPsi", FloatToJson(doubled.Psi)}, {"RelativeChangeOfQ", change}};
+                           static_cast<double>(t.Q), static_cast<double>(t.Psi), static_cast<double>(mesh.DoubledQ),
+                           static_cast<double>(mesh.DoubledPsi), change * 100.0);
+            check = Json{{"Q", FloatToJson(t.Q)}, {"Psi", FloatToJson(t.Psi)}, {"DoubledQ", FloatToJson(mesh.DoubledQ)},
+                         {"DoubledPsi", FloatToJson(mesh.DoubledPsi)}, {"RelativeChangeOfQ", change}};
         }
         json["MeshCheck"] = check;
     }

@@ -4,7 +4,7 @@
 
 #include "cli/CliApp.h"
 #include "cli/OptionNumber.h"
-#include "cli/ConsoleUiServices.h"
+#include "platform/ConsoleUiServices.h"
 #include "cli/SideFlowTable.h"
 #include "cli/SolveJson.h"
 #include "cli/SolveProgress.h"

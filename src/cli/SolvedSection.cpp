@@ -1,6 +1,5 @@
 #include "cli/SolvedSection.h"
 
-#include "cli/ConsoleUiServices.h"
 #include "document/CKorviDoc.h"
 #include "document/ProjectFile.h"
 
@@ -41,19 +40,6 @@ std::unique_ptr<TempField> LoadSolvedSection(const std::string& file, std::ostre
 
 std::unique_ptr<TempField> OpenSolvedSection(const std::string& file, std::ostream& err) {
     return LoadSolved(file, err, [&](const ProjectFileLoad& load) { return load.OpenMessage(file); });
-}
-
-std::string SolveInMemory(TempField& workspace) {
-    ViewGeometry view;
-    ConsoleUiServices ui;
-    CKorviDoc doc(view, ui);
-    doc.Workspace() = workspace;
-    const bool solved = doc.RunCalculation().Computed();
-    workspace = doc.Workspace();
-    if (solved) return {};
-    std::string reasons;
-    for (const std::string& m : ui.Messages()) reasons += (reasons.empty() ? "" : "; ") + m;
-    return reasons;
 }
 
 }  // namespace korvi

@@ -17,9 +17,4 @@ std::unique_ptr<TempField> LoadSolvedSection(const std::string& file, std::ostre
 /// writes why to err (the missing result names `korvi-cli solve`) and gives nothing.
 std::unique_ptr<TempField> OpenSolvedSection(const std::string& file, std::ostream& err);
 
-/// Calculates a workspace again in memory (a changed copy of a solved section), without
-/// waiting or drawing anything anyone sees. Returns the messages of a failed calculation
-/// joined by "; ", or an empty string on success.
-std::string SolveInMemory(TempField& workspace);
-
 }  // namespace korvi

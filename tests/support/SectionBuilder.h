@@ -49,8 +49,9 @@ void AddNotchedSection(TempField& ws);
 
 /// Runs every step before the iteration in the calculation's order (checks, line
 /// information, coefficients, initial field, column and row matrices). Returns the name of the
-/// first step that failed, or an empty text.
-std::string PrepareSweeps(TempField& ws, UiServices& ui);
+/// first step that failed, or an empty text. Without regionCheck a section with a part whose
+/// temperatures nothing fixes is prepared too, for the solvers' own defences against it.
+std::string PrepareSweeps(TempField& ws, UiServices& ui, bool regionCheck = true);
 
 /// The node equations of a prepared section on its own mesh, laid out as compressed rows.
 NodeEquations SectionEquations(const TempField& ws);

@@ -7,8 +7,9 @@
 
 namespace korvi {
 
-/// UiServices for korvi-cli: message boxes are kept for the command to print on standard
-/// error; dialogs are cancelled, since nobody can answer them; the rest does nothing.
+/// UiServices for work nobody watches (korvi-cli, a solve of a copy): message boxes are kept
+/// for the caller to print or report; dialogs are cancelled, since nobody can answer them;
+/// the rest does nothing.
 class ConsoleUiServices : public UnattendedUiServices {
 public:
     const std::vector<std::string>& Messages() const { return messages_; }
