@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "solver/NodeEquations.h"
 
 namespace korvi {
@@ -20,5 +22,9 @@ enum class DirectSolveResult {
 /// iteration that follows finishes them.) t is a field laid out as the mesh's cells and only its
 /// nodes are written. Allocates what it needs for the one call.
 DirectSolveResult DirectSolve(const NodeEquations& equations, double* t);
+
+/// The factorisation and refinement of DirectSolve: solution gets one value per unknown when
+/// the result is Solved.
+DirectSolveResult FactoriseAndSolve(const NodeEquations& eq, std::vector<double>& solution);
 
 }  // namespace korvi
