@@ -58,13 +58,13 @@ int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
                         {"VapourPressure", d.m_VapourPressure},
                         {"DewPoint", defined ? FloatToJson(d.m_DewPoint) : Json(nullptr)}};
         out << json.dump(2) << "\n";
-        return kCliSuccess;
+        return SolvedStatus(*ws);
     }
     out << Format("室外空气温度：%6.1f C\n室外大气压力：%6.0f Pa\n室内空气温度：%6.1f C\n室内相对湿度：%6.1f %%\n",
                   static_cast<double>(airs->Outdoor), static_cast<double>(d.m_Pressure),
                   static_cast<double>(d.m_IndoorTemp), static_cast<double>(d.m_Humidity))
         << "室内露点温度：" << (defined ? d.m_DewPointText : std::string("(none)")) << " C\n";
-    return kCliSuccess;
+    return SolvedStatus(*ws);
 }
 
 }  // namespace korvi

@@ -133,7 +133,7 @@ int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     } else {
         out << text;
     }
-    return kCliSuccess;
+    return SolvedStatus(*ws);
 }
 
 }  // namespace korvi

@@ -22,7 +22,7 @@ int RunSummary(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     const HeatFlowSummary s = ComputeHeatFlowSummary(*ws);
     if (!args.Has("--json")) {
         out << HeatFlowSummaryText(s) << "\n";
-        return kCliSuccess;
+        return SolvedStatus(*ws);
     }
     Json airs = Json::array();
     for (float a : s.Airs) airs.push_back(FloatToJson(a));
@@ -35,7 +35,7 @@ int RunSummary(const CommandArgs& args, std::ostream& out, std::ostream& err) {
                     {"OutCoefficient", Optional(s.OutCoefficient())},
                     {"AirTemperatures", airs}};
     out << json.dump(2) << "\n";
-    return kCliSuccess;
+    return SolvedStatus(*ws);
 }
 
 }  // namespace korvi

@@ -177,12 +177,9 @@ IterationEnd SolveDirectly(TempField& ws, UiServices& ui, CalculationMonitor& mo
 /// Runs the calculation, filling report as it goes.
 void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, CalculationReport& report) {
     ws.StoppedAtCap = 0;
-    for (const Step& step : kSteps) {
-        monitor.StepStarted(step.text);
-        if (!step.run(ws, ui)) {
-            monitor.Message(MessageLevel::Error, step.failure);
-            return;
-        }
+    if (const char* failure = PrepareCalculation(ws, ui, [&](const char* text) { monitor.StepStarted(text); })) {
+        monitor.Message(MessageLevel::Error, failure);
+        return;
     }
     monitor.StepStarted(" 初始温度场                 ");
     if (!InitialField(ws, ui)) return;
@@ -224,6 +221,14 @@ void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, Calculation
 }
 
 }  // namespace
+
+const char* PrepareCalculation(TempField& ws, UiServices& ui, const std::function<void(const char*)>& started) {
+    for (const Step& step : kSteps) {
+        started(step.text);
+        if (!step.run(ws, ui)) return step.failure;
+    }
+    return nullptr;
+}
 
 CalculationReport Calculate(TempField& ws, CalculationMonitor& monitor) {
     const auto start = std::chrono::steady_clock::now();
