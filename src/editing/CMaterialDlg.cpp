@@ -6,8 +6,7 @@
 
 namespace korvi {
 
-CMaterialDlg::CMaterialDlg(ProcessState& state) : state_(state) {
-    const MaterialCatalogue& c = state.Catalogue;
+CMaterialDlg::CMaterialDlg(ProcessState& state, const MaterialCatalogue& c) : state_(state) {
     for (int k = 0; k < kRows; ++k) {
         m_Names[k] = FieldToUtf8(c.Names[k + 1], kCatalogueNameBytes);
         m_Conductivity[k] = c.Conductivity[k + 1];

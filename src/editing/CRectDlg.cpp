@@ -39,9 +39,9 @@ std::string AboveLimit(const char* label, float limit, const char* unit) {
 
 }  // namespace
 
-CRectDlg::CRectDlg(Rect& table, int slot, ProcessState& state, UiServices& ui)
-    : table_(table), slot_(slot), state_(state), ui_(ui) {
-    const RectItem& r = table.Item(slot);
+CRectDlg::CRectDlg(Section& section, int slot, ProcessState& state, UiServices& ui)
+    : table_(section.Rects), catalogue_(section.Catalogue), slot_(slot), state_(state), ui_(ui) {
+    const RectItem& r = table_.Item(slot);
     m_No = slot;
     m_NX = r.NX;
     m_NY = r.NY;
@@ -148,7 +148,7 @@ void CRectDlg::OnStep(Edge edge, int direction) {
 void CRectDlg::OnChooseMaterial(int k) {
     const int material = k + 1;
     if (!IsMaterialIndex(material)) return;
-    const MaterialCatalogue& c = state_.Catalogue;
+    const MaterialCatalogue& c = catalogue_;
     m_Name = FieldToUtf8(c.Names[material], kCatalogueNameBytes);
     m_Conductivity = c.Conductivity[material];
     m_Density = c.Density[material];
@@ -157,7 +157,7 @@ void CRectDlg::OnChooseMaterial(int k) {
 }
 
 std::string CRectDlg::CatalogueName(int k) const {
-    return FieldToUtf8(state_.Catalogue.Names[k + 1], kCatalogueNameBytes);
+    return FieldToUtf8(catalogue_.Names[k + 1], kCatalogueNameBytes);
 }
 
 void CRectDlg::OnDelete() {
@@ -284,8 +284,8 @@ void CRectDlg::StoreSides(RectItem& r) const {
     }
 }
 
-int EditAttributes(Rect& table, int i, ProcessState& state, UiServices& ui) {
-    CRectDlg dialog(table, i, state, ui);
+int EditAttributes(Section& section, int i, ProcessState& state, UiServices& ui) {
+    CRectDlg dialog(section, i, state, ui);
     return ui.RunModal(dialog) == DialogResult::Ok ? 1 : 0;
 }
 

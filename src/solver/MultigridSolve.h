@@ -1,8 +1,10 @@
 #pragma once
 
-#include "platform/UiServices.h"
+#include <functional>
+#include <vector>
+
 #include "solver/DirectSolve.h"
-#include "solver/TempField.h"
+#include "solver/NodeEquations.h"
 
 namespace korvi {
 
@@ -10,10 +12,17 @@ namespace korvi {
 struct MultigridOutcome {
     /// Solved: every computing node of the field holds the solution. NotSolved: the residual
     /// was not reached within the budget (or the iteration broke down on a section that is
-    /// singular or defeats the cycle); the field is unchanged. Failed: a message was shown.
+    /// singular or defeats the cycle); the field is unchanged.
     DirectSolveResult Result = DirectSolveResult::NotSolved;
     int Iterations = 0;           // conjugate-gradient steps taken
     double RelativeResidual = 0;  // |b − A·x| / |b| reached
+    bool Cancelled = false;       // the caller asked to stop; nothing is solved
+};
+
+/// The grid the unknowns of node equations sit on: unknown u at node Nodes[u] = column·Rows +
+/// row, every coupling to one of the four nodes beside.
+struct GridShape {
+    int Columns = 0, Rows = 0;
 };
 
 /// The residual, relative to the right-hand side, at which the solve stops: small enough that
@@ -25,8 +34,13 @@ constexpr double kMultigridResidual = 1e-10;
 /// their symmetric part, preconditioned by one V-cycle of a TensorMultigrid on the global mesh
 /// (nodes outside the section as decoupled equations), with the small asymmetry of
 /// single-precision conductances corrected against the equations themselves. Takes at most
-/// budget steps. Needs a workspace whose line information and coefficients are made; t is laid
-/// out as TField1 and only its computing nodes are written.
-MultigridOutcome MultigridSolve(TempField& ws, UiServices& ui, double* t, int budget);
+/// budget steps. t is laid out as the mesh's cells and only its nodes are written.
+MultigridOutcome MultigridSolve(const NodeEquations& equations, double* t, int budget);
+
+/// The same solve for node equations on any grid (the user's mesh or a calculation mesh of
+/// Korvi's own): x gets the solution over the unknowns when the result is Solved. cancelled,
+/// when given, is asked at every step; a true answer ends the solve with Cancelled set.
+MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget,
+                             const std::function<bool()>& cancelled, std::vector<double>& x);
 
 }  // namespace korvi

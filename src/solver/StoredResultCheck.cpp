@@ -12,6 +12,7 @@
 #include "solver/ConvergenceTest.h"
 #include "solver/InitialField.h"
 #include "solver/NodeOwner.h"
+#include "solver/SectionCellMesh.h"
 #include "solver/StoredMesh.h"
 
 namespace korvi {
@@ -118,7 +119,7 @@ StoredResultCheck CheckStoredResult(const TempField& ws) {
     const std::vector<double> field(ws.TField1.begin(), ws.TField1.begin() + nodes);
     fresh->Tolerance = TempField().Tolerance;
     BasicConvergenceTest<double> test;
-    if (!test.Prepare(*fresh, ui)) {
+    if (!test.Prepare(*fresh, ui, SectionNodeNetwork(*fresh))) {
         check.Problem = ui.Messages().empty() ? "数组 BoundaryTemp 越界" : ui.Messages().back();
         return check;
     }
