@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Format.h"
+#include "platform/LargePageHeap.h"
 #include "solver/BoundaryCheck.h"
 #include "solver/ConvergenceTest.h"
 #include "solver/CoordinatesCheck.h"
@@ -28,6 +29,10 @@
 
 namespace korvi {
 namespace {
+
+/// What the arrays of a calculation take per node at their peak, bytes (measured on the
+/// benchmark sections, with some room).
+constexpr std::size_t kSolveBytesPerNode = 600;
 
 /// One preparing step with the text the monitor is told as it starts and the failure text shown
 /// after it fails.
@@ -187,6 +192,9 @@ void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, Calculation
             return;
         }
     }
+    // The large arrays of the solve, some few hundred bytes per node, from memory that does
+    // not fault page by page.
+    ReserveLargePageHeap(kSolveBytesPerNode * static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS));
     monitor.StepStarted(" 初始温度场                 ");
     if (!InitialField(ws, ui)) return;
     ws.Repeat = 0;
