@@ -106,18 +106,20 @@ TestReading ReadingOf(const BasicConvergenceTest<Scalar>& test, const TempField&
 template <typename Scalar, typename Publish>
 IterationEnd Iterate(TempField& ws, UiServices& ui, const NodeNetwork& network, CalculationMonitor& monitor, Scalar* t,
                      Publish publish, TestReading& last) {
-    // Everything the sweeps and the test need that does not change while iterating.
-    auto plan = std::make_unique<BasicSweepPlan<Scalar>>();
-    plan->Build(network);
+    // What the test needs that does not change while iterating. The first sweeps plan each
+    // line as they go: after a direct solve they are all the iteration takes, and a plan of
+    // the whole section would cost more than it saves. Once a test fails the plan is made.
     BasicConvergenceTest<Scalar> test;
     if (!test.Prepare(ws, ui, network)) return IterationEnd::Failed;
+    BasicLineSweeps<Scalar> unplanned(network);
+    std::unique_ptr<BasicSweepPlan<Scalar>> plan;
 
     monitor.IterationStarted(" 开始计算请稍侯\u3000\u3000\u3000    \u3000 ");
     for (;;) {
         ++ws.Repeat;
-        plan->SweepRows(t);
+        plan ? plan->SweepRows(t) : unplanned.SweepRows(t);
         ++ws.Repeat;
-        plan->SweepColumns(t);
+        plan ? plan->SweepColumns(t) : unplanned.SweepColumns(t);
         const bool converged = test.Check(ws, t) == 1;
         const bool capped = ws.Repeat >= ws.MaxRepeat;
         const bool finite = std::isfinite(test.LargestResidual());
@@ -143,6 +145,10 @@ IterationEnd Iterate(TempField& ws, UiServices& ui, const NodeNetwork& network, 
             return converged ? IterationEnd::Converged : IterationEnd::Capped;
         }
         if (hundred && monitor.Cancelled()) return IterationEnd::Cancelled;
+        if (!plan) {
+            plan = std::make_unique<BasicSweepPlan<Scalar>>();
+            plan->Build(network);
+        }
     }
 }
 
