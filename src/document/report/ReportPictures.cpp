@@ -120,15 +120,25 @@ void DrawScaleBar(const TempField& ws, Canvas& c, const ViewGeometry& view) {
 float ScaleBarLength(float extent) { return RoundDown125(std::max(extent, 0.003f) / 3.0f); }
 
 std::vector<float> RoundIsotherms(float low, float high) {
+    constexpr std::size_t kMostLevels = 10;
     std::vector<float> levels;
     if (!(high > low)) return levels;
-    float step = RoundDown125((high - low) / 10.0f);
-    while (std::floor(high / step) - std::ceil(low / step) + 1 > 10) step = RoundDown125(step * 2.6f);
-    for (float v = std::ceil(low / step) * step; v < high; v += step) {
-        const float level = std::round(v / step) * step;
-        if (level > low && level < high) levels.push_back(level == 0 ? 0.0f : level);
+    // Steps m · 10^e from the finest that can give ten levels upwards, until ten are enough.
+    const int finest = static_cast<int>(std::floor(std::log10((static_cast<double>(high) - low) / kMostLevels)));
+    for (int e = finest;; ++e) {
+        for (int m : {1, 2, 5}) {
+            // Levels k · m / 10^−e are formed in double and rounded once, so 0.3 is 0.3f.
+            const double scale = std::pow(10.0, std::abs(e));
+            const auto level = [&](long long k) {
+                return static_cast<float>(e < 0 ? static_cast<double>(k * m) / scale : static_cast<double>(k * m) * scale);
+            };
+            const double step = e < 0 ? m / scale : m * scale;
+            levels.clear();
+            for (long long k = static_cast<long long>(std::floor(low / step)); level(k) < high; ++k)
+                if (level(k) > low) levels.push_back(level(k) == 0 ? 0.0f : level(k));
+            if (levels.size() <= kMostLevels) return levels;
+        }
     }
-    return levels;
 }
 
 std::shared_ptr<Canvas> DrawSectionPicture(const TempField& ws, TextRasterizer* text) {
