@@ -147,7 +147,17 @@ Options:
   --max-repeat N       Iteration cap, 100000 to 1000000 (default 800000).
   --iterate            Solve by the plain iteration alone, without the direct solve (the
                        desktop program's "直接求解" box cleared).
-  --quiet              Do not print the steps and the progress lines.
+  --auto               Also solve the section on a calculation mesh of Korvi's own (graded
+                       cells, refined until the estimated error of the total heat flow is
+                       within the target and theta_si,min moves less than 0.05 K from one
+                       pass to the next) and print its figures with their estimated errors
+                       after the table: each pass (nodes, finest cell, Q, theta_si,min), then
+                       "Mesh: calculation mesh, N nodes (C x R), finest cell H mm, ..." with Q
+                       and theta_si,min. The file keeps the user-mesh result; these figures
+                       are never stored.
+  --target PERCENT     With --auto: the estimated relative error of the heat flow aimed at,
+                       0.001 to 10 % (default 0.1).
+  --quiet              Do not print the steps, the progress lines and the passes.
   --json               Print, instead of the progress and the table, one JSON object: "end"
                        ("converged" or "stoppedAtCap"), "halfSteps" (the N of "Repeat = N"),
                        "path" ("direct" or "plain"), "directMethod" ("multigrid",
@@ -156,7 +166,15 @@ Options:
                        "thirdKindOutflow" (the last test's sums of the third-kind side flows
                        ≤ 0 and > 0, W/m), "seconds", "sideFlows" (one object per third-kind
                        side: "rect", "side", "Tf", "alpha", "surfaceTemp", "q", "Q", "share",
-                       the table's columns) and "TotalInflow", "TotalOutflow" (W/m).
+                       the table's columns), "TotalInflow", "TotalOutflow" (W/m), "mesh"
+                       (the user mesh: "kind" "user", "columns", "rows", "nodes") and, with
+                       --auto, "calculationMesh": "kind" "calculation", "end" ("reached",
+                       "nodeCap", "cancelled", "failed"), "targetPercent", "passes" (each:
+                       "level", "columns", "rows", "nodes", "finestCell", "coarsestCell", "Q",
+                       "thetaSiMin", "iterations", "factorised", "seconds"), "nodes",
+                       "finestCell", "Q", "inflow", "outflow", "estimatedRelativeErrorOfQ",
+                       "thetaSiMin" ("value", "rect", "side", "x", "y"),
+                       "estimatedErrorOfThetaSiMin" (K), "temperatureJump" and "sideFlows".
   -h, --help           Show this help.
 Without -o or --in-place nothing is saved.
 

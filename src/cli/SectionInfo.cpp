@@ -5,7 +5,6 @@
 
 #include "cli/FloatText.h"
 #include "cli/PrintableText.h"
-#include "cli/SideFlowTable.h"
 #include "editing/SectionTotals.h"
 #include "model/BoundaryKind.h"
 #include "model/GbkText.h"

@@ -5,11 +5,6 @@
 
 namespace korvi {
 
-const char* SideName(int side) {
-    static const char* const kSideNames[4] = {"left", "bottom", "right", "top"};
-    return kSideNames[side];
-}
-
 std::string SideFlowTable(const TempField& ws) {
     std::string text = "rect  side        Tf      α   surface T   q W/(m*m)   Q W/m   share %\n";
     for (const ThirdKindSide& side : ThirdKindSides(ws)) {

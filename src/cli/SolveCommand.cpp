@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cli/AutoMeshReport.h"
 #include "cli/CliApp.h"
 #include "cli/OptionNumber.h"
 #include "platform/ConsoleUiServices.h"
@@ -62,7 +63,9 @@ std::string MethodLine(const CalculationReport& report) {
 
 }  // namespace
 
-OptionSpec SolveOptions() { return {true, {"--tolerance", "--max-repeat"}, {"--quiet", "--in-place", "--iterate", "--json"}}; }
+OptionSpec SolveOptions() {
+    return {true, {"--tolerance", "--max-repeat", "--target"}, {"--quiet", "--in-place", "--iterate", "--json", "--auto"}};
+}
 
 int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     const std::string& file = args.Files[0];
@@ -81,6 +84,18 @@ int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         err << "korvi-cli: solve: " << problem << "\n";
         return kCliBadUsage;
     }
+    const bool automatic = args.Has("--auto");
+    AutoMeshTarget aim;
+    if (const auto text = args.Last("--target")) {
+        if (!automatic) {
+            err << "korvi-cli: solve: --target needs --auto\n";
+            return kCliBadUsage;
+        }
+        if (const std::string problem = ReadAutoMeshTarget(*text, aim); !problem.empty()) {
+            err << "korvi-cli: solve: " << problem << "\n";
+            return kCliBadUsage;
+        }
+    }
     if (!doc->OnOpenDocument(file)) {
         PrintMessages(ui, 0, ui.Messages().size(), err);
         return kCliBadInput;
@@ -93,10 +108,21 @@ int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     const std::size_t finished = ui.Messages().size();
     PrintMessages(ui, 0, finished, err);
     if (!report.Computed()) return kCliBadInput;
+    const TempField& ws = doc->Workspace();
     if (json) {
-        out << SolveJson(report, doc->Workspace()).dump(2) << "\n";
+        Json j = SolveJson(report, ws);
+        j["mesh"] = UserMeshJson(ws);
+        if (automatic) {
+            const AutoMeshResult result = SolveOnAutomaticMesh(ws.Rects, aim, nullptr);
+            j["calculationMesh"] = AutoMeshJson(result);
+        }
+        out << j.dump(2) << "\n";
     } else {
-        out << "Repeat = " << report.HalfSteps << "\n" << MethodLine(report) << SideFlowTable(doc->Workspace());
+        out << "Repeat = " << report.HalfSteps << "\n" << MethodLine(report) << UserMeshLine(ws) << SideFlowTable(ws);
+        if (automatic) {
+            AutoMeshProgress passes(args.Has("--quiet") ? nullptr : &out);
+            out << AutoMeshSummary(SolveOnAutomaticMesh(ws.Rects, aim, &passes));
+        }
     }
 
     const std::optional<std::string> target = args.Has("--in-place") ? std::optional(file) : args.Output;

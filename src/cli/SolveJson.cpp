@@ -1,6 +1,7 @@
 #include "cli/SolveJson.h"
 
 #include "cli/SideFlowTable.h"
+#include "model/BoundaryKind.h"
 
 namespace korvi {
 namespace {

@@ -11,7 +11,14 @@
 namespace korvi {
 
 CKorviDoc::CKorviDoc(ViewGeometry& view, UiServices& ui)
-    : view_(view), ui_(ui), workspace_(std::make_unique<TempField>()) {}
+    : view_(view), ui_(ui), section_(std::make_unique<korvi::Section>()), workspace_(std::make_unique<TempField>()) {}
+
+void CKorviDoc::GiveTableToWorkspace() { workspace_->Rects = section_->Rects; }
+
+void CKorviDoc::SectionEdited() {
+    GiveTableToWorkspace();
+    SetModifiedFlag();
+}
 
 bool CKorviDoc::OnNewDocument() {
     path_.clear();
@@ -20,11 +27,16 @@ bool CKorviDoc::OnNewDocument() {
 }
 
 bool CKorviDoc::OnOpenDocument(const std::string& path) {
-    const ProjectFileLoad load = LoadProjectFile(path, *workspace_, state_.Catalogue);
+    MaterialCatalogue catalogue = section_->Catalogue;
+    const ProjectFileLoad load = LoadProjectFile(path, *workspace_, catalogue);
     if (!load.Loaded()) {
         ui_.MessageBox(load.OpenMessage(path));
         return false;
     }
+    // The file's table was read into the workspace, which calculated it; the section takes it
+    // from there.
+    section_->Rects = workspace_->Rects;
+    section_->Catalogue = catalogue;
     if (workspace_->SavedScale != view_.Scale) view_.ChangeScale(workspace_->SavedScale);
     path_ = path;
     modified_ = false;
@@ -34,7 +46,7 @@ bool CKorviDoc::OnOpenDocument(const std::string& path) {
 
 bool CKorviDoc::OnSaveDocument(const std::string& path) {
     workspace_->SavedScale = view_.Scale;
-    const std::string problem = SaveProjectFile(path, *workspace_, state_.Catalogue);
+    const std::string problem = SaveProjectFile(path, *workspace_, section_->Catalogue);
     if (!problem.empty()) {
         ui_.MessageBox(problem);
         return false;
@@ -58,12 +70,12 @@ void CKorviDoc::SwitchEditMode(EditMode mode) {
     ShowViewCornerInStatusBar();
     state_.EditMode = (state_.EditMode == mode) ? EditMode::ModeNone : mode;
     if (mode == EditMode::ModeDraw && state_.EditMode == EditMode::ModeDraw) {
-        CMaterialDlg dialog(state_);
+        CMaterialDlg dialog(state_, section_->Catalogue);
         if (ui_.RunModal(dialog) == DialogResult::Ok) {
-            const MaterialCatalogue before = state_.Catalogue;
-            dialog.ApplyToCatalogue(state_.Catalogue);
+            const MaterialCatalogue before = section_->Catalogue;
+            dialog.ApplyToCatalogue(section_->Catalogue);
             // The catalogue is saved with the section: an edit of it is a change to save.
-            if (std::memcmp(&before, &state_.Catalogue, sizeof before) != 0) SetModifiedFlag();
+            if (std::memcmp(&before, &section_->Catalogue, sizeof before) != 0) SetModifiedFlag();
         }
     }
 }

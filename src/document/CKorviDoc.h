@@ -8,6 +8,7 @@
 #include "document/CommandTable.h"
 #include "editing/EditContext.h"
 #include "model/ProcessState.h"
+#include "model/Section.h"
 #include "model/ViewGeometry.h"
 #include "platform/UiServices.h"
 #include "platform/Window.h"
@@ -17,8 +18,9 @@
 
 namespace korvi {
 
-/// The document: the section's workspace, the editing state around it, the modified flag and
-/// path, the project file, and the handlers and update rules of the document's commands.
+/// The document: the section, the solver's workspace that calculates it, the editing state
+/// around them, the modified flag and path, the project file, and the handlers and update
+/// rules of the document's commands.
 /// There is one document at a time; File, New keeps the section that is on screen.
 class CKorviDoc {
 public:
@@ -26,8 +28,14 @@ public:
     /// the document.
     CKorviDoc(ViewGeometry& view, UiServices& ui);
 
+    korvi::Section& Section() { return *section_; }
+    const korvi::Section& Section() const { return *section_; }
     TempField& Workspace() { return *workspace_; }
     const TempField& Workspace() const { return *workspace_; }
+    /// To be called after the section has changed: the workspace is given its new table (it
+    /// always holds a copy of the section's, which the calculation and the file read) and the
+    /// document is marked modified.
+    void SectionEdited();
     ProcessState& State() { return state_; }
     const ProcessState& State() const { return state_; }
 
@@ -128,6 +136,10 @@ private:
 
     ViewGeometry& view_;
     UiServices& ui_;
+    /// Gives the workspace a copy of the section's table, as it is now.
+    void GiveTableToWorkspace();
+
+    std::unique_ptr<korvi::Section> section_;
     std::unique_ptr<TempField> workspace_;
     ProcessState state_;
     bool modified_ = false;

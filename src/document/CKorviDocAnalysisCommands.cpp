@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "results/CDewPointDlg.h"
 #include "results/CScaleBoundsDlg.h"
+#include "results/DewPointCheck.h"
 #include "results/HeatFlowSummary.h"
 #include "results/LinearTransmittance.h"
 #include "solver/RecordPlace.h"
@@ -58,7 +59,7 @@ void CKorviDoc::OnDewPoint() {
     TempField& ws = *workspace_;
     const std::optional<DewPointAirs> airs = FindDewPointAirs(ws);
     if (!airs) {
-        ui_.MessageBox("断面没有第三类边界，无法确定室内外空气温度，不能计算露点温度！");
+        ui_.MessageBox(kNoIndoorAirMessage);
         return;
     }
     CDewPointDlg dialog;

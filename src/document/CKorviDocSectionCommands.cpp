@@ -27,11 +27,10 @@ void WriteMeshStatistics(Canvas& dc, const MeshStatistics& s) {
 }  // namespace
 
 void CKorviDoc::OnSetInternalBoundaries() {
-    TempField& ws = *workspace_;
-    if (!SetInternalBoundaries(ws.Rects)) return;
+    if (!SetInternalBoundaries(section_->Rects)) return;
     // The sides are part of the saved section, and a stored result no longer describes them.
-    SetModifiedFlag();
-    ws.Computed = 0;
+    SectionEdited();
+    workspace_->Computed = 0;
 }
 
 void CKorviDoc::OnShowMesh() {
@@ -39,14 +38,14 @@ void CKorviDoc::OnShowMesh() {
     ws.ShowMesh = 1 - ws.ShowMesh;
     if (!window_) return;
     Canvas& dc = window_->BeginDraw();
-    DrawAllRectangles(ws.Rects, dc, view_, state_.MaterialColours, ws.ShowMesh);
-    if (ws.ShowMesh == 1) WriteMeshStatistics(dc, ComputeMeshStatistics(ws.Rects));
+    DrawAllRectangles(section_->Rects, dc, view_, state_.MaterialColours, ws.ShowMesh);
+    if (ws.ShowMesh == 1) WriteMeshStatistics(dc, ComputeMeshStatistics(section_->Rects));
     window_->EndDraw();
     if (ws.ShowMesh == 0) window_->Invalidate(true);
 }
 
 void CKorviDoc::OnMeshTotals() {
-    const SectionTotals totals = CountSectionTotals(workspace_->Rects);
+    const SectionTotals totals = CountSectionTotals(section_->Rects);
     ui_.MessageBox(Format("矩形总数   = %d \n计算节点总数 = %ld", totals.Rectangles, totals.Cells));
 }
 

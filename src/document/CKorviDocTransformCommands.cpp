@@ -7,7 +7,7 @@
 namespace korvi {
 
 EditContext CKorviDoc::Editing() {
-    return EditContext{*workspace_, state_, ui_, [this] { SetModifiedFlag(); }, [this] { UpdateAllViews(); },
+    return EditContext{*section_, *workspace_, state_, ui_, [this] { SectionEdited(); }, [this] { UpdateAllViews(); },
                        window_, &view_};
 }
 

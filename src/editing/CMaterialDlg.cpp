@@ -6,8 +6,7 @@
 
 namespace korvi {
 
-CMaterialDlg::CMaterialDlg(ProcessState& state) : state_(state) {
-    const MaterialCatalogue& c = state.Catalogue;
+CMaterialDlg::CMaterialDlg(ProcessState& state, const MaterialCatalogue& c) : state_(state) {
     for (int k = 0; k < kRows; ++k) {
         m_Names[k] = FieldToUtf8(c.Names[k + 1], kCatalogueNameBytes);
         m_Conductivity[k] = c.Conductivity[k + 1];
@@ -23,8 +22,7 @@ std::string CMaterialDlg::Validate() const {
         }
         // The calculation refuses the same conductivities.
         if (!ValidConductivity(m_Conductivity[k])) {
-            return Format("第 %d 种材料的导热系数 %g W/(m*K) 不是正的有限数 ！", k + 1,
-                          static_cast<double>(m_Conductivity[k]));
+            return ConductivityProblem(m_Conductivity[k], Format("第 %d 种材料", k + 1), " ！");
         }
     }
     if (m_Selected < 0 || m_Selected >= kRows) return "请选择一种材料 ！";

@@ -27,7 +27,7 @@ public:
     static constexpr const char* kCaption = "                            材料选择";
 
     /// Fills the members from the catalogue, with the row of CurrentMaterial selected.
-    explicit CMaterialDlg(ProcessState& state);
+    CMaterialDlg(ProcessState& state, const MaterialCatalogue& catalogue);
 
     int m_Selected = 0;  // row 0..6
     std::array<std::string, kRows> m_Names;

@@ -10,6 +10,7 @@
 #include "platform/LeadingNumber.h"
 #include "platform/RangeCheck.h"
 #include "platform/Utf8Text.h"
+#include "solver/BoundaryCheck.h"
 
 namespace korvi {
 namespace {
@@ -32,12 +33,15 @@ void NormaliseSide(RectItem& r, int s, float alpha) {
 }
 
 std::string NotFinite(const char* label) { return Format("“%s”中请输入一个有限的数。", label); }
+std::string AboveLimit(const char* label, float limit, const char* unit) {
+    return Format("“%s”中请输入不大于 %g %s 的数。", label, static_cast<double>(limit), unit);
+}
 
 }  // namespace
 
-CRectDlg::CRectDlg(Rect& table, int slot, ProcessState& state, UiServices& ui)
-    : table_(table), slot_(slot), state_(state), ui_(ui) {
-    const RectItem& r = table.Item(slot);
+CRectDlg::CRectDlg(Section& section, int slot, ProcessState& state, UiServices& ui)
+    : table_(section.Rects), catalogue_(section.Catalogue), slot_(slot), state_(state), ui_(ui) {
+    const RectItem& r = table_.Item(slot);
     m_No = slot;
     m_NX = r.NX;
     m_NY = r.NY;
@@ -144,7 +148,7 @@ void CRectDlg::OnStep(Edge edge, int direction) {
 void CRectDlg::OnChooseMaterial(int k) {
     const int material = k + 1;
     if (!IsMaterialIndex(material)) return;
-    const MaterialCatalogue& c = state_.Catalogue;
+    const MaterialCatalogue& c = catalogue_;
     m_Name = FieldToUtf8(c.Names[material], kCatalogueNameBytes);
     m_Conductivity = c.Conductivity[material];
     m_Density = c.Density[material];
@@ -153,7 +157,7 @@ void CRectDlg::OnChooseMaterial(int k) {
 }
 
 std::string CRectDlg::CatalogueName(int k) const {
-    return FieldToUtf8(state_.Catalogue.Names[k + 1], kCatalogueNameBytes);
+    return FieldToUtf8(catalogue_.Names[k + 1], kCatalogueNameBytes);
 }
 
 void CRectDlg::OnDelete() {
@@ -171,6 +175,8 @@ std::string CRectDlg::Validate() const {
     for (const auto& [value, label] : numbers) {
         if (!std::isfinite(value)) return NotFinite(label);
     }
+    // The calculation refuses larger values; the dialog says so while the user can mend them.
+    if (m_Conductivity > kConductivityLimit) return AboveLimit("导热系数：", kConductivityLimit, "W/(m*K)");
     for (const int s : kRowSides) {
         const auto k = static_cast<std::size_t>(s);
         if (!std::isfinite(m_Temp[k])) return NotFinite("温度：");
@@ -184,6 +190,7 @@ std::string CRectDlg::Validate() const {
         if (alpha.status == NumberStatus::OutOfRange || std::fabs(alpha.value) > std::numeric_limits<float>::max()) {
             return NotFinite("放热系数：");
         }
+        if (alpha.value > kAlphaLimit) return AboveLimit("放热系数：", kAlphaLimit, "W/(m*m*K)");
     }
     return {};
 }
@@ -277,8 +284,8 @@ void CRectDlg::StoreSides(RectItem& r) const {
     }
 }
 
-int EditAttributes(Rect& table, int i, ProcessState& state, UiServices& ui) {
-    CRectDlg dialog(table, i, state, ui);
+int EditAttributes(Section& section, int i, ProcessState& state, UiServices& ui) {
+    CRectDlg dialog(section, i, state, ui);
     return ui.RunModal(dialog) == DialogResult::Ok ? 1 : 0;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/ProcessState.h"
+#include "model/Section.h"
 #include "model/Rect.h"
 #include "platform/DialogModel.h"
 #include "platform/UiServices.h"
@@ -60,7 +61,7 @@ public:
     /// Fills the members from slot `slot` and makes its material the current one (a material
     /// outside the catalogue leaves the current material and the list selection alone). The
     /// keyboard state of `ui` sets the step of the step buttons.
-    CRectDlg(Rect& table, int slot, ProcessState& state, UiServices& ui);
+    CRectDlg(Section& section, int slot, ProcessState& state, UiServices& ui);
 
     int m_No = 0;
     int m_NX = 1, m_NY = 1;
@@ -126,6 +127,7 @@ private:
     void StoreSides(RectItem& r) const;
 
     Rect& table_;
+    const MaterialCatalogue& catalogue_;
     int slot_;
     ProcessState& state_;
     UiServices& ui_;
@@ -135,6 +137,6 @@ private:
 
 /// Runs the attribute dialog for slot i. Returns 1 when the rectangle was changed or deleted,
 /// 0 when the user left it unchanged.
-int EditAttributes(Rect& table, int i, ProcessState& state, UiServices& ui);
+int EditAttributes(Section& section, int i, ProcessState& state, UiServices& ui);
 
 }  // namespace korvi

@@ -7,7 +7,7 @@ namespace korvi {
 void EditContext::MarkRectangle(int i) const {
     if (!MarkWindow || !View) return;
     Canvas& dc = MarkWindow->BeginDraw();
-    HighlightRectangle(Workspace.Rects, i, dc, *View, State.MaterialColours);
+    HighlightRectangle(Section.Rects, i, dc, *View, State.MaterialColours);
     MarkWindow->EndDraw();
 }
 

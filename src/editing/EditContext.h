@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "model/ProcessState.h"
+#include "model/Section.h"
 #include "model/ViewGeometry.h"
 #include "platform/UiServices.h"
 #include "platform/Window.h"
@@ -14,15 +15,16 @@ namespace korvi {
 /// user interface, the document's modified flag and the view. The document builds one for the
 /// commands and clicks that edit the section.
 struct EditContext {
-    TempField& Workspace;
+    korvi::Section& Section;
+    TempField& Workspace;  // whose results an edit drops
     ProcessState& State;
     UiServices& Ui;
-    std::function<void()> MarkModified;  // the section or the catalogue changed
+    std::function<void()> MarkModified;  // the section changed
     std::function<void()> RepaintAll;    // the whole view is to be repainted
     Window* MarkWindow = nullptr;        // where a rectangle about to be edited is marked
     const ViewGeometry* View = nullptr;  // the geometry that mark is drawn with
 
-    Rect& Table() const { return Workspace.Rects; }
+    Rect& Table() const { return Section.Rects; }
     void Modified() const {
         if (MarkModified) MarkModified();
     }

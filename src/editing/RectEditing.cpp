@@ -1,6 +1,5 @@
 #include "editing/RectEditing.h"
 
-
 #include "editing/CMaterialDlg.h"
 #include "editing/CRectDlg.h"
 #include "editing/RectPropagation.h"
@@ -12,14 +11,14 @@ int ModifyRect(const EditContext& ctx, int i, Propagation propagation) {
     Rect& table = ctx.Table();
     ctx.MarkRectangle(i);
     const RememberedRect before = RememberedRect::Of(table.Item(i));
-    const int result = EditAttributes(table, i, ctx.State, ctx.Ui);
+    const int result = EditAttributes(ctx.Section, i, ctx.State, ctx.Ui);
     if (result == 1) {
-        ctx.Modified();
         ctx.Workspace.ResetAfterEdit();
         if (propagation == Propagation::ByNameAndOutline) {
             PropagateMaterialByName(table, i, before.Name);
             PropagateSideConditions(table, i, before);
         }
+        ctx.Modified();
     }
     ctx.Repaint();
     return result;
@@ -27,10 +26,10 @@ int ModifyRect(const EditContext& ctx, int i, Propagation propagation) {
 
 int ChangeMaterial(const EditContext& ctx, int i) {
     ctx.MarkRectangle(i);
-    CMaterialDlg dialog(ctx.State);
+    CMaterialDlg dialog(ctx.State, ctx.Section.Catalogue);
     const bool ok = ctx.Ui.RunModal(dialog) == DialogResult::Ok;
     if (ok) {
-        MaterialCatalogue& catalogue = ctx.State.Catalogue;
+        MaterialCatalogue& catalogue = ctx.Section.Catalogue;
         dialog.ApplyToCatalogue(catalogue);
         const int m = ctx.State.CurrentMaterial;
         RectItem& r = ctx.Table().Item(i);

@@ -97,12 +97,13 @@ void RotateSection(Rect& table) {
 
 int PanByDialog(const EditContext& ctx) {
     TempField& ws = ctx.Workspace;
-    CPanDlg dialog(ws.Rects, ctx.State.LastPanX, ctx.State.LastPanY);
+    CPanDlg dialog(ctx.Table(), ctx.State.LastPanX, ctx.State.LastPanY);
     if (ctx.Ui.RunModal(dialog) != DialogResult::Ok) return 0;
     ctx.State.LastPanX = dialog.m_X;
     ctx.State.LastPanY = dialog.m_Y;
     if (dialog.m_X == 0 && dialog.m_Y == 0) return 0;
-    ShiftSection(ws.Rects, dialog.m_X, dialog.m_Y);
+    ShiftSection(ctx.Table(), dialog.m_X, dialog.m_Y);
+    ws.Rects = ctx.Table();
     // The mesh lines follow the section. A section still being built may have gaps or no
     // live rectangle at all: a mere shift shows no message for that, but a result whose mesh
     // could not be rebuilt is no longer one.

@@ -13,4 +13,9 @@ BoundaryKind KindFromText(const char* gbk, int width) {
     return Undefined;
 }
 
+const char* SideName(int side) {
+    static const char* const kSideNames[4] = {"left", "bottom", "right", "top"};
+    return kSideNames[side];
+}
+
 }  // namespace korvi

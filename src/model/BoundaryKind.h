@@ -19,6 +19,10 @@ enum Side : int { Left = 0, Bottom = 1, Right = 2, Top = 3 };
 /// Whether a side runs up and down (left and right) rather than across (bottom and top).
 inline bool IsVertical(int side) { return side == Left || side == Right; }
 
+/// The name of a side as korvi-cli's tables and JSON print it: "left", "bottom", "right" or
+/// "top".
+const char* SideName(int side);
+
 /// The kind a KindText (GBK bytes, NUL-terminated within its width) names: it contains 内 →
 /// Internal, else 一 → FirstKind, else 二 → SecondKind, else 三 → ThirdKind, else Undefined.
 /// The text is read character by character, so a byte pair that straddles two characters

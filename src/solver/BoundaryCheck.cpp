@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
@@ -111,9 +113,7 @@ std::string FirstBadValue(const RectItem& r, int s) {
                           static_cast<double>(kCoordinateLimit));
         }
     }
-    if (!ValidConductivity(r.Conductivity)) {
-        return Format("第 %d 个矩形的导热系数 %g W/(m*K) 不是正的有限数 !", s, static_cast<double>(r.Conductivity));
-    }
+    if (!ValidConductivity(r.Conductivity)) return ConductivityProblem(r.Conductivity, Format("第 %d 个矩形", s), " !");
     for (int side = 0; side < 4; ++side) {
         if (r.Kind[side] < Internal || r.Kind[side] > Undefined) {
             return Format("第 %d 个矩形的%s边界的类型 %d 无效，应为 0 到 4 !", s, kSideNames[side], r.Kind[side]);
@@ -137,6 +137,10 @@ std::string FirstBadValue(const RectItem& r, int s) {
                     return Format("第 %d 个矩形的%s边界的放热系数 %g 不能是负数或非有限数 !", s, kSideNames[side],
                                   static_cast<double>(r.Alpha[side]));
                 }
+                if (r.Alpha[side] > kAlphaLimit) {
+                    return Format("第 %d 个矩形的%s边界的放热系数 %g 超过上限 %g W/(m*m*K) !", s, kSideNames[side],
+                                  static_cast<double>(r.Alpha[side]), static_cast<double>(kAlphaLimit));
+                }
                 if (!WithinLimit(r.Temp[side], kSideValueLimit)) return outside("空气温度 Tf", r.Temp[side]);
                 break;
             default: break;
@@ -153,9 +157,79 @@ bool FixesTemperature(const RectItem& r) {
     return false;
 }
 
+/// The live rectangles joined through internal sides that touch, each region as its record
+/// numbers in table order, the regions in the order of their first record.
+std::vector<std::vector<int>> ConnectedRegions(const Rect& table) {
+    std::vector<int> parent(static_cast<std::size_t>(table.Count));
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto root = [&](int k) {
+        while (parent[static_cast<std::size_t>(k)] != k) {
+            int& up = parent[static_cast<std::size_t>(k)];
+            up = parent[static_cast<std::size_t>(up)];
+            k = up;
+        }
+        return k;
+    };
+    for (int s = 0; s < table.Count; ++s) {
+        if (!table.IsLive(s)) continue;
+        const RectItem& r = table.Item(s);
+        for (int side = 0; side < 4; ++side) {
+            if (r.Kind[side] != Internal) continue;
+            for (int i = 0; i < table.Count; ++i) {
+                if (i == s || !table.IsLive(i) || !Touches(r, table.Item(i), side)) continue;
+                if (table.Item(i).Kind[FacingSide(side)] != Internal) continue;
+                const int a = root(s), b = root(i);
+                parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+            }
+        }
+    }
+    std::vector<std::vector<int>> regions;
+    std::vector<int> regionOfRoot(static_cast<std::size_t>(table.Count), -1);
+    for (int k = 0; k < table.Count; ++k) {
+        if (!table.IsLive(k)) continue;
+        int& region = regionOfRoot[static_cast<std::size_t>(root(k))];
+        if (region < 0) {
+            region = static_cast<int>(regions.size());
+            regions.emplace_back();
+        }
+        regions[static_cast<std::size_t>(region)].push_back(k);
+    }
+    return regions;
+}
+
+/// The record numbers of a region for a message: all of a small one, the first few of a large.
+std::string RegionNames(const std::vector<int>& region) {
+    constexpr std::size_t kNamed = 10;
+    std::string names;
+    for (std::size_t k = 0; k < region.size() && k < kNamed; ++k) names += (k ? "、" : "") + std::to_string(region[k]);
+    if (region.size() > kNamed) names += Format(" 等 %zu", region.size());
+    return names;
+}
+
+/// The message for the first region whose temperatures nothing fixes, or an empty text.
+std::string UndeterminedRegion(const Rect& table) {
+    for (const std::vector<int>& region : ConnectedRegions(table)) {
+        bool fixed = false;
+        for (int k : region) fixed = fixed || FixesTemperature(table.Item(k));
+        if (!fixed) {
+            return Format("第 %s 个矩形组成的区域没有第一类边界，也没有放热系数大于 0 的第三类边界，温度场无法确定 !",
+                          RegionNames(region).c_str());
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
-bool ValidConductivity(float lambda) { return std::isfinite(lambda) && lambda > 0; }
+bool ValidConductivity(float lambda) { return std::isfinite(lambda) && lambda > 0 && lambda <= kConductivityLimit; }
+
+std::string ConductivityProblem(float lambda, const std::string& owner, const char* end) {
+    if (std::isfinite(lambda) && lambda > kConductivityLimit) {
+        return Format("%s的导热系数 %g W/(m*K) 超过上限 %g W/(m*K)%s", owner.c_str(), static_cast<double>(lambda),
+                      static_cast<double>(kConductivityLimit), end);
+    }
+    return Format("%s的导热系数 %g W/(m*K) 不是正的有限数%s", owner.c_str(), static_cast<double>(lambda), end);
+}
 
 int BoundaryValuesCheck(const TempField& ws, UiServices& ui) {
     const Rect& table = ws.Rects;
@@ -187,6 +261,14 @@ int BoundaryCheck(const TempField& ws, UiServices& ui) {
             ui.MessageBox(problem);
             return 0;
         }
+    }
+    return 1;
+}
+
+int RegionCheck(const TempField& ws, UiServices& ui) {
+    if (const std::string problem = UndeterminedRegion(ws.Rects); !problem.empty()) {
+        ui.MessageBox(problem);
+        return 0;
     }
     return 1;
 }

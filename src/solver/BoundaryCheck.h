@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/UiServices.h"
 #include "solver/TempField.h"
 
@@ -11,14 +13,24 @@ namespace korvi {
 inline constexpr float kCoordinateLimit = 1e5f;
 /// The largest magnitude of a side's temperature (°C) or heat flux (W/(m*m)).
 inline constexpr float kSideValueLimit = 1e4f;
+/// The largest conductivity, W/(m*K): far above any building material (copper 380), and low
+/// enough that the coefficients of a fine mesh stay within what single precision resolves
+/// beside an insulating neighbour.
+inline constexpr float kConductivityLimit = 1e4f;
+/// The largest surface coefficient α, W/(m*m*K): beyond it a third-kind side is a fixed
+/// temperature in all but rounding, and larger values only cost the solver its precision.
+inline constexpr float kAlphaLimit = 1e5f;
 
-/// Whether a conductivity can carry heat: positive and finite.
+/// Whether a conductivity can carry heat: positive, finite and at most kConductivityLimit.
 bool ValidConductivity(float lambda);
+/// Why a conductivity that ValidConductivity refuses cannot be used, for owner (the rectangle
+/// or material that holds it), the message ending in end.
+std::string ConductivityProblem(float lambda, const std::string& owner, const char* end);
 
 /// Refuses, before any mesh is built, the values no calculation can use: per live rectangle in
 /// table order, a coordinate beyond ±kCoordinateLimit or not finite, a conductivity that is not
-/// positive and finite, a side kind outside 0..4, a third-kind α that is negative or not finite
-/// (α 0 is an adiabatic side), a Tf, Tb or q that its kind uses and that is not finite or beyond
+/// positive, finite and at most kConductivityLimit, a side kind outside 0..4, a third-kind α
+/// that is negative, not finite or above kAlphaLimit (α 0 is an adiabatic side), a Tf, Tb or q that its kind uses and that is not finite or beyond
 /// ±kSideValueLimit; then a section whose temperatures nothing fixes (no first-kind side and no
 /// third-kind side with α > 0). Returns 1, or 0 after showing the message for the first problem,
 /// naming the rectangle and the value.
@@ -29,5 +41,12 @@ int BoundaryValuesCheck(const TempField& ws, UiServices& ui);
 /// with another rectangle just outside them. Returns 1 when all sides are consistent, 0 after
 /// showing the message for the first problem.
 int BoundaryCheck(const TempField& ws, UiServices& ui);
+
+/// Refuses a part of the section whose temperatures nothing fixes: the live rectangles joined
+/// through internal sides form connected regions, and a region without a first-kind side or a
+/// third-kind side with α > 0 (one that meets the rest only through second-kind sides) has no
+/// field of its own. The message names the region's rectangles. Run after BoundaryCheck, which
+/// makes every internal side face internal sides. Returns 1, or 0 after the message.
+int RegionCheck(const TempField& ws, UiServices& ui);
 
 }  // namespace korvi

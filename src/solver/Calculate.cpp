@@ -37,7 +37,7 @@ struct Step {
 
 int RunGeometricCheck(TempField& ws, UiServices& ui) { return GeometricCheck(ws, ui); }
 int RunBoundaryValuesCheck(TempField& ws, UiServices& ui) { return BoundaryValuesCheck(ws, ui); }
-int RunBoundaryCheck(TempField& ws, UiServices& ui) { return BoundaryCheck(ws, ui); }
+int RunBoundaryCheck(TempField& ws, UiServices& ui) { return BoundaryCheck(ws, ui) && RegionCheck(ws, ui); }
 /// Cells too fine for the mesh to tell apart are refused before the mesh is built.
 int RunCoordinatesCheck(TempField& ws, UiServices& ui) { return FinestCellCheck(ws, ui) && CoordinatesCheck(ws, ui); }
 
@@ -121,11 +121,14 @@ IterationEnd Iterate(TempField& ws, UiServices& ui, CalculationMonitor& monitor,
             last.Converged = true;
             monitor.TestMade(last);
         }
-        if (finite && hundred) {
+        // A field can outgrow single precision while its residuals stay finite: it is looked
+        // at every 100 counts, not to wait for the cap.
+        const bool outgrown = hundred && finite && test.FirstNonFiniteRecord(ws, t) >= 0;
+        if (finite && hundred && !outgrown) {
             publish();
             monitor.ShowProgress(ws);
         }
-        if (converged || capped || !finite) {
+        if (converged || capped || !finite || outgrown) {
             if (const int record = test.FirstNonFiniteRecord(ws, t); record >= 0) {
                 monitor.Message(MessageLevel::Error, NonFiniteMessage(record));
                 return IterationEnd::NotFinite;

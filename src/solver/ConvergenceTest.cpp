@@ -116,7 +116,9 @@ int BasicConvergenceTest<Scalar>::FirstNonFiniteRecord(const TempField& ws, cons
         if (!std::isfinite(ws.Residual[static_cast<std::size_t>(rec.record)])) return rec.record;
         for (int i = 0; i < rec.place.NX(); ++i) {
             for (int j = 0; j < rec.place.NY(); ++j) {
-                if (!std::isfinite(t[static_cast<std::size_t>(rec.place.CellNode(ws, i, j))])) return rec.record;
+                // The field is stored in single precision: a node beyond it is lost there.
+                const Scalar node = t[static_cast<std::size_t>(rec.place.CellNode(ws, i, j))];
+                if (!std::isfinite(static_cast<float>(node))) return rec.record;
             }
         }
     }

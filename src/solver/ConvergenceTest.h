@@ -48,7 +48,8 @@ public:
     int Check(TempField& ws, const Scalar* t);
 
     /// The first record in table order with a node of field t or a residual of the last Check
-    /// that is not a finite number, or −1 when there is none.
+    /// that is not a finite number (a node beyond the range of single precision, in which the
+    /// field is stored, counts as none), or −1 when there is none.
     int FirstNonFiniteRecord(const TempField& ws, const Scalar* t) const;
 
     /// Results of the last Check. A residual that is not a number is the largest: the test

@@ -4,6 +4,7 @@
 #include <Eigen/SparseCholesky>
 
 #include <cstdint>
+#include <vector>
 
 #include "solver/NodeEquations.h"
 
@@ -32,10 +33,9 @@ double LargestMagnitude(const Vector& v) { return v.size() == 0 ? 0.0 : v.cwiseA
 
 }  // namespace
 
-DirectSolveResult DirectSolve(TempField& ws, UiServices& ui, double* t) {
-    NodeEquations eq;
-    if (!AssembleNodeEquations(ws, ui, t, eq)) return DirectSolveResult::Failed;
+DirectSolveResult FactoriseAndSolve(const NodeEquations& eq, std::vector<double>& solution) {
     const int n = eq.Size();
+    solution.assign(static_cast<std::size_t>(n), 0.0);
     if (n == 0) return DirectSolveResult::Solved;
     const auto nonZeros = static_cast<Eigen::Index>(eq.Values.size());
     const RowMatrix a(n, n, nonZeros, eq.RowStart.data(), eq.Columns.data(), eq.Values.data());
@@ -62,8 +62,18 @@ DirectSolveResult DirectSolve(TempField& ws, UiServices& ui, double* t) {
         residual = LargestMagnitude(r);
     }
     if (!x.allFinite()) return DirectSolveResult::NotSolved;
-    for (int u = 0; u < n; ++u) t[eq.Nodes[static_cast<std::size_t>(u)]] = x[u];
+    for (int u = 0; u < n; ++u) solution[static_cast<std::size_t>(u)] = x[u];
     return DirectSolveResult::Solved;
+}
+
+DirectSolveResult DirectSolve(TempField& ws, UiServices& ui, double* t) {
+    NodeEquations eq;
+    if (!AssembleNodeEquations(ws, ui, t, eq)) return DirectSolveResult::Failed;
+    std::vector<double> x;
+    const DirectSolveResult result = FactoriseAndSolve(eq, x);
+    if (result != DirectSolveResult::Solved) return result;
+    for (std::size_t u = 0; u < x.size(); ++u) t[eq.Nodes[u]] = x[u];
+    return result;
 }
 
 }  // namespace korvi

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/UiServices.h"
 #include "solver/TempField.h"
 
@@ -23,5 +25,11 @@ enum class DirectSolveResult {
 /// made; t is a field laid out as TField1 and only its computing nodes are written. Allocates
 /// what it needs for the one call.
 DirectSolveResult DirectSolve(TempField& ws, UiServices& ui, double* t);
+
+struct NodeEquations;
+
+/// The factorisation and refinement of DirectSolve for node equations of any mesh: solution
+/// gets one value per unknown when the result is Solved.
+DirectSolveResult FactoriseAndSolve(const NodeEquations& eq, std::vector<double>& solution);
 
 }  // namespace korvi

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -19,11 +20,11 @@ double Dot(const Field& a, const Field& b) { return std::inner_product(a.begin()
 
 /// Where each unknown sits on the grid of the multigrid: lines are mesh columns (positions
 /// rows) when acrossColumns, else mesh rows (positions columns).
-std::vector<std::int32_t> GridPlaces(const TempField& ws, const NodeEquations& eq, bool acrossColumns) {
+std::vector<std::int32_t> GridPlaces(GridShape grid, const NodeEquations& eq, bool acrossColumns) {
     std::vector<std::int32_t> places(eq.Nodes.size());
     for (std::size_t u = 0; u < places.size(); ++u) {
         const int g = eq.Nodes[u];
-        places[u] = acrossColumns ? g : (g % ws.ROWS) * ws.COLUMS + g / ws.ROWS;
+        places[u] = acrossColumns ? g : (g % grid.Rows) * grid.Columns + g / grid.Rows;
     }
     return places;
 }
@@ -31,10 +32,10 @@ std::vector<std::int32_t> GridPlaces(const TempField& ws, const NodeEquations& e
 /// The symmetric part of the equations on the grid, five-point: each coupling is the mean of
 /// the two nodes' couplings to each other. False when a coupling is not to one of the four
 /// nodes beside.
-bool MeshOperator(const TempField& ws, const NodeEquations& eq, const std::vector<std::int32_t>& places,
+bool MeshOperator(GridShape grid, const NodeEquations& eq, const std::vector<std::int32_t>& places,
                   bool acrossColumns, GridOperator& a) {
-    a.Lines = acrossColumns ? ws.COLUMS : ws.ROWS;
-    a.Length = acrossColumns ? ws.ROWS : ws.COLUMS;
+    a.Lines = acrossColumns ? grid.Columns : grid.Rows;
+    a.Length = acrossColumns ? grid.Rows : grid.Columns;
     const int length = a.Length;
     const auto nodes = static_cast<std::size_t>(a.Nodes());
     a.Centre.assign(nodes, 1.0);  // outside the section: x = 0
@@ -80,16 +81,16 @@ void TrueResidual(const NodeEquations& eq, const Field& x, Field& r) {
 /// geometric mean, so that the coarsening goes across the strong direction and the line
 /// smoothing along the weak one. Measured on metal in insulation, where the strong direction
 /// follows the fins: the other choice takes three times the steps or stalls.
-bool LinesAlongColumns(const TempField& ws, const NodeEquations& eq) {
+bool LinesAlongColumns(GridShape grid, const NodeEquations& eq) {
     double alongLog = 0, acrossLog = 0;
     long long along = 0, across = 0;
     for (std::size_t u = 0; u < eq.Nodes.size(); ++u) {
-        const int column = eq.Nodes[u] / ws.ROWS;
+        const int column = eq.Nodes[u] / grid.Rows;
         for (auto k = static_cast<std::size_t>(eq.RowStart[u]); k < static_cast<std::size_t>(eq.RowStart[u + 1]); ++k) {
             const auto v = static_cast<std::size_t>(eq.Columns[k]);
             const double a = std::fabs(eq.Values[k]);
             if (v == u || a == 0) continue;
-            if (eq.Nodes[v] / ws.ROWS == column) {
+            if (eq.Nodes[v] / grid.Rows == column) {
                 alongLog += std::log(a);
                 ++along;
             } else {
@@ -105,10 +106,10 @@ bool LinesAlongColumns(const TempField& ws, const NodeEquations& eq) {
 /// One orientation of the multigrid: the grid place of each unknown and the cycle.
 class OrientedSolver {
 public:
-    OrientedSolver(const TempField& ws, const NodeEquations& eq, bool acrossColumns)
-        : places_(GridPlaces(ws, eq, acrossColumns)) {
+    OrientedSolver(GridShape grid, const NodeEquations& eq, bool acrossColumns)
+        : places_(GridPlaces(grid, eq, acrossColumns)) {
         GridOperator a;
-        if (!MeshOperator(ws, eq, places_, acrossColumns, a)) return;
+        if (!MeshOperator(grid, eq, places_, acrossColumns, a)) return;
         nodes_ = static_cast<std::size_t>(a.Nodes());
         multigrid_.emplace(std::move(a));
     }
@@ -116,8 +117,10 @@ public:
     bool Usable() const { return multigrid_.has_value(); }
 
     /// Adds to x (over the unknowns) the solution d of S·d = r (d_ on the grid) by preconditioned conjugate
-    /// gradients, stopping at a residual of goal or when steps reach budget.
-    void Correct(const Field& r, double goal, int budget, int& steps, Field& x) {
+    /// gradients, stopping at a residual of goal, when steps reach budget or when cancelled says so
+    /// (asked at every step).
+    void Correct(const Field& r, double goal, int budget, const std::function<bool()>& cancelled, int& steps,
+                 Field& x) {
         // The vectors of the grid keep their memory from one round to the next.
         rr_.assign(nodes_, 0.0);
         d_.assign(nodes_, 0.0);
@@ -125,7 +128,7 @@ public:
         multigrid_->Apply(rr_, z_);
         p_ = z_;
         double rz = Dot(rr_, z_);
-        while (steps < budget) {
+        while (steps < budget && !(cancelled && cancelled())) {
             ++steps;
             multigrid_->Multiply(p_, q_);
             const double alpha = rz / Dot(p_, q_);
@@ -154,15 +157,12 @@ private:
 
 }  // namespace
 
-MultigridOutcome MultigridSolve(TempField& ws, UiServices& ui, double* t, int budget) {
+MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget,
+                             const std::function<bool()>& cancelled, std::vector<double>& x) {
     MultigridOutcome outcome;
-    NodeEquations eq;
-    if (!AssembleNodeEquations(ws, ui, t, eq)) {
-        outcome.Result = DirectSolveResult::Failed;
-        return outcome;
-    }
     const auto n = static_cast<std::size_t>(eq.Size());
-    Field x(n, 0.0), r = eq.Rhs;
+    x.assign(n, 0.0);
+    Field r = eq.Rhs;
     const double bNorm = std::sqrt(Dot(r, r));
     const double goal = kMultigridResidual * bNorm;
     double rNorm = bNorm;
@@ -171,21 +171,37 @@ MultigridOutcome MultigridSolve(TempField& ws, UiServices& ui, double* t, int bu
     // the other one from where it got to, with the rest. Conjugate gradients run on the
     // symmetric part of the equations, each round correcting the defect of the equations
     // themselves: a symmetric system needs one round, the asymmetry a few more.
-    const bool alongColumns = LinesAlongColumns(ws, eq);
+    const bool alongColumns = LinesAlongColumns(grid, eq);
     for (int orientation = 0; orientation < 2 && rNorm > goal && outcome.Iterations < budget; ++orientation) {
-        OrientedSolver solver(ws, eq, (orientation == 0) == alongColumns);
+        OrientedSolver solver(grid, eq, (orientation == 0) == alongColumns);
         if (!solver.Usable()) return outcome;
         const int share = orientation == 0 ? (budget + 1) / 2 : budget;
         while (rNorm > goal && std::isfinite(rNorm) && outcome.Iterations < share) {
-            solver.Correct(r, goal, share, outcome.Iterations, x);
+            solver.Correct(r, goal, share, cancelled, outcome.Iterations, x);
             TrueResidual(eq, x, r);
             rNorm = std::sqrt(Dot(r, r));
+            if (cancelled && cancelled()) {
+                outcome.Cancelled = true;
+                return outcome;
+            }
         }
     }
     outcome.RelativeResidual = bNorm > 0 ? rNorm / bNorm : rNorm;
-    if (!(rNorm <= goal)) return outcome;
-    for (std::size_t u = 0; u < n; ++u) t[eq.Nodes[u]] = x[u];
-    outcome.Result = DirectSolveResult::Solved;
+    if (rNorm <= goal) outcome.Result = DirectSolveResult::Solved;
+    return outcome;
+}
+
+MultigridOutcome MultigridSolve(TempField& ws, UiServices& ui, double* t, int budget) {
+    NodeEquations eq;
+    if (!AssembleNodeEquations(ws, ui, t, eq)) {
+        MultigridOutcome failed;
+        failed.Result = DirectSolveResult::Failed;
+        return failed;
+    }
+    std::vector<double> x;
+    const MultigridOutcome outcome = SolveOnGrid(eq, {ws.COLUMS, ws.ROWS}, budget, {}, x);
+    if (outcome.Result != DirectSolveResult::Solved) return outcome;
+    for (std::size_t u = 0; u < x.size(); ++u) t[eq.Nodes[u]] = x[u];
     return outcome;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "platform/UiServices.h"
 #include "solver/DirectSolve.h"
+#include "solver/NodeEquations.h"
 #include "solver/TempField.h"
 
 namespace korvi {
@@ -14,6 +18,13 @@ struct MultigridOutcome {
     DirectSolveResult Result = DirectSolveResult::NotSolved;
     int Iterations = 0;           // conjugate-gradient steps taken
     double RelativeResidual = 0;  // |b − A·x| / |b| reached
+    bool Cancelled = false;       // the caller asked to stop; nothing is solved
+};
+
+/// The grid the unknowns of node equations sit on: unknown u at node Nodes[u] = column·Rows +
+/// row, every coupling to one of the four nodes beside.
+struct GridShape {
+    int Columns = 0, Rows = 0;
 };
 
 /// The residual, relative to the right-hand side, at which the solve stops: small enough that
@@ -28,5 +39,11 @@ constexpr double kMultigridResidual = 1e-10;
 /// budget steps. Needs a workspace whose line information and coefficients are made; t is laid
 /// out as TField1 and only its computing nodes are written.
 MultigridOutcome MultigridSolve(TempField& ws, UiServices& ui, double* t, int budget);
+
+/// The same solve for node equations on any grid (the user's mesh or a calculation mesh of
+/// Korvi's own): x gets the solution over the unknowns when the result is Solved. cancelled,
+/// when given, is asked at every step; a true answer ends the solve with Cancelled set.
+MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget,
+                             const std::function<bool()>& cancelled, std::vector<double>& x);
 
 }  // namespace korvi

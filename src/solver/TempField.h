@@ -11,9 +11,10 @@
 
 namespace korvi {
 
-/// The solver workspace: the rectangle table and every array the calculation and its results
-/// use, all of fixed capacity, plus the display flags and end conditions. One instance lives
-/// in the document (it holds about a megabyte itself: allocate it on the heap).
+/// The solver workspace: a copy of the rectangle table it calculates, and every array the
+/// calculation and its results use, all of fixed capacity, plus the display flags and end
+/// conditions. One instance lives in the document beside the section it edits, whose table
+/// it is given (it holds about a megabyte itself: allocate it on the heap).
 ///
 /// Node index = column · ROWS + row, row 0 at the top; nodes outside every live rectangle
 /// hold −99.9.
@@ -21,7 +22,7 @@ class TempField {
 public:
     TempField();
 
-    Rect Rects;  // the section's rectangles
+    Rect Rects;  // the rectangles calculated: a copy of the section's table
 
     float XMin = 0, XMax = 0, YMin = 0, YMax = 0;  // extent of the live rectangles
     std::int32_t COLUMS = 0;

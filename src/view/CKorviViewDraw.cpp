@@ -31,7 +31,7 @@ void CKorviView::DrawScreen(Canvas& dc) {
     if (layers.colourMap) {
         ui_.SetCursor(CursorShape::Wait);
     } else {
-        DrawAllRectangles(w.Rects, dc, geometry_, document_.State().MaterialColours, w.ShowMesh);
+        DrawAllRectangles(document_.Section().Rects, dc, geometry_, document_.State().MaterialColours, w.ShowMesh);
     }
     DrawResultLayers(w, dc, geometry_, layers);
     if (layers.colourMap) ui_.SetCursor(Dragging == 1 ? CursorShape::Cross : CursorShape::Arrow);
@@ -40,7 +40,7 @@ void CKorviView::DrawScreen(Canvas& dc) {
 void CKorviView::DrawPage(Canvas& dc) {
     // Paper shows the hatched section, never the colour map or its scale.
     const TempField& w = document_.Workspace();
-    DrawAllRectangles(w.Rects, dc, geometry_, document_.State().MaterialColours, w.ShowMesh);
+    DrawAllRectangles(document_.Section().Rects, dc, geometry_, document_.State().MaterialColours, w.ShowMesh);
     // The isotherms and the curves of all sides (the curves step of DrawResultLayers).
     DrawResultLayers(w, dc, geometry_, PageLayers(w));
 }

@@ -9,7 +9,7 @@
 namespace korvi {
 
 void CKorviView::OnFindRect() {
-    const Rect& table = document_.Workspace().Rects;
+    const Rect& table = document_.Section().Rects;
     CFindRectDlg dialog(table.Count);
     if (ui_.RunModal(dialog) != DialogResult::Ok) return;
     const int n = dialog.SlotNumber();
@@ -24,6 +24,6 @@ void CKorviView::OnFindRect() {
     window_.EndDraw();
 }
 
-CommandState CKorviView::OnUpdateFindRect() const { return {document_.Workspace().Rects.Count > 0, false}; }
+CommandState CKorviView::OnUpdateFindRect() const { return {document_.Section().Rects.Count > 0, false}; }
 
 }  // namespace korvi

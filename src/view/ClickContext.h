@@ -23,7 +23,8 @@ public:
 
     CKorviDoc& Document() const { return document_; }
     TempField& Workspace() const { return document_.Workspace(); }
-    Rect& Table() const { return document_.Workspace().Rects; }
+    Section& TheSection() const { return document_.Section(); }
+    Rect& Table() const { return document_.Section().Rects; }
     ProcessState& State() const { return document_.State(); }
     const ViewGeometry& Geometry() const { return geometry_; }
     Window& Win() const { return window_; }

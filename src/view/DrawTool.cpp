@@ -75,7 +75,7 @@ void DrawTool::AddRectangle(PixelPoint p) {
     const ProcessState& state = context_.State();
     Rect& table = context_.Table();
     const int slot = table.Add(std::min(s.x, p.x), std::max(s.y, p.y), std::max(s.x, p.x), std::min(s.y, p.y),
-                               context_.Geometry(), state.CurrentMaterial, state.Catalogue);
+                               context_.Geometry(), state.CurrentMaterial, context_.TheSection().Catalogue);
     if (slot < 0) {
         context_.Ui().MessageBox(Rect::kTableFullMessage);
         return;
@@ -85,7 +85,7 @@ void DrawTool::AddRectangle(PixelPoint p) {
         dc.Rectangle(s.x, s.y, view_.RubberEnd.x, view_.RubberEnd.y);
         HighlightRectangle(table, slot, dc, context_.Geometry(), state.MaterialColours);
     });
-    context_.Document().SetModifiedFlag();
+    context_.Document().SectionEdited();
     // The old result no longer holds, and its colour map would hide the new rectangle: the
     // displays go with it, and a window that showed a result is repainted without it (the
     // repaint draws the new rectangle with the others).

@@ -92,7 +92,7 @@ private slots:
     void materialDialogSelectsTheCheckedRow() {
         ProcessState state;
         state.CurrentMaterial = 3;
-        CMaterialDlg model(state);
+        CMaterialDlg model(state, MaterialCatalogue::Default());
         MaterialDialog dialog(model, ui, nullptr);
         dialog.ShowMembers();
         QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1009"))->isChecked());  // row 3
@@ -108,7 +108,7 @@ private slots:
     void cancellingTheMaterialDialogEndsTheDrawMode() {
         ProcessState state;
         state.EditMode = EditMode::ModeDraw;
-        CMaterialDlg model(state);
+        CMaterialDlg model(state, MaterialCatalogue::Default());
         MaterialDialog dialog(model, ui, nullptr);
         dialog.ShowMembers();
         Edit(dialog, 1024)->setText(QStringLiteral("0.5"));
@@ -155,7 +155,7 @@ private slots:
 
     void eachModelGetsItsOwnDialog() {
         ProcessState state;
-        CMaterialDlg material(state);
+        CMaterialDlg material(state, MaterialCatalogue::Default());
         CEndConditionDlg end;
         CScaleBoundsDlg bounds;
         QVERIFY(dynamic_cast<MaterialDialog*>(MakeDialogFor(material, ui, nullptr).get()));
@@ -229,7 +229,7 @@ private slots:
 
     void materialDialogRefusesAConductivityTheCalculationCannotUse() {
         ProcessState state;
-        CMaterialDlg model(state);
+        CMaterialDlg model(state, MaterialCatalogue::Default());
         MaterialDialog dialog(model, ui, nullptr);
         dialog.ShowMembers();
         dialog.show();

@@ -303,7 +303,7 @@ private slots:
             CompareRecords(got.Item(i), want.Item(i), i);
             QVERIFY(got.IsLive(i));
         }
-        QVERIFY(std::memcmp(&rig.document.State().Catalogue, &shipped.State().Catalogue,
+        QVERIFY(std::memcmp(&rig.document.Section().Catalogue, &shipped.Section().Catalogue,
                             sizeof(MaterialCatalogue)) == 0);
 
         // F5 on both: the same field, to the bit.

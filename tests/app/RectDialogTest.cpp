@@ -31,12 +31,13 @@ QPushButton* Button(QWidget& dialog, const char* text) {
 }
 
 /// A table of two rectangles side by side, both of material 1.
-struct Section {
-    Rect table;
+struct DialogRig {
+    korvi::Section section;
+    Rect& table = section.Rects;
     ProcessState state;
     ScriptedUiServices ui;
 
-    Section() {
+    DialogRig() {
         for (const float x : {0.0f, 100.0f}) {
             RectItem& r = table.Item(table.AppendSlot());
             r.X1 = x;
@@ -45,7 +46,7 @@ struct Section {
             r.Y2 = 200;
             r.NX = r.NY = 1;
             r.Material = 1;
-            StoreField(r.Name, kNameBytes, FieldBytes(state.Catalogue.Names[1], kCatalogueNameBytes));
+            StoreField(r.Name, kNameBytes, FieldBytes(section.Catalogue.Names[1], kCatalogueNameBytes));
             for (int s = 0; s < 4; ++s) {
                 StoreField(r.KindText[s], kKindTextBytes, Utf8ToGbk("内  部边界"));
                 StoreField(r.AlphaText[s], kAlphaTextBytes, "?");
@@ -61,17 +62,17 @@ class RectDialogTest : public QObject {
 
 private slots:
     void theFactoryMakesTheAttributeDialog() {
-        Section s;
-        CRectDlg model(s.table, 0, s.state, s.ui);
+        DialogRig s;
+        CRectDlg model(s.section, 0, s.state, s.ui);
         const auto dialog = MakeDialogFor(model, s.ui, nullptr);
         QVERIFY(dynamic_cast<RectDialog*>(dialog.get()));
         QCOMPARE(dialog->windowTitle(), QString::fromUtf8(CRectDlg::kCaption));
     }
 
     void typingStepsAndAThirdKindSideAreStoredOnOk() {
-        Section s;
+        DialogRig s;
         s.state.CurrentMaterial = 5;
-        CRectDlg model(s.table, 1, s.state, s.ui);
+        CRectDlg model(s.section, 1, s.state, s.ui);
         RectDialog dialog(model, s.ui, nullptr);
         dialog.ShowMembers();
         dialog.show();
@@ -141,8 +142,8 @@ private slots:
     }
 
     void aMeshCountOutOfRangeKeepsTheDialogOpen() {
-        Section s;
-        CRectDlg model(s.table, 0, s.state, s.ui);
+        DialogRig s;
+        CRectDlg model(s.section, 0, s.state, s.ui);
         RectDialog dialog(model, s.ui, nullptr);
         dialog.ShowMembers();
         dialog.show();
@@ -155,8 +156,8 @@ private slots:
     }
 
     void deleteMarksTheSlotAndCloses() {
-        Section s;
-        CRectDlg model(s.table, 0, s.state, s.ui);
+        DialogRig s;
+        CRectDlg model(s.section, 0, s.state, s.ui);
         RectDialog dialog(model, s.ui, nullptr);
         dialog.ShowMembers();
         dialog.show();

@@ -282,14 +282,42 @@ INSTANTIATE_TEST_SUITE_P(Faults, KorviCliSolveRefuses, ::testing::ValuesIn(korvi
 TEST(KorviCli, SolveStopsWhenTheFieldStopsBeingANumberAndWritesNothing) {
     const std::string kvd = WorkPath(".kvd");
     const std::string solved = WorkPath("-solved.kvd");
-    // 2λ/h of the concrete overflows a float: every value passes the checks, the field does not.
-    WriteChangedPlainWall(kvd, [](TempField& ws) { ws.Rects.Item(1).Conductivity = 3.4e38f; });
+    // The least conductivity a float holds and 10 kW/(m*m) into the concrete: every value passes
+    // the checks, the field grows beyond single precision.
+    WriteChangedPlainWall(kvd, [](TempField& ws) {
+        ws.Rects.Item(1).Conductivity = 1.2e-38f;
+        ws.Rects.Item(1).Flux[Top] = 1e4f;
+    });
     std::filesystem::remove(solved);
     for (const char* way : {"", "--iterate "}) {
         const RunResult r = RunProgram(std::string("solve --quiet ") + way + Quoted(kvd) + " -o " + Quoted(solved));
         EXPECT_EQ(r.Status, 1) << way;
-        EXPECT_NE(r.Err.find("第 0 个矩形的温度场或热流残差不是有限数，计算中止 !"), std::string::npos) << r.Err;
+        EXPECT_NE(r.Err.find("第 1 个矩形的温度场或热流残差不是有限数，计算中止 !"), std::string::npos) << r.Err;
         EXPECT_FALSE(std::filesystem::exists(solved));
+    }
+}
+
+TEST(KorviCli, SolveRefusesAPartWhoseTemperaturesNothingFixesOnEitherPath) {
+    const std::string kvd = WorkPath(".kvd");
+    const std::string solved = WorkPath("-solved.kvd");
+    // The polystyrene meets the concrete only through second-kind sides, with no air of its
+    // own: adiabatic, and then with 50 W/(m*m) flowing into it.
+    for (const float flux : {0.0f, 50.0f}) {
+        WriteChangedPlainWall(kvd, [flux](TempField& ws) {
+            ws.Rects.Item(1).Kind[Right] = SecondKind;
+            ws.Rects.Item(2).Kind[Left] = SecondKind;
+            ws.Rects.Item(2).Kind[Right] = SecondKind;
+            ws.Rects.Item(2).Flux[Right] = flux;
+        });
+        std::filesystem::remove(solved);
+        for (const char* way : {"", "--iterate "}) {
+            const RunResult r = RunProgram(std::string("solve --quiet ") + way + Quoted(kvd) + " -o " + Quoted(solved));
+            EXPECT_EQ(r.Status, 1) << way << flux;
+            EXPECT_EQ(r.Err, "korvi-cli: 第 2 个矩形组成的区域没有第一类边界，也没有放热系数大于 0 的第三类边界，"
+                             "温度场无法确定 !\nkorvi-cli: BoundaryCheck Fail\n");
+            EXPECT_EQ(r.Out, "");
+            EXPECT_FALSE(std::filesystem::exists(solved));
+        }
     }
 }
 
@@ -318,17 +346,22 @@ TEST(KorviCli, SolveRefusesCellsFinerThanTheMeshMatchingWithoutReadingOutsideThe
     }
 }
 
-/// Writes the plain wall at path with its polystyrene meeting the concrete through second-kind
-/// sides and taking heat on its right: nothing fixes its temperatures, the direct solve has
-/// nothing to give, and the iteration, on either path, only warms it and never meets any
-/// tolerance.
+/// Writes the shipped wall corner at path with every conductivity at 10000 W/(m*K) and its airs
+/// at ±10000 °C with α 100000 W/(m*m*K): heat flows of some 1e9 W/m, whose rounding alone,
+/// on either path, leaves residuals far above the least tolerance the end conditions allow.
 void WriteWallThatNeverSettles(const std::string& path) {
-    WriteChangedPlainWall(path, [](TempField& ws) {
-        ws.Rects.Item(1).Kind[Right] = SecondKind;
-        ws.Rects.Item(2).Kind[Left] = SecondKind;
-        ws.Rects.Item(2).Kind[Right] = SecondKind;
-        ws.Rects.Item(2).Flux[Right] = 10;
-    });
+    testing::LoadedSection section = testing::LoadExample("wall-corner.kvd");
+    Rect& table = section.Workspace->Rects;
+    for (int k = 0; k < table.Count; ++k) {
+        RectItem& r = table.Item(k);
+        r.Conductivity = 1e4f;
+        for (int side = Left; side <= Top; ++side) {
+            if (r.Kind[side] != ThirdKind) continue;
+            r.Temp[side] = r.Temp[side] > 0 ? 1e4f : -1e4f;
+            r.Alpha[side] = 1e5f;
+        }
+    }
+    EXPECT_EQ(SaveProjectFile(path, *section.Workspace, section.Catalogue), "");
 }
 
 TEST(KorviCli, SolveExitsWithThreeWhenThePlainIterationStopsAtTheCapAndSavesTheField) {
@@ -337,7 +370,7 @@ TEST(KorviCli, SolveExitsWithThreeWhenThePlainIterationStopsAtTheCapAndSavesTheF
     WriteWallThatNeverSettles(kvd);
     std::filesystem::remove(solved);
     const RunResult r =
-        RunProgram("solve --quiet --iterate --max-repeat 100000 " + Quoted(kvd) + " -o " + Quoted(solved));
+        RunProgram("solve --quiet --iterate --tolerance 1e-9 --max-repeat 100000 " + Quoted(kvd) + " -o " + Quoted(solved));
     EXPECT_EQ(r.Status, 3) << r.Err;
     EXPECT_EQ(r.Err.rfind("korvi-cli: 迭代次数已达到上限 100000，最大热流残差 ", 0), 0u) << r.Err;
     EXPECT_NE(r.Out.find("Repeat = 100000\n"), std::string::npos);
@@ -350,7 +383,8 @@ TEST(KorviCli, SolveExitsWithThreeWhenTheDefaultPathStopsAtTheCap) {
     const std::string solved = WorkPath("-solved.kvd");
     WriteWallThatNeverSettles(kvd);
     std::filesystem::remove(solved);
-    const RunResult r = RunProgram("solve --quiet --max-repeat 100000 " + Quoted(kvd) + " -o " + Quoted(solved));
+    const RunResult r =
+        RunProgram("solve --quiet --tolerance 1e-9 --max-repeat 100000 " + Quoted(kvd) + " -o " + Quoted(solved));
     EXPECT_EQ(r.Status, 3) << r.Err;
     EXPECT_EQ(r.Err.rfind("korvi-cli: 迭代次数已达到上限 100000，最大热流残差 ", 0), 0u) << r.Err;
     EXPECT_NE(r.Out.find("Method: direct solve, checked by the iteration, "), std::string::npos);

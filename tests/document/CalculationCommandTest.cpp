@@ -171,9 +171,13 @@ TEST_P(PlainWallFaultCalculation, ShowsTheMessageAndLeavesTheSectionUncomputed) 
 INSTANTIATE_TEST_SUITE_P(Faults, PlainWallFaultCalculation, ::testing::ValuesIn(test::kPlainWallFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
-/// The plain wall with its concrete's conductivity so large that 2λ/h overflows a float: the
-/// values pass every check, and the field turns to NaN in the first sweeps.
-void OverflowingConductivity(TempField& ws) { ws.Rects.Item(1).Conductivity = 3.4e38f; }
+/// The plain wall with its concrete's conductivity the least a float holds and 10 kW/(m*m)
+/// into its top: the values pass every check, and the temperatures reach beyond what the
+/// single-precision field can store.
+void OverflowingConductivity(TempField& ws) {
+    ws.Rects.Item(1).Conductivity = 1.2e-38f;
+    ws.Rects.Item(1).Flux[Top] = 1e4f;
+}
 
 TEST_F(CalculationCommandTest, AFieldThatStopsBeingANumberStopsTheCalculationOnEitherPath) {
     Open("plain-wall.kvd");
@@ -183,9 +187,9 @@ TEST_F(CalculationCommandTest, AFieldThatStopsBeingANumberStopsTheCalculationOnE
         doc->Workspace().DirectSolve = direct;
         ASSERT_TRUE(doc->OnCommand(ID_CALCULATE));
         ASSERT_FALSE(ui.Messages().empty());
-        EXPECT_EQ(ui.Messages().back(), "第 0 个矩形的温度场或热流残差不是有限数，计算中止 !") << direct;
+        EXPECT_EQ(ui.Messages().back(), "第 1 个矩形的温度场或热流残差不是有限数，计算中止 !") << direct;
         EXPECT_EQ(doc->Workspace().Computed, 0);
-        EXPECT_LE(doc->Workspace().Repeat, 2);  // stopped at once, not at the cap
+        EXPECT_LE(doc->Workspace().Repeat, 100);  // found at the first look at the field, not at the cap
         EXPECT_FALSE(doc->IsModified());
     }
 }

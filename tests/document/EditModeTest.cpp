@@ -93,7 +93,7 @@ TEST_F(EditModeTest, ConfirmingTheMaterialDialogTakesTheMaterialAndTheCatalogueE
     EXPECT_EQ(Mode(), EditMode::ModeDraw);
     EXPECT_TRUE(doc->UpdateCommand(ID_DRAW_RECT).checked);
     EXPECT_EQ(doc->State().CurrentMaterial, 6);
-    const MaterialCatalogue& c = doc->State().Catalogue;
+    const MaterialCatalogue& c = doc->Section().Catalogue;
     EXPECT_EQ(FieldToUtf8(c.Names[6], kCatalogueNameBytes), "岩棉板");
     EXPECT_EQ(c.Conductivity[6], 0.045f);
     EXPECT_EQ(c.Density[6], 120.0f);

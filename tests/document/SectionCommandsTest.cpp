@@ -10,6 +10,7 @@
 #include "platform/headless/HeadlessWindow.h"
 #include "platform/headless/RecordingTextRasterizer.h"
 #include "platform/headless/ScriptedUiServices.h"
+#include "support/DocumentTable.h"
 #include "support/SectionOnMesh.h"
 
 namespace korvi {
@@ -34,6 +35,7 @@ protected:
         ws.Rects.MarkDeleted(2);
         for (int i = 0; i < 2; ++i)
             for (int s = Left; s <= Top; ++s) test::SetSide(ws, i, s, ThirdKind, 20.0f, 8.0f);
+        test::AdoptWorkspaceTable(*doc);
         window.Surface().SetTextRasterizer(&text);
         doc->AttachWindow(&window);
     }
@@ -109,15 +111,15 @@ TEST_F(SectionCommandsTest, MeshDisplayPrintsTheStatisticsEachTimeItIsSwitchedOn
 TEST_F(SectionCommandsTest, MeshDisplayDrawsEveryLiveRectangleWithItsMesh) {
     doc->OnCommand(ID_SHOW_MESH);
     Canvas expected(1000, 400);
-    DrawAllRectangles(doc->Workspace().Rects, expected, view, doc->State().MaterialColours, 1);
+    DrawAllRectangles(doc->Section().Rects, expected, view, doc->State().MaterialColours, 1);
     // Compare left of the statistics, which the recording rasteriser does not paint.
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 700; ++x) ASSERT_EQ(window.Surface().Pixel(x, y), expected.Pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(SectionCommandsTest, MeshStatisticsOfAnEmptySectionShowTheSearchesStartValues) {
-    doc->Workspace().Rects.MarkDeleted(0);
-    doc->Workspace().Rects.MarkDeleted(1);
+    doc->Section().Rects.MarkDeleted(0);
+    doc->Section().Rects.MarkDeleted(1);
     doc->OnCommand(ID_SHOW_MESH);
     const std::vector<std::string> expected = {
         " 共有 0 个矩形 0 个小单元（计算节点）",    " Xmin = 100000.0 mm   Xmax = -100000.0 mm",

@@ -9,6 +9,7 @@
 #include "editing/CPanDlg.h"
 #include "editing/RectCopies.h"
 #include "platform/headless/ScriptedUiServices.h"
+#include "support/DocumentTable.h"
 #include "support/SectionBuilder.h"
 
 namespace korvi {
@@ -24,8 +25,9 @@ protected:
     void SetUp() override {
         doc->SetUpdateAllViews([this] { ++updates; });
         test::AddRect(doc->Workspace(), {0, 0, 1000, 200});
+        test::AdoptWorkspaceTable(*doc);
     }
-    const RectItem& First() { return doc->Workspace().Rects.Item(0); }
+    const RectItem& First() { return doc->Section().Rects.Item(0); }
 };
 
 TEST_F(TransformCommandsTest, RotateIsADocumentCommandThatMarksTheDocument) {
@@ -65,7 +67,7 @@ TEST_F(TransformCommandsTest, FlipAndPanRunTheirDialogsAndMarkTheDocument) {
 TEST_F(TransformCommandsTest, TheEditingContextReportsToTheDocument) {
     ui.QueueOk();
     EXPECT_EQ(CopyRectByClick(doc->Editing(), 0), 1);
-    EXPECT_EQ(doc->Workspace().Rects.Count, 2);
+    EXPECT_EQ(doc->Section().Rects.Count, 2);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(updates, 1);
 }
@@ -81,7 +83,7 @@ TEST_F(TransformCommandsTest, ACatalogueEditOfTheDrawCommandMarksTheDocument) {
     });
     doc->OnCommand(ID_DRAW_RECT);
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_FLOAT_EQ(doc->State().Catalogue.Density[3], 650);
+    EXPECT_FLOAT_EQ(doc->Section().Catalogue.Density[3], 650);
 }
 
 }  // namespace

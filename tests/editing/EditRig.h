@@ -14,23 +14,24 @@ namespace korvi::test {
 /// A section, the editing state and a scripted user interface for the editing operations,
 /// counting what they report to the document (modified) and the view (repaints).
 struct EditRig {
+    std::unique_ptr<Section> section = std::make_unique<Section>();
     std::unique_ptr<TempField> ws = std::make_unique<TempField>();
     ProcessState state;
     ScriptedUiServices ui;
     int modified = 0;
     int repaints = 0;
 
-    Rect& Table() { return ws->Rects; }
-    RectItem& Item(int i) { return ws->Rects.Item(i); }
+    Rect& Table() { return section->Rects; }
+    RectItem& Item(int i) { return section->Rects.Item(i); }
 
     EditContext Context() {
-        return EditContext{*ws, state, ui, [this] { ++modified; }, [this] { ++repaints; }};
+        return EditContext{*section, *ws, state, ui, [this] { ++modified; }, [this] { ++repaints; }};
     }
 
     /// Appends a rectangle as drawing makes one: material from the catalogue, a 1 × 1 mesh,
     /// internal sides ("内  部边界", "?").
     int Add(float x1, float y1, float x2, float y2, int material = 1) {
-        const int i = ws->Rects.AppendSlot();
+        const int i = section->Rects.AppendSlot();
         RectItem& r = Item(i);
         r.X1 = x1;
         r.Y1 = y1;
@@ -38,9 +39,9 @@ struct EditRig {
         r.Y2 = y2;
         r.NX = r.NY = 1;
         r.Material = static_cast<std::int8_t>(material);
-        StoreField(r.Name, kNameBytes, FieldBytes(state.Catalogue.Names[material], kCatalogueNameBytes));
-        r.Conductivity = state.Catalogue.Conductivity[material];
-        r.Density = state.Catalogue.Density[material];
+        StoreField(r.Name, kNameBytes, FieldBytes(section->Catalogue.Names[material], kCatalogueNameBytes));
+        r.Conductivity = section->Catalogue.Conductivity[material];
+        r.Density = section->Catalogue.Density[material];
         for (int s = 0; s < 4; ++s) {
             StoreField(r.KindText[s], kKindTextBytes, Utf8ToGbk("内  部边界"));
             StoreField(r.AlphaText[s], kAlphaTextBytes, "?");

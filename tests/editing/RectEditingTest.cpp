@@ -137,7 +137,7 @@ TEST_F(RectEditingTest, ChangingTheMaterialTakesTheCatalogueEntryAndDropsTheDisp
     EXPECT_FLOAT_EQ(r.Conductivity, 0.8f);
     EXPECT_FLOAT_EQ(r.Density, 1800);
     EXPECT_FLOAT_EQ(r.SpecificHeat, 0.84f);
-    EXPECT_EQ(Text(rig.state.Catalogue.Names[5], kCatalogueNameBytes), "砂浆");
+    EXPECT_EQ(Text(rig.section->Catalogue.Names[5], kCatalogueNameBytes), "砂浆");
     EXPECT_EQ(rig.state.CurrentMaterial, 5);
     EXPECT_EQ(FlagSum(*rig.ws), 0);
     EXPECT_EQ(rig.modified, 1);

@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {{0, 0, 100, 100, 1, 1, 1, {F, SecondKindSide(-10000), SecondKindSide(10000), Adiabatic}}}},
         AllowedValues{"CoordinatesAtTheLimit", {{-1e5f, -1e5f, 1e5f, 1e5f, 1, 1, 1e-30f, {A, A, A, A}}}},
         AllowedValues{"TemperaturesAtTheLimit",
-                      {{0, 0, 100, 100, 1, 1, 1, {FirstKindSide(1e4f), FirstKindSide(-1e4f), ThirdKindSide(-1e4f, 3e38f), A}}}},
+                      {{0, 0, 100, 100, 1, 1, 1, {FirstKindSide(1e4f), FirstKindSide(-1e4f), ThirdKindSide(-1e4f, 1e5f), A}}}},
+        AllowedValues{"ConductivityAtTheLimit", {{0, 0, 100, 100, 1, 1, 1e4f, {A, A, A, A}}}},
         AllowedValues{"UndefinedKindIsLeftToTheBoundaryCheck",
                       {{0, 0, 100, 100, 1, 1, 1, {F, UndefinedSide(), F, F}}}},
         AllowedValues{"ValuesThatNoKindUsesAreNotRead", {{0, 0, 100, 100, 1, 1, 1, {FirstNaNAlpha, SecondNegativeAlpha,
@@ -159,6 +160,70 @@ TEST(BoundaryValuesCheck, NamesTheFirstBadValueInTableOrder) {
     AddRect(*ws, {200, 0, 300, 100, 1, 1, 0, {A, A, A, A}});
     EXPECT_EQ(BoundaryValuesCheck(*ws, ui), 0);
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{"第 1 个矩形的导热系数 -2 W/(m*K) 不是正的有限数 !"});
+}
+
+/// Sections whose parts meet only through second-kind sides: each connected region must hold
+/// its own temperatures.
+struct RegionCase {
+    const char* name;
+    std::vector<RectSpec> rects;
+    const char* message;  // nullptr: passes
+};
+
+class RegionCheckCase : public ::testing::TestWithParam<RegionCase> {};
+
+TEST_P(RegionCheckCase, RefusesARegionWithoutATemperatureOfItsOwn) {
+    auto ws = NewWorkspace();
+    ScriptedUiServices ui;
+    for (const RectSpec& r : GetParam().rects) AddRect(*ws, r);
+    ASSERT_EQ(BoundaryValuesCheck(*ws, ui), 1);  // the section as a whole has its temperatures
+    ASSERT_EQ(BoundaryCheck(*ws, ui), 1);
+    const int result = RegionCheck(*ws, ui);
+    if (GetParam().message == nullptr) {
+        EXPECT_EQ(result, 1);
+        EXPECT_TRUE(ui.Messages().empty()) << ui.Messages()[0];
+    } else {
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(ui.Messages(), std::vector<std::string>{GetParam().message});
+    }
+}
+
+const SideCondition Q0 = SecondKindSide(0);
+const SideCondition Q50 = SecondKindSide(50);
+const SideCondition Closed = ThirdKindSide(20, 0);  // air with α 0: adiabatic
+/// A wall between warm air and the adiabatic cut on its right.
+const RectSpec kWall{0, 0, 100, 100, 2, 2, 1, {A, Q0, Q0, Q0}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Regions, RegionCheckCase,
+    ::testing::Values(
+        RegionCase{"AdiabaticIsland",
+                   {kWall, {100, 0, 200, 50, 2, 2, 1, {Q0, Q0, I, Q0}}, {200, 0, 300, 50, 2, 2, 1, {I, Q0, Closed, Q0}}},
+                   "第 1、2 个矩形组成的区域没有第一类边界，也没有放热系数大于 0 的第三类边界，温度场无法确定 !"},
+        RegionCase{"IslandWithAFlux",
+                   {kWall, {100, 0, 200, 100, 2, 2, 1, {Q0, Q50, Q0, Q0}}},
+                   "第 1 个矩形组成的区域没有第一类边界，也没有放热系数大于 0 的第三类边界，温度场无法确定 !"},
+        RegionCase{"IslandWithItsOwnFirstKindSide", {kWall, {100, 0, 200, 100, 2, 2, 1, {Q0, Q50, F, Q0}}}, nullptr},
+        RegionCase{"TwoPartsEachWithTheirOwnAir", {kWall, {100, 0, 200, 100, 2, 2, 1, {Q0, Q0, A, Q0}}}, nullptr},
+        RegionCase{"AFloatingRectangle",
+                   {kWall, {300, 300, 400, 400, 2, 2, 1, {Closed, Q0, Closed, Q50}}},
+                   "第 1 个矩形组成的区域没有第一类边界，也没有放热系数大于 0 的第三类边界，温度场无法确定 !"},
+        RegionCase{"JoinedThroughAnInternalSideToTheAir",
+                   {kWall, {100, 0, 200, 100, 2, 2, 1, {Q0, Q0, I, Q0}}, {200, 0, 300, 100, 2, 2, 1, {I, Q0, A, Q0}}},
+                   nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RegionCheck, NamesTheFirstTenRectanglesOfALargeRegion) {
+    auto ws = NewWorkspace();
+    ScriptedUiServices ui;
+    AddRect(*ws, kWall);
+    for (int k = 0; k < 12; ++k) {
+        const float x = 100 + 10.0f * static_cast<float>(k);
+        AddRect(*ws, {x, 0, x + 10, 100, 1, 1, 1, {k == 0 ? Q0 : I, Q0, k == 11 ? Closed : I, Q0}});
+    }
+    EXPECT_EQ(RegionCheck(*ws, ui), 0);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"第 1、2、3、4、5、6、7、8、9、10 等 12 个矩形组成的区域没有第一类边界，"
+                                                      "也没有放热系数大于 0 的第三类边界，温度场无法确定 !"});
 }
 
 }  // namespace

@@ -150,14 +150,15 @@ TEST_F(CalculateTest, AStoredFieldWithANonFiniteNodeIsReplacedByTheInitialField)
 }
 
 TEST_F(CalculateTest, AFieldThatOverflowsStopsTheCalculationWithComputedCleared) {
-    // 2λ/h overflows a float: the first sweeps turn the field to NaN.
-    AddRect(*ws, RectSpec{0, 0, 100, 100, 4, 4, 3.4e38f,
-                          {FirstKindSide(20), FirstKindSide(0), FirstKindSide(0), FirstKindSide(0)}});
+    // 10 kW/(m*m) through 0.1 m of the least conductivity a float holds: the temperatures
+    // reach some 1e40 °C, beyond what the single-precision field can store.
+    const test::SideCondition q0 = SecondKindSide(0);
+    AddRect(*ws, RectSpec{0, 0, 100, 100, 4, 4, 1.2e-38f, {FirstKindSide(20), q0, SecondKindSide(1e4f), q0}});
     ws->DirectSolve = 0;
     ws->Computed = 1;  // a stored result: the overwritten field no longer is one
     EXPECT_FALSE(Calculate(*ws, monitor).Computed());
     EXPECT_EQ(ws->Computed, 0);
-    EXPECT_EQ(ws->Repeat, 2);
+    EXPECT_LE(ws->Repeat, 100);  // found at the next look at the field, not at the cap
     EXPECT_EQ(monitor.evaluations, 0);
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{"第 0 个矩形的温度场或热流残差不是有限数，计算中止 !"});
 }
@@ -254,28 +255,25 @@ TEST_F(CalculateTest, TheDefaultPathAndThePlainIterationAgreeWithinAMillikelvinA
 }
 
 TEST_F(CalculateTest, TheDefaultPathSaysSoWhenTheCapStopsItAboveTheTolerance) {
-    // The right block meets the left one only through second-kind sides and heat enters it:
-    // no field is steady, the direct solve has nothing to give, and the iteration only warms
-    // the block.
-    const test::SideCondition q0 = SecondKindSide(0);
-    AddRect(*ws, RectSpec{0, 0, 100, 100, 4, 4, 1.0f, {test::ThirdKindSide(20, 8), q0, q0, q0}});
-    AddRect(*ws, RectSpec{100, 0, 200, 100, 4, 4, 1.0f, {q0, q0, SecondKindSide(10), q0}});
+    // A tolerance of 0 is below the rounding the direct solve leaves: the iteration from its
+    // field goes on to the cap. (Every section the checks let through has a steady field, so
+    // only a tolerance out of reach keeps the default path from converging.)
+    SlowSection();
+    ws->Tolerance = 0;
     ws->MaxRepeat = 301;
-    monitor.watched = 4 * 4;  // the right block's top-left cell: mesh column 4 of 4 rows
+    monitor.watched = 30 * 60 + 30;  // a node in the middle of the square
     ASSERT_TRUE(Calculate(*ws, monitor).Computed());
     EXPECT_EQ(ws->Repeat, 302);
     EXPECT_EQ(ws->Computed, 1);  // the field reached is kept for the user to look at
     EXPECT_EQ(ws->StoppedAtCap, 1);
     ASSERT_EQ(ui.Messages().size(), 2u);
     EXPECT_EQ(ui.Messages()[0], "Repeat = 302");
-    // 10 W/(m*m) over 0.1 m enter the right block, with a perimeter of 400 mm.
-    EXPECT_EQ(ui.Messages()[1], "迭代次数已达到上限 301，最大热流残差 0.0025000 W/(m*m) 仍大于允许差值 0.0000050 ！");
+    EXPECT_TRUE(ui.Messages()[1].starts_with("迭代次数已达到上限 301，最大热流残差 ")) << ui.Messages()[1];
+    EXPECT_TRUE(ui.Messages()[1].ends_with(" W/(m*m) 仍大于允许差值 0.0000000 ！")) << ui.Messages()[1];
     // Every refresh shows the working field as it was then, and the end leaves the last one.
     ASSERT_EQ(monitor.shown.size(), 3u);
-    EXPECT_GT(monitor.shown[0], 0.0f);
-    EXPECT_GT(monitor.shown[1], monitor.shown[0]);
-    EXPECT_GT(monitor.shown[2], monitor.shown[1]);
-    EXPECT_GT(ws->TField1[monitor.watched], monitor.shown[2]);
+    EXPECT_GT(monitor.shown[0], 1.0f);
+    EXPECT_EQ(ws->TField1[monitor.watched], monitor.shown[2]);
 }
 
 TEST_F(CalculateTest, TheConvergenceTestReportsBoundaryBlocksPastTheCapacityInsteadOfEndingTheProgram) {
@@ -306,18 +304,16 @@ class CancelledIteration : public CalculateTest, public ::testing::WithParamInte
 
 TEST_P(CancelledIteration, KeepsTheFieldReachedAndComputedAndSaysSo) {
     if (GetParam().direct) {
-        // Heat enters a block that meets the rest only through second-kind sides: the direct
-        // solve has nothing to give and the iteration only warms the block.
-        const test::SideCondition q0 = SecondKindSide(0);
-        AddRect(*ws, RectSpec{0, 0, 100, 100, 4, 4, 1.0f, {test::ThirdKindSide(20, 8), q0, q0, q0}});
-        AddRect(*ws, RectSpec{100, 0, 200, 100, 4, 4, 1.0f, {q0, q0, SecondKindSide(10), q0}});
-        monitor.watched = 4 * 4;  // the warming block's top-left cell
+        // The direct solve gives the field at once; a tolerance of 0, below its rounding,
+        // keeps the iteration from it going.
+        SlowSection();
+        ws->Tolerance = 0;
     } else {
         SlowSection();  // far from converged after a few hundred counts
-        monitor.watched = 30 * 60 + 30;  // a node in the middle of the square
+        ws->Tolerance = 1e-9f;
     }
+    monitor.watched = 30 * 60 + 30;  // a node in the middle of the square
     ws->DirectSolve = GetParam().direct;
-    ws->Tolerance = 1e-9f;
     ws->Computed = GetParam().computedBefore;
     ws->StoppedAtCap = 1;
     monitor.cancelAfter = GetParam().cancelAfter;

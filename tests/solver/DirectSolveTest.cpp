@@ -136,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Sections, DirectSolveOf, ::testing::ValuesIn(kSolveCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// A field of the workspace's size prepared for the sweeps, with TField1's initial values.
-std::vector<double> PreparedField(TempField& ws, UiServices& ui) {
-    EXPECT_EQ(PrepareSweeps(ws, ui), "");
+std::vector<double> PreparedField(TempField& ws, UiServices& ui, bool regionCheck = true) {
+    EXPECT_EQ(PrepareSweeps(ws, ui, regionCheck), "");
     return {ws.TField1.begin(), ws.TField1.begin() + ws.COLUMS * ws.ROWS};
 }
 
@@ -163,11 +163,12 @@ TEST(DirectSolve, RefusesASectionWithAPartWhereNoSideHoldsATemperatureAndLeavesT
     auto ws = NewWorkspace();
     ScriptedUiServices ui;
     // The block on the right meets the one on the left only through second-kind sides: nothing
-    // fixes its temperatures, though the section as a whole has air on its left.
+    // fixes its temperatures, though the section as a whole has air on its left. The
+    // calculation's region check refuses it; the solve must not rely on that.
     const SideCondition q0 = SecondKindSide(0);
     AddRect(*ws, {0, 0, 100, 100, 4, 4, 1, {ThirdKindSide(20, 8), q0, q0, q0}});
     AddRect(*ws, {100, 0, 200, 100, 4, 4, 1, {q0, q0, SecondKindSide(10), q0}});
-    std::vector<double> t = PreparedField(*ws, ui);
+    std::vector<double> t = PreparedField(*ws, ui, false);
     const std::vector<double> before = t;
     EXPECT_EQ(DirectSolve(*ws, ui, t.data()), DirectSolveResult::NotSolved);
     EXPECT_EQ(t, before);

@@ -142,10 +142,11 @@ TEST(MultigridSolve, RefusesASectionWithAPartWhereNoSideHoldsATemperatureAndLeav
     auto ws = NewWorkspace();
     ScriptedUiServices ui;
     // The block on the right meets the one on the left only through second-kind sides: nothing
-    // fixes its temperatures, though the section as a whole has air on its left.
+    // fixes its temperatures, though the section as a whole has air on its left. The
+    // calculation's region check refuses it; the solve must not rely on that.
     AddRect(*ws, {0, 0, 100, 100, 4, 4, 1, {ThirdKindSide(20, 8), kAdiabatic, kAdiabatic, kAdiabatic}});
     AddRect(*ws, {100, 0, 200, 100, 4, 4, 1, {kAdiabatic, kAdiabatic, SecondKindSide(10), kAdiabatic}});
-    ASSERT_EQ(PrepareSweeps(*ws, ui), "");
+    ASSERT_EQ(PrepareSweeps(*ws, ui, false), "");
     std::vector<double> t(ws->TField1.begin(), ws->TField1.begin() + ws->COLUMS * ws->ROWS);
     const std::vector<double> before = t;
     const MultigridOutcome outcome = MultigridSolve(*ws, ui, t.data(), ws->MultigridBudget);

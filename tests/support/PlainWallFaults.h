@@ -85,6 +85,10 @@ inline const PlainWallFault kPlainWallFaults[] = {
          ws.Rects.Item(2).Kind[Right] = SecondKind;
      },
      "断面没有第一类边界，也没有放热系数大于 0 的第三类边界，温度场无法确定 !"},
+    {"ConductivityAboveTheLimit", [](TempField& ws) { ws.Rects.Item(1).Conductivity = 1e30f; },
+     "第 1 个矩形的导热系数 1e+30 W/(m*K) 超过上限 10000 W/(m*K) !"},
+    {"AlphaAboveTheLimit", [](TempField& ws) { ws.Rects.Item(0).Alpha[Left] = 2e5f; },
+     "第 0 个矩形的左边界的放热系数 200000 超过上限 100000 W/(m*m*K) !"},
 };
 
 }  // namespace korvi::test

@@ -50,12 +50,13 @@ void AddNotchedSection(TempField& ws) {
     AddRect(ws, {100, 0, 300, 100, 8, 4, 0.5f, {InternalSide(), SecondKindSide(0), cold, FirstKindSide(0)}});
 }
 
-std::string PrepareSweeps(TempField& ws, UiServices& ui) {
+std::string PrepareSweeps(TempField& ws, UiServices& ui, bool regionCheck) {
     if (!GeometricCheck(ws, ui)) return "GeometricCheck";
     if (!BoundaryValuesCheck(ws, ui)) return "BoundaryValuesCheck";
     if (!FinestCellCheck(ws, ui)) return "FinestCellCheck";
     if (!CoordinatesCheck(ws, ui)) return "CoordinatesCheck";
     if (!BoundaryCheck(ws, ui)) return "BoundaryCheck";
+    if (regionCheck && !RegionCheck(ws, ui)) return "RegionCheck";
     if (!MakeV_InforArray(ws, ui)) return "MakeV_InforArray";
     if (!MakeH_InforArray(ws, ui)) return "MakeH_InforArray";
     if (!MakeCoefficientArray(ws, ui)) return "MakeCoefficientArray";

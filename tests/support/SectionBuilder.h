@@ -48,8 +48,9 @@ void AddNotchedSection(TempField& ws);
 
 /// Runs every step before the iteration in the calculation's order (checks, line
 /// information, coefficients, initial field, column and row matrices). Returns the name of the
-/// first step that failed, or an empty text.
-std::string PrepareSweeps(TempField& ws, UiServices& ui);
+/// first step that failed, or an empty text. Without regionCheck a section with a part whose
+/// temperatures nothing fixes is prepared too, for the solvers' own defences against it.
+std::string PrepareSweeps(TempField& ws, UiServices& ui, bool regionCheck = true);
 
 /// One full iteration: a row sweep over all rows, then a column sweep over all columns.
 bool SweepIteration(TempField& ws, UiServices& ui);

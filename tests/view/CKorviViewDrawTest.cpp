@@ -11,6 +11,7 @@
 #include "results/BoundaryCurves.h"
 #include "results/BoundaryTemp.h"
 #include "results/ColourMap.h"
+#include "support/DocumentTable.h"
 #include "support/SectionOnMesh.h"
 #include "view/ViewRig.h"
 
@@ -37,6 +38,7 @@ protected:
         w.ScaleHigh = 10.0f;
         w.IsothermLevels[0] = 3.0f;
         w.IsothermLevels[1] = 7.0f;
+        test::AdoptWorkspaceTable(rig->doc);
         rig->Repaint();  // measures the window; the geometry is settled from here on
     }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/RectDrawing.h"
+#include "support/DocumentTable.h"
 #include "support/SectionOnMesh.h"
 #include "view/CFindRectDlg.h"
 #include "view/ViewCommandIds.h"
@@ -25,6 +26,7 @@ protected:
         test::AddRect(ws, -12.7f, 150.9f, 60.2f, 250.5f, 3, 1);
         test::AddRect(ws, 200, 20, 300, 120, 1, 4);
         ws.Rects.MarkDeleted(1);
+        test::AdoptWorkspaceTable(rig->doc);
         rig->geometry.Scale = 1.0f;
         rig->geometry.ViewLeft = 0;
         rig->geometry.ViewTop = 300;
@@ -43,7 +45,7 @@ protected:
     /// The window as it looks with slot n drawn over a blank screen, hatch and mesh included.
     Canvas Drawn(int n) const {
         Canvas expected(400, 400);
-        DrawRectangle(rig->doc.Workspace().Rects, n, expected, rig->geometry, rig->doc.State().MaterialColours, 1);
+        DrawRectangle(rig->doc.Section().Rects, n, expected, rig->geometry, rig->doc.State().MaterialColours, 1);
         return expected;
     }
 
@@ -91,10 +93,10 @@ TEST_F(FindRectTest, CancelDrawsNothing) {
 
 TEST_F(FindRectTest, EnabledWhileTheTableHasSlotsDeletedOnesIncluded) {
     EXPECT_TRUE(rig->view.UpdateCommand(ID_FIND_RECT).enabled);
-    rig->doc.Workspace().Rects.MarkDeleted(0);
-    rig->doc.Workspace().Rects.MarkDeleted(2);
+    rig->doc.Section().Rects.MarkDeleted(0);
+    rig->doc.Section().Rects.MarkDeleted(2);
     EXPECT_TRUE(rig->view.UpdateCommand(ID_FIND_RECT).enabled);
-    rig->doc.Workspace().Rects.Count = 0;
+    rig->doc.Section().Rects.Count = 0;
     EXPECT_FALSE(rig->view.UpdateCommand(ID_FIND_RECT).enabled);
 }
 

@@ -14,6 +14,7 @@
 #include "results/BoundaryCurves.h"
 #include "results/PointTemp.h"
 #include "results/PointTempCommand.h"
+#include "support/DocumentTable.h"
 #include "support/QuietCalculation.h"
 #include "support/SectionBuilder.h"
 #include "view/RectPicking.h"
@@ -37,7 +38,9 @@ std::unique_ptr<ViewRig> NewRig() {
 PixelPoint Client(float x, float y) { return {static_cast<int>(x), 600 - static_cast<int>(y)}; }
 
 int AddBlock(ViewRig& rig, float x1, float y1, float x2, float y2) {
-    return test::AddRect(rig.doc.Workspace(), RectSpec{x1, y1, x2, y2});
+    const int slot = test::AddRect(rig.doc.Workspace(), RectSpec{x1, y1, x2, y2});
+    test::AdoptWorkspaceTable(rig.doc);
+    return slot;
 }
 
 /// The slot of every attribute dialog the scripted user answers with "leave unchanged".
@@ -130,7 +133,7 @@ TEST_P(CornerSnapTest, GoesToTheNearestCornerOfEachRectangleHitInTurn) {
     auto rig = NewRig();
     AddBlock(*rig, 100, 100, 200, 200);
     AddBlock(*rig, 150, 150, 400, 250);
-    EXPECT_EQ(SnapToCorners(rig->doc.Workspace().Rects, GetParam().click, rig->geometry), GetParam().snapped);
+    EXPECT_EQ(SnapToCorners(rig->doc.Section().Rects, GetParam().click, rig->geometry), GetParam().snapped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +162,7 @@ TEST(DrawTool, ASecondClickAtTheSameXOrYAddsNothingAndEndsTheDrawMode) {
         rig->view.OnLButtonUp({103, 497});
         rig->view.OnMouseMove({250, 350});
         rig->view.OnLButtonUp(second);
-        EXPECT_EQ(rig->doc.Workspace().Rects.Count, 0);
+        EXPECT_EQ(rig->doc.Section().Rects.Count, 0);
         EXPECT_FALSE(rig->doc.IsModified());
         EXPECT_EQ(rig->doc.State().EditMode, EditMode::ModeNone);
         EXPECT_EQ(rig->view.Dragging, 0);
@@ -170,7 +173,7 @@ TEST(DrawTool, ASecondClickAtTheSameXOrYAddsNothingAndEndsTheDrawMode) {
 
 TEST(DrawTool, AFullTableRefusesTheRectangleWithItsMessage) {
     auto rig = NewRig();
-    Rect& table = rig->doc.Workspace().Rects;
+    Rect& table = rig->doc.Section().Rects;
     while (table.AppendSlot() >= 0) {
     }  // 500 empty rectangles at the world's origin, outside the clicks below
     rig->doc.State().EditMode = EditMode::ModeDraw;
@@ -202,7 +205,7 @@ TEST_P(EndDrawModeMidDragTest, EndsTheGestureWithoutAddingAndReleasesTheCapture)
     EXPECT_EQ(rig->ui.Cursor(), CursorShape::Arrow);
 
     rig->view.OnLButtonUp({200, 400});
-    EXPECT_EQ(rig->doc.Workspace().Rects.Count, 0);
+    EXPECT_EQ(rig->doc.Section().Rects.Count, 0);
     EXPECT_FALSE(rig->window.HasCapture());
 }
 
@@ -218,7 +221,7 @@ TEST(DrawTool, ACommandThatLeavesTheDrawModeOnLeavesTheBandGoingOn) {
     EXPECT_TRUE(rig->window.HasCapture());
     EXPECT_EQ(rig->view.Dragging, 1);
     rig->view.OnLButtonUp({200, 400});
-    EXPECT_EQ(rig->doc.Workspace().Rects.Count, 1);
+    EXPECT_EQ(rig->doc.Section().Rects.Count, 1);
 }
 
 TEST(DrawTool, ARightClickDuringTheBandGivesItsDialogTheMouseAndTheBandGoesOn) {
@@ -241,7 +244,7 @@ TEST(DrawTool, ARightClickDuringTheBandGivesItsDialogTheMouseAndTheBandGoesOn) {
 
     rig->view.OnMouseMove({200, 420});
     rig->view.OnLButtonUp({200, 420});
-    EXPECT_EQ(rig->doc.Workspace().Rects.Count, 2);
+    EXPECT_EQ(rig->doc.Section().Rects.Count, 2);
     EXPECT_FALSE(rig->window.HasCapture());
 }
 
@@ -292,7 +295,7 @@ TEST(ClickTools, MoveOnASharedEdgeOpensTwoDialogsTheLowerSlotFirst) {
     rig->ui.QueueCancel();
     rig->view.OnLButtonDown(Client(200, 150));
     EXPECT_EQ(rig->ui.DialogsRun(), (std::vector<int>{CMoveDlg::kDialogId, CMoveDlg::kDialogId}));
-    const Rect& table = rig->doc.Workspace().Rects;
+    const Rect& table = rig->doc.Section().Rects;
     EXPECT_EQ(table.Item(0).Y1, 150.0f) << "the first dialog moved slot 0";
     EXPECT_EQ(table.Item(1).Y1, 100.0f);
     EXPECT_TRUE(rig->doc.IsModified());
@@ -305,7 +308,7 @@ TEST(ClickTools, CopyOffersTheNextRectangleOnCancelAndEndsOnOk) {
         rig->ui.QueueCancel();
         rig->ui.QueueOk();
         rig->view.OnLButtonDown(Client(200, 150));
-        const Rect& table = rig->doc.Workspace().Rects;
+        const Rect& table = rig->doc.Section().Rects;
         ASSERT_EQ(table.Count, 3);
         EXPECT_EQ(table.Item(2).X1, 200.0f) << "the copy is of slot 1";
         EXPECT_TRUE(rig->doc.IsModified());
@@ -317,7 +320,7 @@ TEST(ClickTools, CopyOffersTheNextRectangleOnCancelAndEndsOnOk) {
         rig->ui.QueueOk();
         rig->view.OnLButtonDown(Client(200, 150));
         EXPECT_EQ(rig->ui.DialogsRun().size(), 1u);
-        EXPECT_EQ(rig->doc.Workspace().Rects.Count, 4) << "the row of both, once";
+        EXPECT_EQ(rig->doc.Section().Rects.Count, 4) << "the row of both, once";
     }
 }
 
@@ -328,6 +331,7 @@ std::unique_ptr<ViewRig> SolvedRig() {
     auto rig = NewRig();
     TempField& ws = rig->doc.Workspace();
     test::AddNotchedSection(ws);
+    test::AdoptWorkspaceTable(rig->doc);
     EXPECT_EQ(test::CalculateQuietly(ws, rig->ui), 1);
     ws.Computed = 1;
     return rig;

@@ -1,0 +1,140 @@
+#include "cli/AutoMeshReport.h"
+
+#include "cli/OptionNumber.h"
+#include "model/BoundaryKind.h"
+#include "platform/Format.h"
+
+namespace korvi {
+namespace {
+
+const char* EndText(AutoMeshEnd end) {
+    switch (end) {
+        case AutoMeshEnd::Reached: return "target reached";
+        case AutoMeshEnd::NodeCap: return "short of the target: the next pass would pass the node cap";
+        case AutoMeshEnd::Cancelled: return "short of the target: cancelled";
+        default: return "failed";
+    }
+}
+
+const char* EndName(AutoMeshEnd end) {
+    switch (end) {
+        case AutoMeshEnd::Reached: return "reached";
+        case AutoMeshEnd::NodeCap: return "nodeCap";
+        case AutoMeshEnd::Cancelled: return "cancelled";
+        default: return "failed";
+    }
+}
+
+/// The smallest and largest --target accepted, percent of the heat flow.
+constexpr double kFinestTarget = 0.001;
+constexpr double kCoarsestTarget = 10;
+
+}  // namespace
+
+std::string UserMeshLine(const TempField& ws) {
+    return Format("Mesh: user mesh, %d x %d nodes\n", ws.COLUMS, ws.ROWS);
+}
+
+Json UserMeshJson(const TempField& ws) {
+    return Json{{"kind", "user"}, {"columns", ws.COLUMS}, {"rows", ws.ROWS},
+                {"nodes", static_cast<long long>(ws.COLUMS) * ws.ROWS}};
+}
+
+std::string AutoMeshPassHead(const AutoMeshTarget& target) {
+    return Format("Automatic mesh, target %g %% of the heat flow, theta_si,min settled within %g K:\n"
+                  "  pass      nodes  finest mm         Q W/m  theta_si,min C  est. error Q\n",
+                  target.RelativeError * 100, target.ThetaSettled);
+}
+
+std::string AutoMeshPassLine(const AutoMeshResult& sofar) {
+    const MeshPass& p = *sofar.Last();
+    std::string line = Format("  %4d %10lld %10.4f %13.5f", p.Level, p.Unknowns, p.FinestCell, p.TotalHeatFlow);
+    line += p.ThetaSiMin ? Format(" %15.3f", *p.ThetaSiMin) : std::string(16, ' ');
+    if (sofar.Passes.size() >= 2 && sofar.RelativeErrorOfQ) line += Format("  %10.4f %%", *sofar.RelativeErrorOfQ * 100);
+    return line + "\n";
+}
+
+std::string AutoMeshSummary(const AutoMeshResult& r) {
+    if (!r.Solved()) return "Calculation mesh: not solved: " + r.Problem + "\n";
+    const MeshPass& p = *r.Last();
+    std::string text = Format("Mesh: calculation mesh, %lld nodes (%d x %d), finest cell %.4f mm, %d passes, %.3f s\n",
+                              p.Unknowns, p.Columns, p.Rows, p.FinestCell, static_cast<int>(r.Passes.size()), r.Seconds);
+    text += Format("  Q             %12.5f W/m", r.Figures.TotalHeatFlow());
+    text += r.RelativeErrorOfQ ? Format("  (estimated error %.4f %%)\n", *r.RelativeErrorOfQ * 100) : "\n";
+    if (const auto& m = r.Figures.ThetaSiMin) {
+        text += Format("  theta_si,min  %12.3f C at rect %d %s, x = %.2f mm, y = %.2f mm", m->Temp, m->Record,
+                       SideName(m->Side), m->X, m->Y);
+        text += r.ErrorOfTheta ? Format("  (estimated error %.3f K)\n", *r.ErrorOfTheta) : "\n";
+    }
+    if (r.TemperatureJump) {
+        text += Format("  first-kind sides of different temperatures meet at x = %.2f mm, y = %.2f mm: the heat flow "
+                       "there has no limit and is not aimed at\n",
+                       r.TemperatureJump->X, r.TemperatureJump->Y);
+    }
+    text += std::string("  ") + EndText(r.End) + (r.Problem.empty() ? "" : " (" + r.Problem + ")") + "\n";
+    return text;
+}
+
+Json AutoMeshJson(const AutoMeshResult& r) {
+    Json out;
+    out["kind"] = "calculation";
+    out["end"] = EndName(r.End);
+    if (!r.Problem.empty()) out["problem"] = r.Problem;
+    out["targetPercent"] = r.Target.RelativeError * 100;
+    out["thetaSettledK"] = r.Target.ThetaSettled;
+    out["seconds"] = r.Seconds;
+    Json passes = Json::array();
+    for (const MeshPass& p : r.Passes) {
+        Json j{{"level", p.Level},           {"columns", p.Columns},         {"rows", p.Rows},
+               {"nodes", p.Unknowns},        {"finestCell", p.FinestCell},   {"coarsestCell", p.CoarsestCell},
+               {"Q", p.TotalHeatFlow},       {"iterations", p.Iterations},   {"factorised", p.Factorised},
+               {"seconds", p.Seconds}};
+        if (p.ThetaSiMin) j["thetaSiMin"] = *p.ThetaSiMin;
+        passes.push_back(std::move(j));
+    }
+    out["passes"] = std::move(passes);
+    if (!r.Solved()) return out;
+    const MeshPass& last = *r.Last();
+    out["nodes"] = last.Unknowns;
+    out["columns"] = last.Columns;
+    out["rows"] = last.Rows;
+    out["finestCell"] = last.FinestCell;
+    out["Q"] = r.Figures.TotalHeatFlow();
+    out["inflow"] = r.Figures.Inflow;
+    out["outflow"] = r.Figures.Outflow;
+    if (r.RelativeErrorOfQ) out["estimatedRelativeErrorOfQ"] = *r.RelativeErrorOfQ;
+    if (r.TemperatureJump) out["temperatureJump"] = Json{{"x", r.TemperatureJump->X}, {"y", r.TemperatureJump->Y}};
+    if (const auto& m = r.Figures.ThetaSiMin) {
+        out["thetaSiMin"] = Json{{"value", m->Temp}, {"rect", m->Record}, {"side", SideName(m->Side)},
+                                 {"x", m->X},        {"y", m->Y}};
+        if (r.ErrorOfTheta) out["estimatedErrorOfThetaSiMin"] = *r.ErrorOfTheta;
+    }
+    Json sides = Json::array();
+    for (std::size_t e = 0; e < r.Figures.Sides.size(); ++e) {
+        const MeshSideFigures& s = r.Figures.Sides[e];
+        if (!s.Present) continue;
+        sides.push_back(Json{{"rect", static_cast<int>(e / 4)}, {"side", SideName(static_cast<int>(e % 4))},
+                             {"Q", s.HeatFlow}, {"meanTemp", s.MeanTemp}, {"minTemp", s.MinTemp},
+                             {"maxTemp", s.MaxTemp}});
+    }
+    out["sideFlows"] = std::move(sides);
+    return out;
+}
+
+void AutoMeshProgress::PassFinished(const AutoMeshResult& sofar) {
+    if (!out_) return;
+    if (sofar.Passes.size() == 1) *out_ << AutoMeshPassHead(sofar.Target);
+    *out_ << AutoMeshPassLine(sofar) << std::flush;
+}
+
+std::string ReadAutoMeshTarget(const std::string& text, AutoMeshTarget& target) {
+    double percent = 0;
+    if (!ParseFiniteNumber(text, percent) || !(percent >= kFinestTarget && percent <= kCoarsestTarget)) {
+        return Format("--target: a percentage of the heat flow from %g to %g, not '%s'", kFinestTarget,
+                      kCoarsestTarget, text.c_str());
+    }
+    target.RelativeError = percent / 100;
+    return {};
+}
+
+}  // namespace korvi

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "cli/JsonText.h"
+#include "results/AutomaticMesh.h"
+#include "solver/TempField.h"
+
+namespace korvi {
+
+/// The line that says a report's figures come from the user's mesh, and its size.
+std::string UserMeshLine(const TempField& ws);
+/// The same as JSON: {"kind": "user", "columns", "rows", "nodes"}.
+Json UserMeshJson(const TempField& ws);
+
+/// The table head of the refinement's passes and one pass's line under it.
+std::string AutoMeshPassHead(const AutoMeshTarget& target);
+std::string AutoMeshPassLine(const AutoMeshResult& sofar);
+
+/// What the automatic mesh came to: the calculation mesh (nodes, finest cell, time), the total
+/// heat flow and θsi,min with their estimated errors, and whether the target was reached.
+std::string AutoMeshSummary(const AutoMeshResult& result);
+/// The same as JSON, with every pass and the calculation mesh's side flows.
+Json AutoMeshJson(const AutoMeshResult& result);
+
+/// Prints each pass as it finishes on out (when given); never cancels.
+class AutoMeshProgress : public AutoMeshMonitor {
+public:
+    explicit AutoMeshProgress(std::ostream* out) : out_(out) {}
+    void PassFinished(const AutoMeshResult& sofar) override;
+    bool Cancelled() override { return false; }
+
+private:
+    std::ostream* out_;
+};
+
+/// Reads --target PERCENT (the relative error of the heat flow aimed at, 0.001 to 10 %) into
+/// target. Returns the usage problem, or an empty string.
+std::string ReadAutoMeshTarget(const std::string& text, AutoMeshTarget& target);
+
+}  // namespace korvi

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "results/SectionAnalysis.h"
+
+namespace korvi {
+
+// The texts of the analyses as korvi-cli prints them. The desktop program's messages are
+// LinearTransmittanceMessage and HeatFlowSummaryText, rendered from the same value.
+
+/// The ψ command's text: Q, L, U0, the airs, ψ and L2D, the marked sides, the main section,
+/// θsi,min with fRsi, and when asked the surface at Rsi and the mesh check. Every line ends
+/// with a line break.
+std::string TransmittanceText(const TransmittanceAnalysis& analysis);
+
+/// The dew-point dialog's values, one per line.
+std::string DewPointText(const DewPointCheck& check);
+
+}  // namespace korvi

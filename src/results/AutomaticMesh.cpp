@@ -1,0 +1,159 @@
+#include "results/AutomaticMesh.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+
+#include "solver/CalculationMeshEquations.h"
+#include "solver/DirectSolve.h"
+#include "solver/MultigridSolve.h"
+#include "solver/RecordPlace.h"
+#include "model/BoundaryKind.h"
+
+namespace korvi {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Conjugate-gradient steps a pass may take: the benchmark sections need 10 to 30.
+constexpr int kPassBudget = 400;
+/// The largest mesh the sparse factorisation may take where the multigrid fails: its fill on
+/// a two-dimensional mesh grows faster than the nodes, and beyond this it would take more
+/// memory than the multigrid's whole solve of the node cap.
+constexpr long long kFactorisationNodes = 250000;
+/// Passes at most: 4^12 times the first mesh is far past the node cap of any section.
+constexpr int kMostLevels = 12;
+/// The order of a re-entrant corner's temperature in the cell size.
+constexpr double kCornerOrder = 2.0 / 3.0;
+
+/// The order the heat flow is assumed to converge with at most where a first-kind side meets
+/// a side of another kind: the field's gradient there is singular as r^(−1/2), and the heat
+/// flow, after converging faster on the coarse meshes, slows to it.
+constexpr double kFirstKindFlowOrder = 0.5;
+
+bool HasFirstKindSide(const Rect& table) {
+    for (int k = 0; k < TableRecords(table); ++k) {
+        if (!table.IsLive(k)) continue;
+        for (int side = 0; side < 4; ++side) {
+            if (table.Item(k).Kind[side] == FirstKind) return true;
+        }
+    }
+    return false;
+}
+
+double Elapsed(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+/// The estimated error of the last value of a figure from its last two changes.
+double EstimatedError(std::optional<double> previous, double last, double ceiling) {
+    const double p = AssumedOrder(previous, last, 0.5, ceiling);
+    return std::fabs(last) / (std::pow(2.0, p) - 1);
+}
+
+}  // namespace
+
+double AssumedOrder(std::optional<double> previous, double last, double floor, double ceiling) {
+    if (!previous || *previous == 0 || last == 0 || (*previous > 0) != (last > 0)) return ceiling;
+    return std::clamp(std::log2(std::fabs(*previous) / std::fabs(last)), floor, ceiling);
+}
+
+AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& target, AutoMeshMonitor* monitor) {
+    const Clock::time_point start = Clock::now();
+    AutoMeshResult result;
+    result.Target = target;
+    const std::function<bool()> cancelled = [monitor] { return monitor && monitor->Cancelled(); };
+    const CalculationMesh first = FirstCalculationMesh(table, MeshDesign::For(table));
+    result.TemperatureJump = TemperatureJump(table);
+    const double flowOrder = HasFirstKindSide(table) ? kFirstKindFlowOrder : 1.0;
+    std::optional<double> previousChangeOfQ, previousChangeOfTheta;
+    for (int level = 0; level <= kMostLevels; ++level) {
+        if (NodesAtLevel(first, level) > target.NodeCap) {
+            if (result.Passes.empty()) {
+                result.Problem = "the first calculation mesh would have more than the node cap";
+                break;
+            }
+            result.End = AutoMeshEnd::NodeCap;
+            break;
+        }
+        if (cancelled()) {
+            result.End = result.Passes.empty() ? AutoMeshEnd::Failed : AutoMeshEnd::Cancelled;
+            if (result.Passes.empty()) result.Problem = "cancelled";
+            break;
+        }
+        const Clock::time_point passStart = Clock::now();
+        const CalculationMesh mesh = RefinedCalculationMesh(table, first, level);
+        const CalculationMeshEquations eq = AssembleCalculationMesh(table, mesh);
+        std::vector<double> x;
+        const MultigridOutcome outcome =
+            SolveOnGrid(eq.Equations, {mesh.Columns(), mesh.Rows()}, kPassBudget, cancelled, x);
+        MeshPass pass;
+        pass.Iterations = outcome.Iterations;
+        if (outcome.Cancelled) {
+            result.End = result.Passes.empty() ? AutoMeshEnd::Failed : AutoMeshEnd::Cancelled;
+            if (result.Passes.empty()) result.Problem = "cancelled";
+            break;
+        }
+        if (outcome.Result != DirectSolveResult::Solved) {
+            const bool small = mesh.Nodes() <= kFactorisationNodes;
+            if (!small || FactoriseAndSolve(eq.Equations, x) != DirectSolveResult::Solved) {
+                result.End = result.Passes.empty() ? AutoMeshEnd::Failed : AutoMeshEnd::NodeCap;
+                result.Problem = small ? "the node equations of the calculation mesh are singular: some part of the "
+                                         "section has no side that holds a temperature"
+                                       : "the multigrid did not reach its residual on the calculation mesh";
+                break;
+            }
+            pass.Factorised = true;
+        }
+        CalculationMeshFigures figures = ComputeMeshFigures(table, eq, x);
+        pass.Level = level;
+        pass.Columns = mesh.Columns();
+        pass.Rows = mesh.Rows();
+        pass.Nodes = mesh.Nodes();
+        pass.Unknowns = eq.Equations.Size();
+        pass.FinestCell = mesh.FinestCell();
+        pass.CoarsestCell = std::max(mesh.X.Coarsest(), mesh.Y.Coarsest());
+        pass.TotalHeatFlow = figures.TotalHeatFlow();
+        if (figures.ThetaSiMin) pass.ThetaSiMin = figures.ThetaSiMin->Temp;
+        pass.Seconds = Elapsed(passStart);
+
+        bool settled = false;
+        if (!result.Passes.empty()) {
+            const MeshPass& before = result.Passes.back();
+            if (result.TemperatureJump) {
+                settled = pass.ThetaSiMin || pass.Unknowns >= kUnboundedFlowNodes;
+            } else {
+                const double changeOfQ = pass.TotalHeatFlow - before.TotalHeatFlow;
+                const double q = std::fabs(pass.TotalHeatFlow);
+                result.RelativeErrorOfQ =
+                    q > 0 ? EstimatedError(previousChangeOfQ, changeOfQ, flowOrder) / q : 0.0;
+                previousChangeOfQ = changeOfQ;
+                settled = *result.RelativeErrorOfQ <= target.RelativeError;
+            }
+            if (pass.ThetaSiMin && before.ThetaSiMin) {
+                const double changeOfTheta = *pass.ThetaSiMin - *before.ThetaSiMin;
+                result.ErrorOfTheta = EstimatedError(previousChangeOfTheta, changeOfTheta, kCornerOrder);
+                previousChangeOfTheta = changeOfTheta;
+                settled = settled && std::fabs(changeOfTheta) < target.ThetaSettled;
+            }
+        }
+        // Three passes at least, so that the order of convergence the estimate assumes has been
+        // seen: two passes alone can agree by chance on a mesh that is not yet asymptotic.
+        settled = settled && result.Passes.size() >= 2;
+        result.Passes.push_back(pass);
+        result.Figures = std::move(figures);
+        result.Seconds = Elapsed(start);
+        if (monitor) monitor->PassFinished(result);
+        if (settled) {
+            result.End = AutoMeshEnd::Reached;
+            break;
+        }
+    }
+    // Every level passed without settling: the last pass stands, short of the target.
+    if (result.End == AutoMeshEnd::Failed && !result.Passes.empty() && result.Problem.empty()) {
+        result.End = AutoMeshEnd::NodeCap;
+    }
+    result.Seconds = Elapsed(start);
+    return result;
+}
+
+}  // namespace korvi

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/Rect.h"
+#include "results/CalculationMeshFigures.h"
+#include "solver/CalculationMesh.h"
+#include "solver/MeshFeaturePoints.h"
+
+namespace korvi {
+
+/// What the automatic mesh is asked to reach.
+struct AutoMeshTarget {
+    double RelativeError = 0.001;  // of the total heat flow (0.1 %)
+    double ThetaSettled = 0.05;    // K: θsi,min moves less between the last two passes
+    long long NodeCap = kCalculationMeshNodeCap;
+    static constexpr double kDefaultPercent = 0.1;
+};
+
+/// One solve of the refinement: its mesh and what it gave.
+struct MeshPass {
+    int Level = 0;
+    int Columns = 0, Rows = 0;
+    long long Nodes = 0;      // of the mesh, inside the section or not
+    long long Unknowns = 0;   // inside the section
+    double FinestCell = 0;    // mm
+    double CoarsestCell = 0;  // mm
+    double TotalHeatFlow = 0;
+    std::optional<double> ThetaSiMin;
+    int Iterations = 0;       // conjugate-gradient steps of the multigrid
+    bool Factorised = false;  // the multigrid gave way to the sparse factorisation
+    double Seconds = 0;
+};
+
+/// How the refinement ended.
+enum class AutoMeshEnd {
+    Reached,    // the estimated error is within the target and θsi,min has settled
+    NodeCap,    // the next pass would pass the node cap: the last pass's figures stand, short of the target
+    Cancelled,  // asked to stop between passes or inside a solve: the last finished pass stands
+    Failed,     // no pass could be solved (Problem says why)
+};
+
+/// The automatic mesh's result: the last pass's figures and their estimated errors. The
+/// estimate compares the last two passes, whose meshes are nested (every cell halved each
+/// way): the change of a figure over 2^p − 1 is its error when it converges with order p;
+/// p is taken as observed over the last three passes, but never above 1 for the heat flow (1/2
+/// where the section has a first-kind side) nor
+/// above 2/3 for θsi,min (the order of a re-entrant corner's temperature), and never below
+/// 1/2, so that the estimate stays above the error on a mesh not yet asymptotic.
+struct AutoMeshResult {
+    AutoMeshEnd End = AutoMeshEnd::Failed;
+    std::string Problem;
+    AutoMeshTarget Target;
+    std::vector<MeshPass> Passes;
+    CalculationMeshFigures Figures;               // of the last pass
+    std::optional<double> RelativeErrorOfQ;       // estimated, of the last pass (from the second pass on)
+    std::optional<double> ErrorOfTheta;           // estimated, K
+    double Seconds = 0;                           // the whole refinement
+    /// Where first-kind sides of different temperatures meet, when they do: the heat flow has
+    /// no limit there, so the refinement does not aim at it (RelativeErrorOfQ stays empty) and
+    /// goes on until θsi,min has settled, or without one to kUnboundedFlowNodes.
+    std::optional<FeaturePoint> TemperatureJump;
+
+    const MeshPass* Last() const { return Passes.empty() ? nullptr : &Passes.back(); }
+    bool Solved() const { return !Passes.empty() && End != AutoMeshEnd::Failed; }
+};
+
+/// The mesh a section with a temperature jump is refined to when it has no θsi,min to settle.
+constexpr long long kUnboundedFlowNodes = 250000;
+
+/// Whoever watches the refinement: told of each pass, asked whether to stop (between passes
+/// and at every step of a solve).
+class AutoMeshMonitor {
+public:
+    virtual ~AutoMeshMonitor() = default;
+    virtual void PassFinished(const AutoMeshResult& sofar) = 0;
+    virtual bool Cancelled() = 0;
+};
+
+/// Solves the section on its own calculation mesh (FirstCalculationMesh of MeshDesign::For),
+/// halving every cell from pass to pass until the estimated relative error of the total heat
+/// flow is at most the target and θsi,min moved less than target.ThetaSettled between the last
+/// two passes (at least three passes). Each pass is solved by the multigrid, by the sparse
+/// factorisation where the multigrid does not reach its residual on a mesh small enough for
+/// it. The section must have passed the calculation's checks; the user's mesh is not read.
+AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& target, AutoMeshMonitor* monitor);
+
+/// The order of convergence the estimate assumes for a figure whose last two changes were
+/// previous and last: observed, within floor .. ceiling; ceiling when there is no earlier change
+/// or the two differ in sign.
+double AssumedOrder(std::optional<double> previous, double last, double floor, double ceiling);
+
+}  // namespace korvi

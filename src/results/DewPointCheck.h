@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "results/CDewPointDlg.h"
+#include "solver/TempField.h"
+
+namespace korvi {
+
+/// The indoor conditions a dew-point check is made for: the indoor air temperature (by
+/// default the one found on the section's sides) and the relative humidity in percent.
+struct IndoorConditions {
+    std::optional<float> Indoor;
+    float Humidity = CDewPointDlg::kStartHumidity;
+};
+
+/// The dew-point check of a solved section, as the dew-point dialog computes it.
+struct DewPointCheck {
+    std::string Refusal;  // why the section has no indoor air, else empty
+    DewPointAirs Airs;    // indoor and outdoor air found on the third-kind sides
+    float Indoor = 0;     // the indoor air checked, °C
+    float Humidity = 0;   // %
+    float Pressure = 0;   // Pa, for information
+    double SaturationPressure = 0, VapourPressure = 0;  // Pa
+    float DewPoint = 0;          // °C, NaN when the inputs give none
+    std::string DewPointText;    // as the dialog shows it, empty without a dew point
+};
+
+/// The message shown for a section without a third-kind side.
+inline constexpr const char* kNoIndoorAirMessage = "断面没有第三类边界，无法确定室内外空气温度，不能计算露点温度！";
+
+/// The dew-point check of a section for the given conditions.
+DewPointCheck CheckDewPoint(const TempField& solved, const IndoorConditions& conditions);
+
+}  // namespace korvi

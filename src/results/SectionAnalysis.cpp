@@ -1,0 +1,32 @@
+#include "results/SectionAnalysis.h"
+
+#include <cmath>
+
+namespace korvi {
+
+TransmittanceAnalysis AnalyseTransmittance(TempField& ws, const AnalysisOptions& options) {
+    TransmittanceAnalysis a;
+    a.Transmittance = ComputeLinearTransmittance(ws);
+    const LinearTransmittance& t = a.Transmittance;
+    if (!t.Refusal.empty()) return a;
+    a.L2D = t.Q / std::fabs(static_cast<double>(t.Tf1) - t.Tf2);
+    for (int k : t.MainRecords) {
+        const RectItem& r = ws.Rects.Item(k);
+        const float thickness = t.Upwards ? r.Y2 - r.Y1 : r.X2 - r.X1;
+        a.MainSection.push_back({k, thickness, r.Conductivity, thickness * 0.001f / r.Conductivity});
+    }
+    a.InnerSurface = InnerSurfaceFactor(ws, a.WarmAir(), a.ColdAir());
+    if (options.Rsi) a.AtRsi = InnerSurfaceFactorAtRsi(ws, a.WarmAir(), a.ColdAir(), *options.Rsi);
+    if (options.MeshCheck) a.Mesh = CheckMesh(ws);
+    return a;
+}
+
+SectionAnalysis AnalyseSection(TempField& ws, const AnalysisOptions& options) {
+    SectionAnalysis a;
+    a.Summary = ComputeHeatFlowSummary(ws);
+    a.Transmittance = AnalyseTransmittance(ws, options);
+    a.DewPoint = CheckDewPoint(ws, options.Indoor);
+    return a;
+}
+
+}  // namespace korvi

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/Rect.h"
+#include "solver/MeshAxis.h"
+
+namespace korvi {
+
+/// The mesh Korvi builds itself for a section, apart from the user's NX × NY: a tensor
+/// product of two graded axes whose lines include every rectangle edge, so that every cell
+/// lies wholly in one rectangle or outside the section. Its memory is sized to it (no fixed
+/// capacity); its nodes are numbered column·Rows + row, row 0 at the bottom.
+///
+/// The cells are graded, not uniform: each axis follows a size function that is small at
+/// the singular corners of the section and at thin layers and grows geometrically away from
+/// them (GradedAxis). A local refinement of single cells would keep this description: it
+/// needs only the owner of each cell and the widths of the cells beside each face.
+struct CalculationMesh {
+    MeshAxis X, Y;
+    std::vector<std::int32_t> Owner;  // per node: the record it lies in, −1 outside the section
+    int Level = 0;                    // halvings of the first mesh's cells
+
+    int Columns() const { return X.Cells(); }
+    int Rows() const { return Y.Cells(); }
+    long long Nodes() const { return static_cast<long long>(Columns()) * Rows(); }
+    int Node(int column, int row) const { return column * Rows() + row; }
+    double FinestCell() const;
+};
+
+/// How the first mesh of a section is graded, in millimetres. The defaults scale with the
+/// section: its largest extent over Coarseness for the largest cell, that over Singularity
+/// for the cells at the singular corners.
+struct MeshDesign {
+    double Coarsest = 0;  // largest cell
+    double Singular = 0;  // the cells at a singular corner
+    double Growth = 1.5;  // from one cell to the next, away from a feature
+
+    static constexpr double kCoarseness = 16;
+    static constexpr double kSingularity = 1000;
+    /// The design that suits the extent of the section's live rectangles.
+    static MeshDesign For(const Rect& table);
+};
+
+/// The most nodes a calculation mesh may have: its solve keeps some 300 bytes per node.
+constexpr long long kCalculationMeshNodeCap = 2000000;
+
+/// The first mesh of a section (level 0): the rectangle edges as lines, cells graded towards
+/// the singular corners (SingularPoints) at design.Singular and towards every line at half the
+/// narrower gap beside it, so that thin layers have two cells across and the cells grow away
+/// from them. Needs a table with at least one live rectangle.
+CalculationMesh FirstCalculationMesh(const Rect& table, const MeshDesign& design);
+
+/// The mesh of a level: the first mesh with each cell cut into 2^level cells each way. The nodes
+/// it would have are those of the first mesh times 4^level.
+CalculationMesh RefinedCalculationMesh(const Rect& table, const CalculationMesh& first, int level);
+
+/// The nodes a level of the first mesh would have.
+long long NodesAtLevel(const CalculationMesh& first, int level);
+
+}  // namespace korvi

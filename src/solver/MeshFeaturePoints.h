@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "model/Rect.h"
+
+namespace korvi {
+
+/// A corner of the section's rectangles near which the temperature field is not smooth, so
+/// that the calculation mesh must grade its cells down towards it.
+struct FeaturePoint {
+    double X = 0, Y = 0;
+};
+
+/// The rectangle corners where the field has a singular gradient: re-entrant corners of the
+/// section (three quarters inside), corners that touch only diagonally, junctions of materials
+/// of different conductivity that no straight line through the point separates, the ends of a
+/// cut between two rectangles (facing sides that are not internal), and places along the
+/// section's outline where the boundary condition changes. A plain edge, a straight interface
+/// between two materials and a convex corner are smooth enough for the grading of the mesh
+/// lines alone.
+std::vector<FeaturePoint> SingularPoints(const Rect& table);
+
+/// A point where two first-kind sides of different temperatures meet (along the section's
+/// outline or across a cut, at a corner or in the middle of an edge): the field jumps there and
+/// the heat flow through those sides is unbounded, growing as the cells near it shrink.
+std::optional<FeaturePoint> TemperatureJump(const Rect& table);
+
+/// The first live record in table order that contains (x, y), edges included, in double
+/// precision; −1 when none does.
+int OwnerAt(const Rect& table, double x, double y);
+
+}  // namespace korvi
