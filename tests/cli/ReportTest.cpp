@@ -19,6 +19,8 @@
 #include "model/MaterialCatalogue.h"
 #include "platform/Colour.h"
 #include "platform/Format.h"
+#include "results/DewPointCheck.h"
+#include "results/LinearTransmittance.h"
 #include "solver/Palette.h"
 
 namespace korvi {
@@ -292,11 +294,11 @@ TEST(KorviCliReport, EveryShippedSectionGetsItsReportInBothFormats) {
             EXPECT_EQ(pictures, 2u) << name;
             // The sections ψ does not apply to say so with the reason, and the report goes on.
             if (name == "iso10211-case1" || name == "metal-profile") {
-                EXPECT_NE(html.find("不适用：计算热桥线性传热系数的条件不具备或不充分"), std::string::npos) << name;
+                EXPECT_NE(html.find(std::string("不适用：") + kTransmittanceConditionsMessage), std::string::npos) << name;
                 EXPECT_NE(html.find("计算精度"), std::string::npos) << name;
             }
             if (name == "iso10211-case1") {
-                EXPECT_NE(html.find("不适用：截面没有第三类边界"), std::string::npos);
+                EXPECT_NE(html.find(std::string("不适用：") + kNoIndoorAirMessage), std::string::npos);
             }
         }
     }

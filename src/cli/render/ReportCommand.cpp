@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "cli/AutoMeshReport.h"
 #include "cli/CliApp.h"
-#include "cli/OptionNumber.h"
+#include "cli/IndoorOptions.h"
 #include "cli/SolvedSection.h"
 #include "cli/render/GuiSession.h"
 #include "document/report/BuildReport.h"
@@ -31,19 +32,6 @@ std::optional<ReportFormat> FormatOf(const std::string& output) {
     return std::nullopt;
 }
 
-/// Reads a finite number option; false, with the problem, when it is given but no number.
-bool ReadOption(const CommandArgs& args, const char* name, std::optional<float>& value, std::string& problem) {
-    const auto text = args.Last(name);
-    if (!text) return true;
-    float v = 0;
-    if (!ParseFiniteNumber(*text, v)) {
-        problem = std::string(name) + ": not a number: '" + *text + "'";
-        return false;
-    }
-    value = v;
-    return true;
-}
-
 std::string Today() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
@@ -53,7 +41,7 @@ std::string Today() {
 
 }  // namespace
 
-OptionSpec ReportOptions() { return {true, {"--indoor", "--humidity"}, {"--mesh-check"}}; }
+OptionSpec ReportOptions() { return {true, {"--indoor", "--humidity", "--target"}, {"--mesh-check", "--auto"}}; }
 
 int RunReport(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     const std::string& file = args.Files[0];
@@ -63,8 +51,11 @@ int RunReport(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     request.MeshCheck = args.Has("--mesh-check");
     std::string problem;
     if (!format) problem = "-o: the report is written as .pdf or .html, not '" + output + "'";
-    if (problem.empty() && ReadOption(args, "--indoor", request.Indoor.Temperature, problem))
-        ReadOption(args, "--humidity", request.Indoor.Humidity, problem);
+    if (problem.empty()) problem = ReadIndoorConditions(args, request.Indoor);
+    if (args.Has("--auto")) request.Automatic = AutoMeshTarget{};
+    if (const auto target = args.Last("--target"); problem.empty() && target) {
+        problem = request.Automatic ? ReadAutoMeshTarget(*target, *request.Automatic) : "--target needs --auto";
+    }
     if (!problem.empty()) {
         err << "korvi-cli: report: " << problem << "\n";
         return kCliBadUsage;

@@ -111,26 +111,34 @@ ReportSection Boundaries(const TempField& ws) {
     return s;
 }
 
+std::string MeshCheckText(const std::optional<MeshCheck>& check) {
+    if (!check) return "未进行（korvi-cli report --mesh-check 把每个矩形的网格加倍再算一次）";
+    if (!check->Problem.empty()) return "加倍的网格无法计算：" + check->Problem;
+    return Format("网格加倍后 Q 由 %.4f 变为 %.4f W/m，变化 %s：%s", static_cast<double>(check->Q),
+                  static_cast<double>(check->DoubledQ), Percent(check->RelativeChangeOfQ).c_str(),
+                  check->Passes() ? "小于 1 %，满足 ISO 10211 的要求" : "不小于 1 %，网格应加密");
+}
+
 ReportSection Mesh(const TempField& ws, const ReportAnalyses& a) {
     ReportSection s{"mesh", "网格", {}};
-    const MeshFigures& m = a.Mesh;
-    std::string check = "未进行（korvi-cli report --mesh-check 把每个矩形的网格加倍再算一次）";
-    if (a.Check) {
-        check = !a.Check->Problem.empty()
-                    ? "加倍的网格无法计算：" + a.Check->Problem
-                    : Format("网格加倍后 Q 由 %.4f 变为 %.4f W/m，变化 %s：%s", static_cast<double>(a.Check->Q),
-                             static_cast<double>(a.Check->DoubledQ), Percent(a.Check->RelativeChangeOfQ).c_str(),
-                             a.Check->Passes() ? "小于 1 %，满足 ISO 10211 的要求" : "不小于 1 %，网格应加密");
-    }
-    s.Blocks.push_back(Figures({
-        {"网格", m.Automatic ? "自动网格" : "用户网格（各矩形的 NX × NY）"},
+    const UserMeshFigures& m = a.Mesh;
+    const TransmittanceAnalysis& t = a.Analysis.Transmittance;
+    std::vector<std::vector<std::string>> rows{
+        {"网格", "用户网格（各矩形的 NX × NY），本报告的结果都由它算得"},
         {"网格线", Format("%d 列 × %d 行", m.Columns, m.Rows)},
-        {"节点数", std::to_string(m.Columns * m.Rows)},
+        {"节点数", std::to_string(static_cast<long long>(m.Columns) * m.Rows)},
         {"最小网格 mm", Fixed(m.FinestCell, 2)},
         {"最大网格 mm", Fixed(m.CoarsestCell, 2)},
         {"迭代终止残差 W/(m·m)", Format("%g", static_cast<double>(ws.Tolerance))},
-        {"网格检查", check},
-    }));
+        {"网格检查", t.Transmittance.Refusal.empty() ? MeshCheckText(t.Mesh) : kNotApplicable + t.Transmittance.Refusal},
+    };
+    if (a.Automatic && a.Automatic->Last()) {
+        const MeshPass& last = *a.Automatic->Last();
+        rows.push_back({"自动网格（误差估计用）", Format("%lld 个节点（%d 列 × %d 行），加密 %zu 遍", last.Unknowns,
+                                                       last.Columns, last.Rows, a.Automatic->Passes.size())});
+        rows.push_back({"自动网格最小、最大网格 mm", Fixed(last.FinestCell, 3) + "，" + Fixed(last.CoarsestCell, 2)});
+    }
+    s.Blocks.push_back(Figures(std::move(rows)));
     return s;
 }
 
@@ -158,7 +166,7 @@ ReportSection Flows(const TempField& ws, const ReportAnalyses& a) {
                               Fixed(ws.SidePercent[side.Entry], 2)});
     }
     s.Blocks.push_back(std::move(table));
-    const HeatFlowSummary& h = a.Summary;
+    const HeatFlowSummary& h = a.Analysis.Summary;
     std::vector<std::vector<std::string>> rows{
         {"流入热流 W/m", Fixed(h.In, 4)},
         {"流入边界长度 m", Fixed(h.InLen, 3)},
@@ -173,9 +181,10 @@ ReportSection Flows(const TempField& ws, const ReportAnalyses& a) {
     return s;
 }
 
-ReportSection Transmittance(const TempField& ws, const ReportAnalyses& a) {
+ReportSection Transmittance(const ReportAnalyses& a) {
     ReportSection s{"psi", "线传热系数 ψ", {}};
-    const LinearTransmittance& t = a.Transmittance;
+    const TransmittanceAnalysis& analysis = a.Analysis.Transmittance;
+    const LinearTransmittance& t = analysis.Transmittance;
     if (!t.Refusal.empty()) {
         s.Blocks.push_back(Paragraph(kNotApplicable + t.Refusal));
         return s;
@@ -183,7 +192,7 @@ ReportSection Transmittance(const TempField& ws, const ReportAnalyses& a) {
     s.Blocks.push_back(Figures({
         {"标记边的热流 Q W/m", Fixed(t.Q, 3)},
         {"温差 |Tf1 − Tf2| K", Fixed(std::fabs(t.Tf1 - t.Tf2), 1)},
-        {"二维热耦合系数 L2D W/(m·K)", Fixed(a.L2D, 4)},
+        {"二维热耦合系数 L2D W/(m·K)", Fixed(analysis.L2D, 4)},
         {"主体部分传热系数 U0 W/(m²·K)", Fixed(t.U0, 4)},
         {"标记长度 L m", Fixed(t.L, 3)},
         {"线传热系数 ψ = L2D − U0·L W/(m·K)", Fixed(t.Psi, 4)},
@@ -197,11 +206,9 @@ ReportSection Transmittance(const TempField& ws, const ReportAnalyses& a) {
     s.Blocks.push_back(Paragraph("标记“热流”的边："));
     s.Blocks.push_back(std::move(sides));
     ReportTable main{{"矩形", "厚度 mm", "λ W/(m·K)", "热阻 d/λ m²·K/W"}, {}};
-    for (int k : t.MainRecords) {
-        const RectItem& r = ws.Rects.Item(k);
-        const float thickness = t.Upwards ? r.Y2 - r.Y1 : r.X2 - r.X1;
-        main.Rows.push_back({std::to_string(k), Fixed(thickness, 1), Fixed(r.Conductivity, 3),
-                             Fixed(thickness * 0.001f / r.Conductivity, 4)});
+    for (const MainLayer& layer : analysis.MainSection) {
+        main.Rows.push_back({std::to_string(layer.Record), Fixed(layer.Thickness, 1), Fixed(layer.Lambda, 3),
+                             Fixed(layer.Resistance, 4)});
     }
     s.Blocks.push_back(Paragraph(Format("主体部分（标记“计算热阻”的矩形），两侧空气 %.1f °C（α = %.2f）与 %.1f °C（α = %.2f）：",
                                         static_cast<double>(t.Tf1), static_cast<double>(t.Alpha1),
@@ -217,20 +224,25 @@ std::string Place(const SurfaceMinimum& m) {
 
 ReportSection InnerSurface(const ReportAnalyses& a) {
     ReportSection s{"surface", "内表面温度与温度系数", {}};
-    if (!a.InnerSurface) {
-        s.Blocks.push_back(Paragraph(kNotApplicable + a.InnerSurfaceRefusal));
+    const TransmittanceAnalysis& t = a.Analysis.Transmittance;
+    if (!t.Transmittance.Refusal.empty()) {
+        s.Blocks.push_back(Paragraph(kNotApplicable + t.Transmittance.Refusal));
+        return s;
+    }
+    if (!t.InnerSurface) {
+        s.Blocks.push_back(Paragraph(std::string(kNotApplicable) + "没有朝向较暖空气的第三类边界"));
         return s;
     }
     std::vector<std::vector<std::string>> rows{
-        {"内表面最低温度 θsi,min °C", Fixed(a.InnerSurface->Value, 3)},
-        {"所在位置", Place(*a.InnerSurface)},
-        {"温度系数 fRsi（计算所用的 Rsi）", Fixed(a.FRsi, 4)},
+        {"内表面最低温度 θsi,min °C", Fixed(t.InnerSurface->Lowest.Value, 3)},
+        {"所在位置", Place(t.InnerSurface->Lowest)},
+        {"温度系数 fRsi（计算所用的 Rsi）", Fixed(t.InnerSurface->FRsi, 4)},
     };
-    if (a.InnerSurfaceAtRsi025) {
-        rows.push_back({"θsi,min °C（Rsi = 0.25 m²·K/W）", Fixed(a.InnerSurfaceAtRsi025->Value, 3)});
-        rows.push_back({"温度系数 fRsi（Rsi = 0.25 m²·K/W）", Fixed(a.FRsiAtRsi025, 4)});
-    } else {
-        rows.push_back({"温度系数 fRsi（Rsi = 0.25 m²·K/W）", "无法计算：" + a.Rsi025Problem});
+    if (t.AtRsi && t.AtRsi->Factor) {
+        rows.push_back({"θsi,min °C（Rsi = 0.25 m²·K/W）", Fixed(t.AtRsi->Factor->Lowest.Value, 3)});
+        rows.push_back({"温度系数 fRsi（Rsi = 0.25 m²·K/W）", Fixed(t.AtRsi->Factor->FRsi, 4)});
+    } else if (t.AtRsi) {
+        rows.push_back({"温度系数 fRsi（Rsi = 0.25 m²·K/W）", "无法计算：" + t.AtRsi->Problem});
     }
     s.Blocks.push_back(Figures(std::move(rows)));
     return s;
@@ -243,33 +255,56 @@ std::string Verdict(const std::optional<bool>& fails, const char* passes, const 
 
 ReportSection Humidity(const ReportAnalyses& a) {
     ReportSection s{"humidity", "露点与防霉检查", {}};
-    const SurfaceChecks& c = a.Surface;
+    const DewPointCheck& c = a.Analysis.DewPoint;
     if (!c.Refusal.empty()) {
         s.Blocks.push_back(Paragraph(kNotApplicable + c.Refusal));
         return s;
     }
     const auto temperature = [](float t) { return std::isfinite(t) ? Fixed(t, 2) : std::string("无"); };
+    const MouldCheck& m = a.Mould;
     s.Blocks.push_back(Figures({
-        {"室外空气温度 θe °C", Fixed(c.Outdoor, 1)},
+        {"室外空气温度 θe °C", Fixed(c.Airs.Outdoor, 1)},
         {"室内空气温度 θi °C", Fixed(c.Indoor, 1)},
         {"室内相对湿度 %", Fixed(c.Humidity, 1)},
         {"露点温度 °C", temperature(c.DewPoint)},
-        {"结露检查", Verdict(c.Condenses, "θsi,min 高于露点：内表面不结露", "θsi,min 低于露点：内表面会结露")},
-        {"霉菌临界温度 θsi,mould °C（表面相对湿度 80 %）", temperature(c.MouldTemperature)},
-        {"所需温度系数 fRsi,min", Fixed(c.RequiredFRsi, 4)},
-        {"防霉检查", Verdict(c.MouldRisk, "fRsi（Rsi = 0.25）不低于 fRsi,min：满足防霉要求",
+        {"结露检查", Verdict(m.Condenses, "θsi,min 高于露点：内表面不结露", "θsi,min 低于露点：内表面会结露")},
+        {"霉菌临界温度 θsi,mould °C（表面相对湿度 80 %）", temperature(m.Temperature)},
+        {"所需温度系数 fRsi,min", Fixed(m.RequiredFRsi, 4)},
+        {"防霉检查", Verdict(m.Risk, "fRsi（Rsi = 0.25）不低于 fRsi,min：满足防霉要求",
                              "fRsi（Rsi = 0.25）低于 fRsi,min：有霉变危险")},
     }));
     return s;
 }
 
+std::string AutoMeshEnding(const AutoMeshResult& r) {
+    switch (r.End) {
+        case AutoMeshEnd::Reached: return "达到目标误差，θsi,min 已稳定";
+        case AutoMeshEnd::NodeCap: return "再加密将超过节点上限：未达到目标误差，取最后一遍的结果";
+        case AutoMeshEnd::Cancelled: return "已中止，取最后完成的一遍";
+        case AutoMeshEnd::Failed: break;
+    }
+    return "无法计算：" + r.Problem;
+}
+
 ReportSection Accuracy(const ReportAnalyses& a) {
     ReportSection s{"accuracy", "计算精度", {}};
-    const MeshFigures& m = a.Mesh;
-    s.Blocks.push_back(Figures({
-        {"Q 的估计误差", m.ErrorOfQ ? Percent(*m.ErrorOfQ) : "未知（用户网格不估计误差；自动网格 --auto 给出估计）"},
-        {"θsi,min 的估计误差 K", m.ErrorOfThetaSiMin ? Fixed(*m.ErrorOfThetaSiMin, 3) : "未知"},
-    }));
+    if (!a.Automatic) {
+        s.Blocks.push_back(Figures({
+            {"Q 的估计误差", "未知：结果由用户网格算得，没有误差估计（korvi-cli report --auto 在自动网格上估计）"},
+            {"θsi,min 的估计误差", "未知"},
+        }));
+        return s;
+    }
+    const AutoMeshResult& r = *a.Automatic;
+    std::vector<std::vector<std::string>> rows{{"自动网格", AutoMeshEnding(r)}};
+    if (r.Solved()) {
+        rows.push_back({"自动网格的总热流 Q W/m", Fixed(r.Figures.TotalHeatFlow(), 4)});
+        rows.push_back({"Q 的估计误差", r.RelativeErrorOfQ ? Format("%.3f %%", *r.RelativeErrorOfQ * 100.0)
+                                                          : std::string(r.TemperatureJump ? "无（第一类边界温度突变处热流无极限）" : "未知")});
+        if (r.Figures.ThetaSiMin) rows.push_back({"自动网格的 θsi,min °C", Fixed(r.Figures.ThetaSiMin->Temp, 3)});
+        rows.push_back({"θsi,min 的估计误差 K", r.ErrorOfTheta ? Fixed(*r.ErrorOfTheta, 3) : std::string("未知")});
+    }
+    s.Blocks.push_back(Figures(std::move(rows)));
     return s;
 }
 
@@ -279,7 +314,7 @@ ReportDocument BuildReport(const TempField& ws, const ReportAnalyses& a, const R
                            TextRasterizer* text) {
     ReportDocument report{"二维稳态传热计算报告", header.FileName, header.Program, header.Date, {}};
     report.Sections = {SectionPicture(ws, text), Materials(ws),     Boundaries(ws),     Mesh(ws, a),
-                       Temperatures(ws, text),   Flows(ws, a),      Transmittance(ws, a), InnerSurface(a),
+                       Temperatures(ws, text),   Flows(ws, a),      Transmittance(a), InnerSurface(a),
                        Humidity(a),              Accuracy(a)};
     return report;
 }

@@ -14,20 +14,20 @@ namespace {
 /// The surface relative humidity at which mould may grow.
 constexpr double kMouldSurfaceHumidity = 0.8;
 
-std::string DimensionSystemOf(const LinearTransmittance& t, const TempField& ws) {
+std::string DimensionSystemOf(const TransmittanceAnalysis& a, const TempField& ws) {
     bool warm = false, cold = false;
-    for (const TransmittanceSide& s : t.FlowSides) {
+    for (const TransmittanceSide& s : a.Transmittance.FlowSides) {
         const float air = ws.Rects.Item(s.Record).Temp[s.Side];
-        warm = warm || air == WarmAir(t);
-        cold = cold || air == ColdAir(t);
+        warm = warm || air == a.WarmAir();
+        cold = cold || air == a.ColdAir();
     }
-    if (warm && cold) return "内、外表面混合";
-    if (warm) return "内部尺寸（标记的边朝向室内空气）";
-    return "外部尺寸（标记的边朝向室外空气）";
+    if (warm && cold) return "内、外表面都有标记";
+    if (warm) return "内部尺寸（标记的边朝向较暖的空气）";
+    return "外部尺寸（标记的边朝向较冷的空气）";
 }
 
-MeshFigures MeshOf(const TempField& ws) {
-    MeshFigures mesh;
+UserMeshFigures MeshOf(const TempField& ws) {
+    UserMeshFigures mesh;
     mesh.Columns = ws.COLUMS;
     mesh.Rows = ws.ROWS;
     mesh.FinestCell = std::numeric_limits<float>::max();
@@ -43,65 +43,33 @@ MeshFigures MeshOf(const TempField& ws) {
     return mesh;
 }
 
-SurfaceChecks SurfaceChecksOf(const TempField& ws, const IndoorAir& air) {
-    SurfaceChecks checks;
-    const std::optional<DewPointAirs> airs = FindDewPointAirs(ws);
-    if (!airs) {
-        checks.Refusal = "截面没有第三类边界，因而没有室内空气";
-        return checks;
-    }
-    CDewPointDlg d;
-    d.Start(*airs);
-    d.m_IndoorTemp = air.Temperature.value_or(airs->Indoor);
-    d.m_Humidity = air.Humidity.value_or(CDewPointDlg::kStartHumidity);
-    d.Recalculate();
-    checks.Outdoor = airs->Outdoor;
-    checks.Indoor = d.m_IndoorTemp;
-    checks.Humidity = d.m_Humidity;
-    checks.DewPoint = d.m_DewPoint;
-    checks.MouldTemperature = DewPointTemp(d.m_VapourPressure / kMouldSurfaceHumidity);
-    checks.RequiredFRsi = (static_cast<double>(checks.MouldTemperature) - checks.Outdoor) /
-                          (static_cast<double>(checks.Indoor) - checks.Outdoor);
-    return checks;
+MouldCheck MouldCheckOf(const SectionAnalysis& a) {
+    MouldCheck m;
+    const DewPointCheck& d = a.DewPoint;
+    if (!d.Refusal.empty()) return m;
+    const double outdoor = d.Airs.Outdoor;
+    m.Temperature = DewPointTemp(d.VapourPressure / kMouldSurfaceHumidity);
+    m.RequiredFRsi = (m.Temperature - outdoor) / (d.Indoor - outdoor);
+    const TransmittanceAnalysis& t = a.Transmittance;
+    if (t.InnerSurface && std::isfinite(d.DewPoint)) m.Condenses = t.InnerSurface->Lowest.Value < d.DewPoint;
+    if (t.AtRsi && t.AtRsi->Factor && std::isfinite(m.Temperature)) m.Risk = t.AtRsi->Factor->FRsi < m.RequiredFRsi;
+    return m;
 }
 
 }  // namespace
 
 ReportAnalyses CollectReportAnalyses(const TempField& solved, const ReportRequest& request) {
-    ReportAnalyses a;
+    ReportAnalyses r;
     // The analyses write the face values of the sides they read into the boundary values, so
     // they run on a copy and the caller's result stays as it was stored.
     auto ws = std::make_unique<TempField>(solved);
-    a.Summary = ComputeHeatFlowSummary(*ws);
-    a.Transmittance = ComputeLinearTransmittance(*ws);
-    a.Mesh = MeshOf(*ws);
-    a.Surface = SurfaceChecksOf(*ws, request.Indoor);
-    const LinearTransmittance& t = a.Transmittance;
-    if (!t.Refusal.empty()) {
-        a.InnerSurfaceRefusal = t.Refusal;
-        return a;
-    }
-    a.L2D = t.Q / std::fabs(static_cast<double>(t.Tf1) - t.Tf2);
-    a.DimensionSystem = DimensionSystemOf(t, *ws);
-    a.InnerSurface = LowestInnerSurface(*ws, WarmAir(t));
-    if (!a.InnerSurface) {
-        a.InnerSurfaceRefusal = "没有朝向较暖空气的第三类边界";
-        return a;
-    }
-    a.FRsi = TemperatureFactor(a.InnerSurface->Value, t);
-    auto copy = std::make_unique<TempField>(*ws);
-    SetInnerResistance(*copy, WarmAir(t), kStandardInnerResistance);
-    a.Rsi025Problem = SolveInMemory(*copy);
-    if (a.Rsi025Problem.empty()) {
-        a.InnerSurfaceAtRsi025 = LowestInnerSurface(*copy, WarmAir(t));
-        if (a.InnerSurfaceAtRsi025) a.FRsiAtRsi025 = TemperatureFactor(a.InnerSurfaceAtRsi025->Value, t);
-    }
-    const SurfaceChecks& sc = a.Surface;
-    if (sc.Refusal.empty() && std::isfinite(sc.DewPoint)) a.Surface.Condenses = a.InnerSurface->Value < sc.DewPoint;
-    if (sc.Refusal.empty() && std::isfinite(sc.MouldTemperature) && a.InnerSurfaceAtRsi025)
-        a.Surface.MouldRisk = a.FRsiAtRsi025 < sc.RequiredFRsi;
-    if (request.MeshCheck) a.Check = RunMeshCheck(*ws, t);
-    return a;
+    r.Analysis = AnalyseSection(*ws, {kStandardInnerResistance, request.MeshCheck, request.Indoor});
+    if (r.Analysis.Transmittance.Transmittance.Refusal.empty())
+        r.DimensionSystem = DimensionSystemOf(r.Analysis.Transmittance, *ws);
+    r.Mould = MouldCheckOf(r.Analysis);
+    r.Mesh = MeshOf(*ws);
+    if (request.Automatic) r.Automatic = SolveOnAutomaticMesh(ws->Rects, *request.Automatic, nullptr);
+    return r;
 }
 
 }  // namespace korvi

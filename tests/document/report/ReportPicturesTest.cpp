@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "document/SolveCopy.h"
 #include "document/report/ReportPictures.h"
 #include "model/MaterialCatalogue.h"
+#include "results/SolveCopy.h"
 #include "support/SectionBuilder.h"
 
 namespace korvi {
@@ -47,8 +47,9 @@ std::unique_ptr<TempField> SolvedTwoLayers() {
     ws->Rects.Item(1).Material = 4;
     ws->ScaleLow = -10;
     ws->ScaleHigh = 20;
-    EXPECT_EQ(SolveInMemory(*ws), "");
-    return ws;
+    SolvedCopy solved = SolveCopy(*ws, [](TempField&) {});
+    EXPECT_EQ(solved.Problem, "");
+    return std::move(solved.Workspace);
 }
 
 int CountColour(const Canvas& c, Colour colour) {
