@@ -31,7 +31,7 @@ int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         out << DewPointJson(check).dump(2) << "\n";
     else
         out << DewPointText(check);
-    return kCliSuccess;
+    return SolvedStatus(*ws);
 }
 
 }  // namespace korvi

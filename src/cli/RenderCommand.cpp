@@ -100,7 +100,7 @@ int RunRender(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     }
     out << "wrote " << *args.Output << " (" << picture.width << "x" << picture.height << ", " << view.Scale
         << " mm per pixel)\n";
-    return kCliSuccess;
+    return SolvedStatus(ws);
 }
 
 }  // namespace korvi
