@@ -7,6 +7,7 @@
 #include "model/ViewReadouts.h"
 #include "platform/Format.h"
 #include "results/PointTempCommand.h"
+#include "solver/StoredResultCheck.h"
 
 namespace korvi {
 
@@ -40,8 +41,30 @@ bool CKorviDoc::OnOpenDocument(const std::string& path) {
     if (workspace_->SavedScale != view_.Scale) view_.ChangeScale(workspace_->SavedScale);
     path_ = path;
     modified_ = false;
+    if (workspace_->Computed == 1) {
+        const StoredResultCheck check = CheckStoredResult(*workspace_);
+        if (!check.Usable()) {
+            RefuseStoredResult(check.Problem);
+        } else if (check.StoppedAtCap) {
+            ui_.MessageBox(check.CapWarning());
+        }
+    }
     UpdateAllViews();
     return true;
+}
+
+bool CKorviDoc::TrustStoredResult() {
+    if (workspace_->Computed != 1) return true;
+    const StoredResultCheck check = CheckStoredResult(*workspace_);
+    if (check.Usable()) return true;
+    RefuseStoredResult(check.Problem);
+    UpdateAllViews();
+    return false;
+}
+
+void CKorviDoc::RefuseStoredResult(const std::string& problem) {
+    ui_.MessageBox(Format("保存的计算结果不能使用：\n%s\n请重新计算温度场（F5）。", problem.c_str()));
+    workspace_->ResetAfterTransform();
 }
 
 bool CKorviDoc::OnSaveDocument(const std::string& path) {
@@ -58,7 +81,12 @@ bool CKorviDoc::OnSaveDocument(const std::string& path) {
 
 bool CKorviDoc::HasHandler(int id) const { return FindCommand(Commands(), id) != nullptr; }
 
-bool CKorviDoc::OnCommand(int id) { return RunCommand(Commands(), *this, id); }
+bool CKorviDoc::OnCommand(int id) {
+    const DocumentCommand* command = FindCommand(Commands(), id);
+    if (!command) return false;
+    if (command->enable != EnableRule::WhenComputed || TrustStoredResult()) (this->*command->run)();
+    return true;
+}
 
 CommandState CKorviDoc::UpdateCommand(int id) const {
     const DocumentCommand* command = FindCommand(Commands(), id);

@@ -46,7 +46,8 @@ public:
     bool OnNewDocument();
     /// Opens a project file and shows it at the scale it was saved with. A file that cannot be
     /// read whole and valid is refused with a message naming the reason, and the open section
-    /// and the view stay as they were.
+    /// and the view stay as they were. A stored result is checked as TrustStoredResult does;
+    /// one that stopped at the cap is shown with its warning.
     bool OnOpenDocument(const std::string& path);
     /// Saves the section with the view's scale. A failed save leaves the previous file intact.
     bool OnSaveDocument(const std::string& path);
@@ -71,8 +72,14 @@ public:
     static std::span<const DocumentCommand> Commands();
     /// Whether the document has a handler for the command.
     bool HasHandler(int id) const;
-    /// Runs a command's handler; false when the document has none for the id.
+    /// Runs a command's handler; false when the document has none for the id. A command that
+    /// reads the result runs only when TrustStoredResult passes it.
     bool OnCommand(int id);
+    /// Checks the workspace's result before it is used (CheckStoredResult): true when it may
+    /// be used, or when there is none. A result that fails is refused with a message naming
+    /// the cause and the compute command, and dropped with its displays (as a transform drops
+    /// them), so that nothing reads it until it is calculated again.
+    bool TrustStoredResult();
     /// The enable and check state of a command by the document's rules; a command the
     /// document does not know is disabled.
     CommandState UpdateCommand(int id) const;
@@ -89,6 +96,9 @@ public:
     EditContext Editing();
 
 private:
+    /// Says why the stored result cannot be used and drops it with its displays.
+    void RefuseStoredResult(const std::string& problem);
+
     // The command handlers, each listed with its rules in the document's command table.
 
     /// The six edit-mode commands: switch the mode on, or off when it was on.
