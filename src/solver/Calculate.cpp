@@ -191,12 +191,9 @@ IterationEnd SolveDirectly(TempField& ws, UiServices& ui, const NodeNetwork& net
 /// Runs the calculation, filling report as it goes.
 void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, CalculationReport& report) {
     ws.StoppedAtCap = 0;
-    for (const Step& step : kSteps) {
-        monitor.StepStarted(step.text);
-        if (!step.run(ws, ui)) {
-            monitor.Message(MessageLevel::Error, step.failure);
-            return;
-        }
+    if (const char* failure = PrepareCalculation(ws, ui, [&](const char* text) { monitor.StepStarted(text); })) {
+        monitor.Message(MessageLevel::Error, failure);
+        return;
     }
     // The large arrays of the solve, some few hundred bytes per node, from memory that does
     // not fault page by page.
@@ -243,6 +240,14 @@ void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, Calculation
 }
 
 }  // namespace
+
+const char* PrepareCalculation(TempField& ws, UiServices& ui, const std::function<void(const char*)>& started) {
+    for (const Step& step : kSteps) {
+        started(step.text);
+        if (!step.run(ws, ui)) return step.failure;
+    }
+    return nullptr;
+}
 
 CalculationReport Calculate(TempField& ws, CalculationMonitor& monitor) {
     const auto start = std::chrono::steady_clock::now();
