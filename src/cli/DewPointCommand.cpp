@@ -5,6 +5,7 @@
 #include "cli/AnalysisJson.h"
 #include "cli/CliApp.h"
 #include "cli/OptionNumber.h"
+#include "cli/PrintableText.h"
 #include "cli/SolvedSection.h"
 #include "results/AnalysisText.h"
 #include "results/DewPointCheck.h"
@@ -12,13 +13,20 @@
 namespace korvi {
 namespace {
 
-/// Reads a finite number option into member; false when it is given but no number.
-bool ReadOption(const CommandArgs& args, const char* name, float& member, std::ostream& err) {
+/// Reads a finite number option within [low, high] into member; false, after saying why,
+/// when it is given but no number or outside the range the dew-point formulas hold in.
+bool ReadOption(const CommandArgs& args, const char* name, float low, float high, const char* unit, float& member,
+                std::ostream& err) {
     const auto text = args.Last(name);
     if (!text) return true;
     float value = 0;
     if (!ParseFiniteNumber(*text, value)) {
-        err << "korvi-cli: dewpoint: " << name << ": not a number: '" << *text << "'\n";
+        err << "korvi-cli: dewpoint: " << name << ": not a number: '" << PrintableText(*text) << "'\n";
+        return false;
+    }
+    if (!(value >= low && value <= high)) {
+        err << "korvi-cli: dewpoint: " << name << ": " << PrintableText(*text) << " lies outside " << low << " to "
+            << high << " " << unit << ", where the dew-point formulas hold\n";
         return false;
     }
     member = value;
@@ -32,7 +40,8 @@ OptionSpec DewPointOptions() { return {false, {"--indoor", "--humidity"}, {"--js
 int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     IndoorConditions conditions;
     float indoor = 0;
-    if (!ReadOption(args, "--indoor", indoor, err) || !ReadOption(args, "--humidity", conditions.Humidity, err))
+    if (!ReadOption(args, "--indoor", kLowestAirTemp, kHighestAirTemp, "C", indoor, err) ||
+        !ReadOption(args, "--humidity", kLeastHumidity, kMostHumidity, "%", conditions.Humidity, err))
         return kCliBadUsage;
     if (args.Last("--indoor")) conditions.Indoor = indoor;
 
@@ -41,7 +50,10 @@ int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     if (!ws) return kCliBadInput;
     const DewPointCheck check = CheckDewPoint(*ws, conditions);
     if (!check.Refusal.empty()) {
-        err << "korvi-cli: " << file << ": the section has no third-kind side, so it has no indoor air\n";
+        err << "korvi-cli: " << PrintableText(file) << ": "
+            << (check.Refusal == kNoIndoorAirMessage ? "the section has no third-kind side, so it has no indoor air"
+                                                     : check.Refusal)
+            << "\n";
         return kCliBadInput;
     }
     if (args.Has("--json"))
