@@ -193,8 +193,9 @@ Options:
   --size WxH             Picture size in pixels (default 800x600).
   --scale MM             Millimetres of the section per pixel (default: the whole section
                          fits the picture).
-  --low T, --high T      Colour-scale bounds in °C (default: those stored in the project).
-  --isotherm T           Draw the isotherm of temperature T; may be given several times.
+  --low T, --high T      Colour-scale bounds in °C, low below high (default: those stored
+                         in the project).
+  --isotherm T           Draw the isotherm of temperature T; may be given up to 20 times.
   -h, --help             Show this help.
 )";
 
@@ -273,8 +274,9 @@ outdoor and indoor air found on its third-kind sides (the side with the larger s
 coefficient faces outdoors), the humidity and the indoor dew point. Nothing is written.
 
 Options:
-  --indoor T      Indoor air temperature in °C (default: the one found on the sides).
-  --humidity RH   Indoor relative humidity in percent (default 60).
+  --indoor T      Indoor air temperature in °C, -40 to 60 (default: the one found on the
+                  sides).
+  --humidity RH   Indoor relative humidity in percent, 1 to 100 (default 60).
   --json          Print the values as one JSON object.
   -h, --help      Show this help.
 )";
