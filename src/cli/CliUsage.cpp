@@ -193,8 +193,9 @@ Options:
   --size WxH             Picture size in pixels (default 800x600).
   --scale MM             Millimetres of the section per pixel (default: the whole section
                          fits the picture).
-  --low T, --high T      Colour-scale bounds in °C (default: those stored in the project).
-  --isotherm T           Draw the isotherm of temperature T; may be given several times.
+  --low T, --high T      Colour-scale bounds in °C, low below high (default: those stored
+                         in the project).
+  --isotherm T           Draw the isotherm of temperature T; may be given up to 20 times.
   -h, --help             Show this help.
 )";
 
@@ -278,8 +279,9 @@ the sides at the indoor air with its place and fRsi, and the verdicts: mould pas
 reaches fRsi,min, condensation when θsi,min stays above the dew point. Nothing is written.
 
 Options:
-  --indoor T      Indoor air temperature in °C (default: the one found on the sides).
-  --humidity RH   Indoor relative humidity in percent (default 60).
+  --indoor T      Indoor air temperature in °C, -40 to 60 (default: the one found on the
+                  sides).
+  --humidity RH   Indoor relative humidity in percent, 1 to 100 (default 60).
   --rsi R         Judge the surface with the indoor sides' surface resistance set to R
                   (m*m*K/W; ISO 13788 takes 0.25): a copy is solved with α = 1/R there.
   --json          Print the values as one JSON object; "Mould" holds the surface checks.
