@@ -5,26 +5,30 @@
 
 #include "cli/AnalysisJson.h"
 #include "cli/CliApp.h"
-#include "cli/OptionNumber.h"
+#include "cli/ElementsJson.h"
+#include "cli/IndoorOptions.h"
 #include "cli/SolvedSection.h"
 #include "results/AnalysisText.h"
 #include "results/SectionAnalysis.h"
 
 namespace korvi {
 
-OptionSpec PsiOptions() { return {false, {"--rsi"}, {"--mesh-check", "--json"}}; }
+OptionSpec PsiOptions() { return {false, {"--rsi", "--elements"}, {"--mesh-check", "--json"}}; }
 
 int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     AnalysisOptions options;
-    if (const auto text = args.Last("--rsi")) {
-        double value = 0;
-        if (!ParseFiniteNumber(*text, value) || !(value > 0)) {
-            err << "korvi-cli: psi: --rsi needs a positive surface resistance in m*m*K/W, not '" << *text << "'\n";
-            return kCliBadUsage;
-        }
-        options.Rsi = value;
+    if (const std::string problem = ReadRsiOption(args, options.Rsi); !problem.empty()) {
+        err << "korvi-cli: psi: " << problem << "\n";
+        return kCliBadUsage;
     }
     options.MeshCheck = args.Has("--mesh-check");
+    if (const auto elements = args.Last("--elements")) {
+        options.Elements.emplace();
+        if (const std::string problem = ReadElementsFile(*elements, *options.Elements); !problem.empty()) {
+            err << "korvi-cli: psi: --elements: " << problem << "\n";
+            return kCliBadInput;
+        }
+    }
     const std::string& file = args.Files[0];
     std::unique_ptr<TempField> ws = LoadSolvedSection(file, err);
     if (!ws) return kCliBadInput;

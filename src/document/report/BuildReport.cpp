@@ -252,9 +252,9 @@ ReportSection InnerSurface(const ReportAnalyses& a) {
     return s;
 }
 
-std::string Verdict(const std::optional<bool>& fails, const char* passes, const char* failsText) {
-    if (!fails) return "无法判断（内表面温度未知）";
-    return *fails ? failsText : passes;
+std::string Verdict(const std::optional<bool>& passes, const char* passesText, const char* failsText) {
+    if (!passes) return "无法判断（内表面温度未知）";
+    return *passes ? passesText : failsText;
 }
 
 ReportSection Humidity(const ReportAnalyses& a) {
@@ -264,17 +264,17 @@ ReportSection Humidity(const ReportAnalyses& a) {
         s.Blocks.push_back(Paragraph(kNotApplicable + c.Refusal));
         return s;
     }
-    const auto temperature = [](float t) { return std::isfinite(t) ? Fixed(t, 2) : std::string("无"); };
-    const MouldCheck& m = a.Mould;
+    const auto temperature = [](double t) { return std::isfinite(t) ? Fixed(t, 2) : std::string("无"); };
+    const MouldCheck& m = c.Mould;
     s.Blocks.push_back(Figures({
         {"室外空气温度 θe °C", Fixed(c.Airs.Outdoor, 1)},
         {"室内空气温度 θi °C", Fixed(c.Indoor, 1)},
         {"室内相对湿度 %", Fixed(c.Humidity, 1)},
         {"露点温度 °C", temperature(c.DewPoint)},
-        {"结露检查", Verdict(m.Condenses, "θsi,min 高于露点：内表面不结露", "θsi,min 低于露点：内表面会结露")},
-        {"霉菌临界温度 θsi,mould °C（表面相对湿度 80 %）", temperature(m.Temperature)},
-        {"所需温度系数 fRsi,min", Fixed(m.RequiredFRsi, 4)},
-        {"防霉检查", Verdict(m.Risk, "fRsi（Rsi = 0.25）不低于 fRsi,min：满足防霉要求",
+        {"结露检查", Verdict(c.CondensationFree, "θsi,min 高于露点：内表面不结露", "θsi,min 低于露点：内表面会结露")},
+        {"霉菌临界温度 θsi,mould °C（表面相对湿度 80 %）", temperature(m.MouldTemp)},
+        {"所需温度系数 fRsi,min", Fixed(m.FRsiMin, 4)},
+        {"防霉检查", Verdict(m.Passes, "fRsi（Rsi = 0.25）不低于 fRsi,min：满足防霉要求",
                              "fRsi（Rsi = 0.25）低于 fRsi,min：有霉变危险")},
     }));
     return s;
