@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/CommandTexts.h"
@@ -52,6 +54,7 @@ CMainFrame::CMainFrame(QtUiServices& ui, ViewGeometry& geometry, CKorviDoc& docu
       viewWidget_(new KorviViewWidget(geometry, document, ui, this)),
       files_(std::make_unique<FileCommands>(document, viewWidget_->View(), this)),
       router_(std::make_unique<CommandRouter>(viewWidget_->View(), document, *this)),
+      calculation_(std::make_unique<CalculationRun>(document, *viewWidget_, geometry, ui, this)),
       toolBar_(new QToolBar(this)) {
     setWindowIcon(ApplicationIcon());
     setCentralWidget(viewWidget_);
@@ -66,6 +69,7 @@ CMainFrame::CMainFrame(QtUiServices& ui, ViewGeometry& geometry, CKorviDoc& docu
     BindAccelerators();
     ui_.Attach(this, statusBar(), panes_, viewWidget_->viewport());
     document_.AttachWindow(viewWidget_);
+    document_.SetCalculationStarter([this] { calculation_->Start(); });
     // The items follow their rules whenever the program waits for input, as menus and
     // toolbars are kept up to date at idle time.
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
@@ -75,6 +79,8 @@ CMainFrame::CMainFrame(QtUiServices& ui, ViewGeometry& geometry, CKorviDoc& docu
 }
 
 CMainFrame::~CMainFrame() {
+    calculation_.reset();
+    document_.SetCalculationStarter({});
     document_.AttachWindow(nullptr);
     ui_.Attach(nullptr, nullptr, {}, nullptr);
 }
@@ -186,6 +192,9 @@ void CMainFrame::UpdateCommandUi() {
         if (state.checked) action->setCheckable(true);
         if (action->isCheckable()) action->setChecked(state.checked);
     }
+    for (QAction* recent : recentActions_) {
+        if (recent->isEnabled() == document_.CalculationRunning()) recent->setEnabled(!document_.CalculationRunning());
+    }
     const std::string& path = document_.PathName();
     const QString name = path.empty() ? QStringLiteral("无标题") : QFileInfo(QString::fromStdString(path)).fileName();
     // The placeholder shows the platform's unsaved-changes marker while the document is modified.
@@ -230,7 +239,17 @@ void CMainFrame::ShowMaximised() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    // Nothing closes under a running command (a calculation keeps delivering window events).
+    if (calculation_->Running()) {
+        // The window closes once the calculation has stopped and handed its copy back.
+        event->ignore();
+        const auto answer = QMessageBox::question(this, QStringLiteral("Korvi"), QStringLiteral("温度场正在计算，要取消计算吗？"));
+        if (answer == QMessageBox::Yes) {
+            calculation_->Cancel();
+            calculation_->WhenEnded([this] { QTimer::singleShot(0, this, [this] { close(); }); });
+        }
+        return;
+    }
+    // Nothing closes under a running command (a modal dialog).
     if (router_->Busy() || (closeCheck_ && !closeCheck_())) {
         event->ignore();
         return;

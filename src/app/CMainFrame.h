@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "app/CalculationRun.h"
 #include "app/CommandRouter.h"
 #include "app/FileCommands.h"
 #include "app/KorviViewWidget.h"
@@ -39,6 +40,7 @@ public:
     KorviViewWidget& ViewWidget() { return *viewWidget_; }
     CKorviView& View() { return viewWidget_->View(); }
     CommandRouter& Router() { return *router_; }
+    CalculationRun& Calculation() { return *calculation_; }
     FileCommands& Files() { return *files_; }
     QToolBar* ToolBar() const { return toolBar_; }
     /// Status panes 1 to 3 (index 0 to 2).
@@ -91,12 +93,15 @@ private:
     CommandState OnUpdateViewToolBar() const;
     void OnViewStatusBar();
     CommandState OnUpdateViewStatusBar() const;
+    /// New, open and save wait while a calculation runs on a copy of the section.
+    CommandState OnUpdateSectionFile() const;
 
     QtUiServices& ui_;
     CKorviDoc& document_;
     KorviViewWidget* viewWidget_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<CommandRouter> router_;
+    std::unique_ptr<CalculationRun> calculation_;
     std::map<int, QAction*> actions_;
     QToolBar* toolBar_ = nullptr;
     std::array<QLabel*, 3> panes_{};

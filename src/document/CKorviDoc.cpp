@@ -62,7 +62,12 @@ bool CKorviDoc::OnCommand(int id) { return RunCommand(Commands(), *this, id); }
 
 CommandState CKorviDoc::UpdateCommand(int id) const {
     const DocumentCommand* command = FindCommand(Commands(), id);
-    return command ? EvaluateCommand(*command, state_, *workspace_) : CommandState{};
+    if (!command) return {};
+    CommandState state = EvaluateCommand(*command, state_, *workspace_);
+    // A running calculation works on a copy of the workspace that it hands back at its end:
+    // until then no command may change the section or the workspace.
+    if (calculationRunning_) state.enabled = false;
+    return state;
 }
 
 void CKorviDoc::SwitchEditMode(EditMode mode) {

@@ -84,6 +84,23 @@ public:
     /// or off screen, with its messages in message boxes. Returns what the calculation did.
     CalculationReport RunCalculation(CalculationMonitor* shown = nullptr);
 
+    /// The compute command run elsewhere (the desktop program's worker thread): hands out a
+    /// copy of the workspace to calculate and marks the calculation running, which disables
+    /// every command of the document until FinishCalculation takes the copy back. The copy is
+    /// calculated with CalculateCopy (results/SolveCopy.h).
+    std::unique_ptr<TempField> StartCalculation();
+    /// Takes back the copy StartCalculation handed out, however its calculation ended (the
+    /// field reached stays, as when the calculation ran here), and then does what the compute
+    /// command does after a calculation that reached a field.
+    void FinishCalculation(std::unique_ptr<TempField> calculated, const CalculationReport& report);
+    /// True from StartCalculation to FinishCalculation: nothing may change the section or the
+    /// workspace meanwhile.
+    bool CalculationRunning() const { return calculationRunning_; }
+    /// Where the compute command runs its calculation: a front end that calculates elsewhere
+    /// (StartCalculation, FinishCalculation) gives its starter; without one the command runs
+    /// RunCalculation here.
+    void SetCalculationStarter(std::function<void()> start) { startCalculation_ = std::move(start); }
+
     /// What the editing operations of a click or command work on: this document's section
     /// and state, its modified flag, its view's repaint and its window for marking rectangles.
     EditContext Editing();
@@ -101,8 +118,11 @@ private:
     void OnChangeMaterial();
     /// The point-temperature read-out on or off.
     void OnPointTemp();
-    /// The compute command of the menu: RunCalculation, its report left to the monitor's messages.
+    /// The compute command of the menu: the starter's calculation when there is one, else
+    /// RunCalculation, its report left to the monitor's messages.
     void OnCalculate();
+    /// What the compute command does after its calculation: a field reached is shown.
+    void ShowCalculated(const CalculationReport& report);
     /// Ends the modify and copy modes, as showing a result does.
     void EndModifyAndCopyModes();
     void ShowViewCornerInStatusBar();
@@ -146,6 +166,8 @@ private:
     std::string path_;
     std::function<void()> updateAllViews_;
     Window* window_ = nullptr;
+    bool calculationRunning_ = false;
+    std::function<void()> startCalculation_;
 };
 
 }  // namespace korvi
