@@ -1,7 +1,7 @@
 #include "cli/AutoMeshReport.h"
 
 #include "cli/OptionNumber.h"
-#include "cli/SideFlowTable.h"
+#include "model/BoundaryKind.h"
 #include "platform/Format.h"
 
 namespace korvi {

@@ -21,6 +21,8 @@
 #include "solver/MakeRowMatrix.h"
 #include "solver/MakeV_InforArray.h"
 #include "solver/NodeEquationSolve.h"
+#include "solver/NodeNetwork.h"
+#include "solver/SectionCellMesh.h"
 #include "solver/StepMessages.h"
 #include "solver/SweepPlan.h"
 
@@ -97,13 +99,13 @@ TestReading ReadingOf(const BasicConvergenceTest<Scalar>& test, const TempField&
 /// the end, fails the iteration with the first rectangle where it appears. last is the last
 /// test made.
 template <typename Scalar, typename Publish>
-IterationEnd Iterate(TempField& ws, UiServices& ui, CalculationMonitor& monitor, Scalar* t, Publish publish,
-                     TestReading& last) {
+IterationEnd Iterate(TempField& ws, UiServices& ui, const NodeNetwork& network, CalculationMonitor& monitor, Scalar* t,
+                     Publish publish, TestReading& last) {
     // Everything the sweeps and the test need that does not change while iterating.
     auto plan = std::make_unique<BasicSweepPlan<Scalar>>();
-    if (!plan->Build(ws, ui)) return IterationEnd::Failed;
+    plan->Build(network);
     BasicConvergenceTest<Scalar> test;
-    if (!test.Prepare(ws, ui)) return IterationEnd::Failed;
+    if (!test.Prepare(ws, ui, network)) return IterationEnd::Failed;
 
     monitor.IterationStarted(" 开始计算请稍侯\u3000\u3000\u3000    \u3000 ");
     for (;;) {
@@ -140,37 +142,38 @@ IterationEnd Iterate(TempField& ws, UiServices& ui, CalculationMonitor& monitor,
 }
 
 /// The iteration in double precision on a working copy of TField1, which start may first
-/// replace (false: the iteration failed, its message shown), written back into TField1 before
+/// replace (a direct solve that does not solve leaves it as it is), written back into TField1 before
 /// every progress refresh and at the end. Single precision would not do for the sweeps: their
 /// line eliminations on a fine mesh with strong contrasts lose more than the tolerance, and the
 /// iteration would stall short of the solution. Returns as Iterate.
 template <typename Start>
-IterationEnd IterateOnAWorkingCopy(TempField& ws, UiServices& ui, CalculationMonitor& monitor, TestReading& last,
-                                   Start start) {
+IterationEnd IterateOnAWorkingCopy(TempField& ws, UiServices& ui, const NodeNetwork& network,
+                                   CalculationMonitor& monitor, TestReading& last, Start start) {
     const std::size_t nodes = static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS);
     std::vector<double> field(ws.TField1.begin(), ws.TField1.begin() + static_cast<std::ptrdiff_t>(nodes));
     const auto publish = [&] {
         std::transform(field.begin(), field.end(), ws.TField1.begin(), [](double v) { return static_cast<float>(v); });
     };
-    if (!start(field.data())) return IterationEnd::Failed;
-    const IterationEnd end = Iterate(ws, ui, monitor, field.data(), publish, last);
+    start(field.data());
+    const IterationEnd end = Iterate(ws, ui, network, monitor, field.data(), publish, last);
     if (end == IterationEnd::Converged || end == IterationEnd::Capped || end == IterationEnd::Cancelled) publish();
     return end;
 }
 
 /// The plain iteration from the initial field. Returns as Iterate.
-IterationEnd IteratePlainly(TempField& ws, UiServices& ui, CalculationMonitor& monitor, TestReading& last) {
-    return IterateOnAWorkingCopy(ws, ui, monitor, last, [](double*) { return true; });
+IterationEnd IteratePlainly(TempField& ws, UiServices& ui, const NodeNetwork& network, CalculationMonitor& monitor,
+                           TestReading& last) {
+    return IterateOnAWorkingCopy(ws, ui, network, monitor, last, [](double*) {});
 }
 
 /// The direct solve, then the iteration from its field, whatever TField1 held. Returns as
 /// Iterate; method tells which solver gave the field.
-IterationEnd SolveDirectly(TempField& ws, UiServices& ui, CalculationMonitor& monitor, TestReading& last,
-                           DirectMethod& method) {
-    return IterateOnAWorkingCopy(ws, ui, monitor, last, [&](double* field) {
+IterationEnd SolveDirectly(TempField& ws, UiServices& ui, const NodeNetwork& network, CalculationMonitor& monitor,
+                           TestReading& last, DirectMethod& method) {
+    return IterateOnAWorkingCopy(ws, ui, network, monitor, last, [&](double* field) {
         monitor.StepStarted(" 直接求解节点方程           ");
         // A section neither solver can solve is left to the iteration from the initial field.
-        return SolveNodeEquations(ws, ui, monitor, field, method) != DirectSolveResult::Failed;
+        SolveNodeEquations(ws, network, monitor, field, method);
     });
 }
 
@@ -189,9 +192,11 @@ void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, Calculation
     ws.Repeat = 0;
     if (!MakeLineMatrices(ws, ui, monitor)) return;
 
+    // The node equations, described once for the solve, the sweeps and the test.
+    const NodeNetwork network = SectionNodeNetwork(ws);
     TestReading last;
-    const IterationEnd end = report.Direct ? SolveDirectly(ws, ui, monitor, last, report.Method)
-                                           : IteratePlainly(ws, ui, monitor, last);
+    const IterationEnd end = report.Direct ? SolveDirectly(ws, ui, network, monitor, last, report.Method)
+                                           : IteratePlainly(ws, ui, network, monitor, last);
     report.HalfSteps = ws.Repeat;
     if (end == IterationEnd::Failed) return;
     report.LargestResidual = last.LargestResidual;

@@ -2,77 +2,91 @@
 
 #include <algorithm>
 
-#include "solver/CapacityChecks.h"
-#include "solver/ForEachLineNode.h"
-
 namespace korvi {
 namespace {
 
-/// Lines one pass may hold: one per segment of the line information.
-constexpr std::size_t kMaxPassLines = kInforCapacity / 2;
+/// How one pass walks the mesh: its lines run along the sides Before → After, and the
+/// neighbours across a line lie over the sides Low and High.
+struct PassSides {
+    int Before, After, Low, High;
+};
+constexpr PassSides kRowPass{Left, Right, Bottom, Top};
+constexpr PassSides kColumnPass{Top, Bottom, Left, Right};
 
 }  // namespace
 
 template <typename Scalar>
-int BasicSweepPlan<Scalar>::Build(TempField& ws, UiServices& ui) {
-    return BuildPass(ws, ui, false, rows_) && BuildPass(ws, ui, true, columns_) ? 1 : 0;
+void BasicSweepPlan<Scalar>::Build(const NodeNetwork& network) {
+    const std::size_t longest = static_cast<std::size_t>(std::max(network.Columns(), network.Rows()));
+    line_.resize(longest);
+    down_.resize(longest);
+    BuildPass(network, false, rows_);
+    BuildPass(network, true, columns_);
 }
 
 template <typename Scalar>
-int BasicSweepPlan<Scalar>::BuildPass(TempField& ws, UiServices& ui, bool columns, Pass& pass) {
-    const SweepAxis axis = columns ? ColumnAxis(ws) : RowAxis(ws);
-    const int positions = columns ? ws.COLUMS : ws.ROWS;
-    int entry = 0;
+void BasicSweepPlan<Scalar>::BuildPass(const NodeNetwork& network, bool columns, Pass& pass) {
+    const PassSides sides = columns ? kColumnPass : kRowPass;
+    const int rows = network.Rows();
+    const int positions = columns ? network.Columns() : rows;  // lines of the pass
+    const int length = columns ? rows : network.Columns();     // cells along each
+    const int lineStride = columns ? rows : 1;
+    const int nodeStride = columns ? 1 : rows;
     pass.Lines.clear();
     pass.Nodes.clear();
-    pass.Nodes.reserve(static_cast<std::size_t>(std::min(ws.COLUMS * ws.ROWS, kMaxNodes)));
+    pass.Nodes.reserve(static_cast<std::size_t>(network.Cells()));
     for (int i = 0; i < positions; ++i) {
-        const int walked = ForEachLineNode(
-            ws, axis, ui, i,
-            [&](int n) {
-                if (!FitsLineMatrix(ui, n) || !FitsNodeField(ui, entry, n)) return false;
-                if (pass.Lines.size() >= kMaxPassLines) {
-                    ui.MessageBox(kNodeFieldOverflowMessage);
-                    return false;
-                }
-                pass.Nodes.resize(static_cast<std::size_t>(entry + n));
-                return true;
-            },
-            [&](const NodeContext& node, int m) {
-                // The raw conductances and terms first; scaled by the pivots at the line's end.
-                const BasicNodeSource<Scalar> s = DescribeSource<Scalar>(axis, node);
-                if (!ReadsInsideMesh(ws, ui, axis, node, s)) return false;
-                line_[static_cast<std::size_t>(m)] = DescribeEquation<Scalar>(axis, node);
-                Node& out = pass.Nodes[static_cast<std::size_t>(entry + m)];
-                out.Low = s.ReadLow ? s.LowConductance : 0;
-                out.High = s.ReadHigh ? s.HighConductance : 0;
-                out.LowNode = s.ReadLow ? node.Node + axis.LowOffset : node.Node;
-                out.HighNode = s.ReadHigh ? node.Node + axis.HighOffset : node.Node;
-                out.Constant = (s.ReadLow ? 0 : s.LowTerm) + (s.ReadHigh ? 0 : s.HighTerm) + s.FirstTerm + s.LastTerm;
-                return true;
-            },
-            [&](int firstPosition, int n) {
-                // Elimination down the line: pivot p, upper coefficient divided by it u.
-                Scalar upper = 0;
-                for (int m = 0; m < n; ++m) {
-                    const BasicNodeEquation<Scalar>& row = line_[static_cast<std::size_t>(m)];
-                    const Scalar pivot = m == 0 ? row.Diagonal : row.Diagonal - row.Before * upper;
-                    const Scalar inverse = 1 / pivot;
-                    upper = row.After * inverse;
-                    Node& out = pass.Nodes[static_cast<std::size_t>(entry + m)];
-                    out.Low = -out.Low * inverse;
-                    out.High = -out.High * inverse;
-                    out.Constant = -out.Constant * inverse;
-                    out.Previous = m == 0 ? 0 : -row.Before * inverse;
-                    out.Next = m == n - 1 ? 0 : -upper;
-                }
-                pass.Lines.push_back({entry, n, axis.Node(i, firstPosition), axis.NodeStride});
-                entry += n;
-                return true;
-            });
-        if (walked < 0) return 0;
+        int p = 0;
+        while (p < length) {
+            const int first = i * lineStride + p * nodeStride;
+            if (!network.IsNode(first)) {
+                ++p;
+                continue;
+            }
+            const int entry = static_cast<int>(pass.Nodes.size());
+            int m = 0;
+            for (; p < length && network.IsNode(i * lineStride + p * nodeStride); ++p, ++m) {
+                const int node = i * lineStride + p * nodeStride;
+                const auto coupling = [&](int side) {
+                    return network.Couples(node, side) ? Scalar(network.Conductance(node, side)) : Scalar(0);
+                };
+                // The diagonal summed across the line first, then along it, as the line
+                // matrices of the plain sweeps sum it: in single precision the order shows on
+                // lines whose couplings along are thousands of times those across.
+                const auto conductance = [&](int side) { return Scalar(network.Conductance(node, side)); };
+                const Scalar diagonal = ((conductance(sides.High) + conductance(sides.Low)) + conductance(sides.Before)) +
+                                        conductance(sides.After);
+                line_[static_cast<std::size_t>(m)] = {coupling(sides.Before), -diagonal, coupling(sides.After)};
+                Node out{};
+                out.Low = coupling(sides.Low);
+                out.High = coupling(sides.High);
+                out.LowNode = network.Couples(node, sides.Low) ? network.Across(node, sides.Low) : node;
+                out.HighNode = network.Couples(node, sides.High) ? network.Across(node, sides.High) : node;
+                out.Constant = Scalar(network.Source(node));
+                pass.Nodes.push_back(out);
+            }
+            EliminateLine(pass, entry, m);
+            pass.Lines.push_back({entry, m, first, nodeStride});
+        }
     }
-    return 1;
+}
+
+template <typename Scalar>
+void BasicSweepPlan<Scalar>::EliminateLine(Pass& pass, int entry, int count) {
+    // Elimination down the line: pivot p, upper coefficient divided by it u.
+    Scalar upper = 0;
+    for (int m = 0; m < count; ++m) {
+        const BasicNodeEquation<Scalar>& row = line_[static_cast<std::size_t>(m)];
+        const Scalar pivot = m == 0 ? row.Diagonal : row.Diagonal - row.Before * upper;
+        const Scalar inverse = 1 / pivot;
+        upper = row.After * inverse;
+        Node& out = pass.Nodes[static_cast<std::size_t>(entry + m)];
+        out.Low = -out.Low * inverse;
+        out.High = -out.High * inverse;
+        out.Constant = -out.Constant * inverse;
+        out.Previous = m == 0 ? 0 : -row.Before * inverse;
+        out.Next = m == count - 1 ? 0 : -upper;
+    }
 }
 
 template <typename Scalar>

@@ -1,37 +1,35 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
-#include "platform/UiServices.h"
-#include "solver/Capacities.h"
+#include "solver/NodeNetwork.h"
 #include "solver/SweepAxis.h"
-#include "solver/TempField.h"
 
 namespace korvi {
 
-/// Both passes of the iteration with everything that stays fixed during a calculation worked
-/// out once: for every node the conductances to its neighbours across the line and its
-/// boundary terms, already divided by the elimination pivot of its line, and the line's
-/// eliminated upper coefficients. A sweep then costs two multiply-adds per node on the way
-/// down the line and one on the way back.
+/// Both passes of the iteration over the node equations of a network, with everything that
+/// stays fixed during a calculation worked out once: for every node the conductances to its
+/// neighbours across the line and its boundary terms, already divided by the elimination
+/// pivot of its line, and the line's eliminated upper coefficients. A line is a run of nodes
+/// along a mesh row (the row pass, from the left) or a mesh column (the column pass, from the
+/// top), broken where a cell lies outside the section. A sweep then costs two multiply-adds
+/// per node on the way down the line and one on the way back.
 ///
 /// Scalar float gives the result of SweepRow and SweepColumn for all rows and columns, up to
 /// rounding; Scalar double solves the same node equations (their diagonals summed in double)
-/// on a double-precision field. Its storage grows with the section planned: some fifty bytes
+/// on a double-precision field. Its storage grows with the mesh planned: some fifty bytes
 /// per node and pass in double precision.
 template <typename Scalar>
 class BasicSweepPlan {
 public:
     using ScalarType = Scalar;
 
-    /// Precomputes both passes from a workspace whose line information and coefficients are
-    /// made. Returns 1, or 0 after the message a sweep would show.
-    int Build(TempField& ws, UiServices& ui);
+    /// Precomputes both passes of the network's equations.
+    void Build(const NodeNetwork& network);
 
     /// SweepRow over rows 0 .. ROWS−1 of the section the plan was built from, on field t
-    /// (COLUMS·ROWS nodes, laid out as TField1).
+    /// (laid out as the network's cells, as TField1 on the user's mesh).
     void SweepRows(Scalar* t) { Sweep(rows_, t); }
     /// SweepColumn over columns 0 .. COLUMS−1.
     void SweepColumns(Scalar* t) { Sweep(columns_, t); }
@@ -49,18 +47,20 @@ private:
         std::int32_t FirstNode;   // field index of its first node
         std::int32_t Stride;      // field index step along the line
     };
-    /// Sized to the section as it is planned, within the capacities the sweeps share.
+    /// Sized to the mesh as it is planned.
     struct Pass {
         std::vector<Line> Lines;
         std::vector<Node> Nodes;
     };
 
-    int BuildPass(TempField& ws, UiServices& ui, bool columns, Pass& pass);
+    void BuildPass(const NodeNetwork& network, bool columns, Pass& pass);
+    /// Eliminates the line whose equations are in line_ and whose nodes start at entry.
+    void EliminateLine(Pass& pass, int entry, int count);
     void Sweep(const Pass& pass, Scalar* t);
 
     Pass rows_, columns_;
-    std::array<BasicNodeEquation<Scalar>, kLineCapacity> line_{};  // equations of the line being planned
-    std::array<Scalar, kLineCapacity> down_{};                      // y of the line being solved
+    std::vector<BasicNodeEquation<Scalar>> line_;  // equations of the line being planned
+    std::vector<Scalar> down_;                     // y of the line being solved
 };
 
 /// The sweeps of SweepRow and SweepColumn in single precision, on TField1.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/headless/ScriptedUiServices.h"
+#include "solver/SectionCellMesh.h"
 #include "support/SectionBuilder.h"
 
 namespace korvi::test {
@@ -36,7 +37,7 @@ protected:
         ASSERT_EQ(LoadSection(path, *planned), "");
         ASSERT_EQ(PrepareSweeps(*plain, ui), "");
         ASSERT_EQ(PrepareSweeps(*planned, ui), "");
-        ASSERT_EQ(plan->Build(*planned, ui), 1);
+        plan->Build(SectionNodeNetwork(*planned));
     }
     void PlannedIteration() {
         plan->SweepRows(planned->TField1.data());
@@ -95,7 +96,7 @@ TYPED_TEST(EitherSweepPlan, ConvergesToTheWallProfile) {
     AddRect(*ws, {100, 0, 300, 100, 8, 3, 0.5f, {InternalSide(), adiabatic, SecondKindSide(-30), adiabatic}});
     ASSERT_EQ(PrepareSweeps(*ws, ui), "");
     auto plan = std::make_unique<TypeParam>();
-    ASSERT_EQ(plan->Build(*ws, ui), 1);
+    plan->Build(SectionNodeNetwork(*ws));
     using Scalar = typename TypeParam::ScalarType;
     std::vector<Scalar> t(ws->TField1.begin(), ws->TField1.begin() + ws->COLUMS * ws->ROWS);
     for (int it = 0; it < 3000; ++it) {
