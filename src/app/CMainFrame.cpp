@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <algorithm>
+#include <utility>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include "app/ShellCommandIds.h"
 #include "app/ToolbarIcons.h"
 #include "app/ToolbarResource.h"
+#include "document/CommandIds.h"
 
 namespace korvi {
 namespace {
@@ -194,6 +196,13 @@ void CMainFrame::UpdateCommandUi() {
     }
     for (QAction* recent : recentActions_) {
         if (recent->isEnabled() == document_.CalculationRunning()) recent->setEnabled(!document_.CalculationRunning());
+    }
+    // The undo and redo items name the step they take back or again ("恢复：移动矩形").
+    for (const auto& [id, prompt] : {std::pair{ID_EDIT_UNDO, document_.UndoPrompt()},
+                                     std::pair{ID_EDIT_REDO, document_.RedoPrompt()}}) {
+        QAction* action = Action(id);
+        const QString tip = prompt.empty() ? FromUtf8(PromptOf(id).status) : FromUtf8(prompt);
+        if (action && action->statusTip() != tip) action->setStatusTip(tip);
     }
     const std::string& path = document_.PathName();
     const QString name = path.empty() ? QStringLiteral("无标题") : QFileInfo(QString::fromStdString(path)).fileName();

@@ -94,7 +94,7 @@ int RunPoints(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     } else {
         WriteTable(out, rows);
     }
-    return kCliSuccess;
+    return SolvedStatus(ws);
 }
 
 }  // namespace korvi

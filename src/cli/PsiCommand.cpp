@@ -41,7 +41,7 @@ int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         out << TransmittanceJson(a).dump(2) << "\n";
     else
         out << TransmittanceText(a);
-    return kCliSuccess;
+    return SolvedStatus(*ws);
 }
 
 }  // namespace korvi

@@ -19,7 +19,7 @@ int RunSummary(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         out << SummaryJson(s).dump(2) << "\n";
     else
         out << HeatFlowSummaryText(s) << "\n";
-    return kCliSuccess;
+    return SolvedStatus(*ws);
 }
 
 }  // namespace korvi

@@ -27,6 +27,8 @@ void CKorviDoc::OnCalculate() {
 CalculationReport CKorviDoc::RunCalculation(CalculationMonitor* shown) {
     TempField& ws = *workspace_;
     CalculationReport report;
+    // Undo and redo wait while the calculation runs (its progress lets window events through).
+    calculating_ = true;
     if (shown) {
         ResultsMonitor monitor(view_, ui_, nullptr, *shown);
         report = Calculate(ws, monitor);
@@ -43,6 +45,9 @@ CalculationReport CKorviDoc::RunCalculation(CalculationMonitor* shown) {
         ResultsMonitor monitor(view_, ui_, &canvas, drawn);
         report = Calculate(ws, monitor);
     }
+    calculating_ = false;
+    // A calculation is no edit, but the result it leaves belongs to this table.
+    solved_.Calculated(ws);
     ShowCalculated(report);
     return report;
 }
@@ -57,7 +62,7 @@ void CKorviDoc::ShowCalculated(const CalculationReport& report) {
 }
 
 std::unique_ptr<TempField> CKorviDoc::StartCalculation() {
-    calculationRunning_ = true;
+    calculating_ = true;
     return std::make_unique<TempField>(*workspace_);
 }
 
@@ -65,7 +70,8 @@ void CKorviDoc::FinishCalculation(std::unique_ptr<TempField> calculated, const C
     // Nothing could change the workspace while its copy was calculated: the copy replaces it
     // whole. Assigned, not swapped, as views and edits keep references to the workspace.
     *workspace_ = *calculated;
-    calculationRunning_ = false;
+    calculating_ = false;
+    solved_.Calculated(*workspace_);
     if (report.Computed()) {
         ShowCalculated(report);
     } else {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Format.h"
+#include "platform/LargePageHeap.h"
 #include "solver/BoundaryCheck.h"
 #include "solver/ConvergenceTest.h"
 #include "solver/CoordinatesCheck.h"
@@ -28,6 +29,10 @@
 
 namespace korvi {
 namespace {
+
+/// What the arrays of a calculation take per node at their peak, bytes (measured on the
+/// benchmark sections, with some room).
+constexpr std::size_t kSolveBytesPerNode = 600;
 
 /// One preparing step with the text the monitor is told as it starts and the failure text shown
 /// after it fails.
@@ -101,18 +106,20 @@ TestReading ReadingOf(const BasicConvergenceTest<Scalar>& test, const TempField&
 template <typename Scalar, typename Publish>
 IterationEnd Iterate(TempField& ws, UiServices& ui, const NodeNetwork& network, CalculationMonitor& monitor, Scalar* t,
                      Publish publish, TestReading& last) {
-    // Everything the sweeps and the test need that does not change while iterating.
-    auto plan = std::make_unique<BasicSweepPlan<Scalar>>();
-    plan->Build(network);
+    // What the test needs that does not change while iterating. The first sweeps plan each
+    // line as they go: after a direct solve they are all the iteration takes, and a plan of
+    // the whole section would cost more than it saves. Once a test fails the plan is made.
     BasicConvergenceTest<Scalar> test;
     if (!test.Prepare(ws, ui, network)) return IterationEnd::Failed;
+    BasicLineSweeps<Scalar> unplanned(network);
+    std::unique_ptr<BasicSweepPlan<Scalar>> plan;
 
     monitor.IterationStarted(" 开始计算请稍侯\u3000\u3000\u3000    \u3000 ");
     for (;;) {
         ++ws.Repeat;
-        plan->SweepRows(t);
+        plan ? plan->SweepRows(t) : unplanned.SweepRows(t);
         ++ws.Repeat;
-        plan->SweepColumns(t);
+        plan ? plan->SweepColumns(t) : unplanned.SweepColumns(t);
         const bool converged = test.Check(ws, t) == 1;
         const bool capped = ws.Repeat >= ws.MaxRepeat;
         const bool finite = std::isfinite(test.LargestResidual());
@@ -138,6 +145,10 @@ IterationEnd Iterate(TempField& ws, UiServices& ui, const NodeNetwork& network, 
             return converged ? IterationEnd::Converged : IterationEnd::Capped;
         }
         if (hundred && monitor.Cancelled()) return IterationEnd::Cancelled;
+        if (!plan) {
+            plan = std::make_unique<BasicSweepPlan<Scalar>>();
+            plan->Build(network);
+        }
     }
 }
 
@@ -180,13 +191,13 @@ IterationEnd SolveDirectly(TempField& ws, UiServices& ui, const NodeNetwork& net
 /// Runs the calculation, filling report as it goes.
 void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, CalculationReport& report) {
     ws.StoppedAtCap = 0;
-    for (const Step& step : kSteps) {
-        monitor.StepStarted(step.text);
-        if (!step.run(ws, ui)) {
-            monitor.Message(MessageLevel::Error, step.failure);
-            return;
-        }
+    if (const char* failure = PrepareCalculation(ws, ui, [&](const char* text) { monitor.StepStarted(text); })) {
+        monitor.Message(MessageLevel::Error, failure);
+        return;
     }
+    // The large arrays of the solve, some few hundred bytes per node, from memory that does
+    // not fault page by page.
+    ReserveLargePageHeap(kSolveBytesPerNode * static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS));
     monitor.StepStarted(" 初始温度场                 ");
     if (!InitialField(ws, ui)) return;
     ws.Repeat = 0;
@@ -229,6 +240,14 @@ void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, Calculation
 }
 
 }  // namespace
+
+const char* PrepareCalculation(TempField& ws, UiServices& ui, const std::function<void(const char*)>& started) {
+    for (const Step& step : kSteps) {
+        started(step.text);
+        if (!step.run(ws, ui)) return step.failure;
+    }
+    return nullptr;
+}
 
 CalculationReport Calculate(TempField& ws, CalculationMonitor& monitor) {
     const auto start = std::chrono::steady_clock::now();

@@ -1,5 +1,6 @@
 #include "solver/ConvergenceTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/BoundaryKind.h"
@@ -119,6 +120,33 @@ int BasicConvergenceTest<Scalar>::FirstNonFiniteRecord(const TempField& ws, cons
         }
     }
     return -1;
+}
+
+template <typename Scalar>
+Scalar BasicConvergenceTest<Scalar>::StorageRounding(const TempField& ws, const Scalar* t) const {
+    // Half the spacing of floats near v: rounding to the nearest float moves v by at most this.
+    const auto halfSpacing = [](Scalar v) {
+        const float f = static_cast<float>(v);
+        return Scalar(0.5) * (Scalar(std::nextafter(std::fabs(f), INFINITY)) - Scalar(std::fabs(f)));
+    };
+    Scalar largest = 0;
+    for (const Record& rec : records_) {
+        const RectItem& r = ws.Rects.Item(rec.record);
+        const RecordPlace& p = rec.place;
+        Scalar bound = 0;
+        for (int side = 0; side < 4; ++side) {
+            for (int k = 0; k < p.Block.Cells(side); ++k) {
+                const Cell cell = RunCell(p, side, k);
+                const SideCell& c = cells_[static_cast<std::size_t>(rec.cellStart[side] + k)];
+                Scalar moved = halfSpacing(t[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))]);
+                if (c.node >= 0) moved += halfSpacing(t[static_cast<std::size_t>(c.node)]);
+                bound += c.coupling * moved;
+            }
+        }
+        const Scalar perimeter = Scalar(2) * ((Scalar(r.X2) - Scalar(r.X1)) + (Scalar(r.Y2) - Scalar(r.Y1)));
+        largest = std::max(largest, bound / perimeter);
+    }
+    return largest;
 }
 
 template <typename Scalar>

@@ -53,6 +53,13 @@ public:
     /// field is stored, counts as none), or −1 when there is none.
     int FirstNonFiniteRecord(const TempField& ws, const Scalar* t) const;
 
+    /// The most that rounding each node of field t to single precision (as the project file
+    /// stores it) can change a residual, over the live records: per record the sum, over the
+    /// cells along its sides, of each cell's conductance times half the float spacing at its
+    /// node and, across an internal side, at the node across, over the perimeter. A stored
+    /// field whose residuals exceed the tolerance by no more than this may be a converged one.
+    Scalar StorageRounding(const TempField& ws, const Scalar* t) const;
+
     /// Results of the last Check. A residual that is not a number is the largest: the test
     /// never passes with it.
     Scalar LargestResidual() const { return largest_; }

@@ -16,63 +16,55 @@ constexpr PassSides kColumnPass{Top, Bottom, Left, Right};
 }  // namespace
 
 template <typename Scalar>
-void BasicSweepPlan<Scalar>::Build(const NodeNetwork& network) {
-    const std::size_t longest = static_cast<std::size_t>(std::max(network.Columns(), network.Rows()));
+LinePlanner<Scalar>::LinePlanner(const NodeNetwork& network) : network_(network) {
+    const auto longest = static_cast<std::size_t>(std::max(network.Columns(), network.Rows()));
     line_.resize(longest);
     down_.resize(longest);
-    BuildPass(network, false, rows_);
-    BuildPass(network, true, columns_);
 }
 
 template <typename Scalar>
-void BasicSweepPlan<Scalar>::BuildPass(const NodeNetwork& network, bool columns, Pass& pass) {
-    const PassSides sides = columns ? kColumnPass : kRowPass;
-    const int rows = network.Rows();
-    const int positions = columns ? network.Columns() : rows;  // lines of the pass
-    const int length = columns ? rows : network.Columns();     // cells along each
+template <typename Line>
+void LinePlanner<Scalar>::ForEachLine(bool columns, Line line) const {
+    const int rows = network_.Rows();
+    const int positions = columns ? network_.Columns() : rows;  // lines of the pass
+    const int length = columns ? rows : network_.Columns();     // cells along each
     const int lineStride = columns ? rows : 1;
-    const int nodeStride = columns ? 1 : rows;
-    pass.Lines.clear();
-    pass.Nodes.clear();
-    pass.Nodes.reserve(static_cast<std::size_t>(network.Cells()));
+    const int stride = columns ? 1 : rows;
     for (int i = 0; i < positions; ++i) {
         int p = 0;
         while (p < length) {
-            const int first = i * lineStride + p * nodeStride;
-            if (!network.IsNode(first)) {
+            const int first = i * lineStride + p * stride;
+            if (!network_.IsNode(first)) {
                 ++p;
                 continue;
             }
-            const int entry = static_cast<int>(pass.Nodes.size());
-            int m = 0;
-            for (; p < length && network.IsNode(i * lineStride + p * nodeStride); ++p, ++m) {
-                const int node = i * lineStride + p * nodeStride;
-                const auto coupling = [&](int side) {
-                    return network.Couples(node, side) ? Scalar(network.Conductance(node, side)) : Scalar(0);
-                };
-                // The diagonal summed across the line first, then along it, as the line
-                // matrices of the plain sweeps sum it: in single precision the order shows on
-                // lines whose couplings along are thousands of times those across.
-                const auto conductance = [&](int side) { return Scalar(network.Conductance(node, side)); };
-                const Scalar diagonal = ((conductance(sides.High) + conductance(sides.Low)) + conductance(sides.Before)) +
-                                        conductance(sides.After);
-                line_[static_cast<std::size_t>(m)] = {coupling(sides.Before), -diagonal, coupling(sides.After)};
-                Node out{};
-                out.Low = coupling(sides.Low);
-                out.High = coupling(sides.High);
-                out.LowNode = network.Couples(node, sides.Low) ? network.Across(node, sides.Low) : node;
-                out.HighNode = network.Couples(node, sides.High) ? network.Across(node, sides.High) : node;
-                out.Constant = Scalar(network.Source(node));
-                pass.Nodes.push_back(out);
-            }
-            EliminateLine(pass, entry, m);
-            pass.Lines.push_back({entry, m, first, nodeStride});
+            int count = 0;
+            for (; p < length && network_.IsNode(i * lineStride + p * stride); ++p) ++count;
+            line(first, stride, count);
         }
     }
 }
 
 template <typename Scalar>
-void BasicSweepPlan<Scalar>::EliminateLine(Pass& pass, int entry, int count) {
+void LinePlanner<Scalar>::Plan(bool columns, int firstCell, int stride, int count, PlannedNode<Scalar>* out) {
+    const PassSides sides = columns ? kColumnPass : kRowPass;
+    for (int m = 0; m < count; ++m) {
+        const int node = firstCell + m * stride;
+        const auto conductance = [&](int side) { return Scalar(network_.Conductance(node, side)); };
+        const auto coupling = [&](int side) { return network_.Couples(node, side) ? conductance(side) : Scalar(0); };
+        // The diagonal summed across the line first, then along it, as the line matrices of
+        // the plain sweeps sum it: in single precision the order shows on lines whose
+        // couplings along are thousands of times those across.
+        const Scalar diagonal =
+            ((conductance(sides.High) + conductance(sides.Low)) + conductance(sides.Before)) + conductance(sides.After);
+        line_[static_cast<std::size_t>(m)] = {coupling(sides.Before), -diagonal, coupling(sides.After)};
+        PlannedNode<Scalar>& n = out[m];
+        n.Low = coupling(sides.Low);
+        n.High = coupling(sides.High);
+        n.LowNode = network_.Couples(node, sides.Low) ? network_.Across(node, sides.Low) : node;
+        n.HighNode = network_.Couples(node, sides.High) ? network_.Across(node, sides.High) : node;
+        n.Constant = Scalar(network_.Source(node));
+    }
     // Elimination down the line: pivot p, upper coefficient divided by it u.
     Scalar upper = 0;
     for (int m = 0; m < count; ++m) {
@@ -80,35 +72,74 @@ void BasicSweepPlan<Scalar>::EliminateLine(Pass& pass, int entry, int count) {
         const Scalar pivot = m == 0 ? row.Diagonal : row.Diagonal - row.Before * upper;
         const Scalar inverse = 1 / pivot;
         upper = row.After * inverse;
-        Node& out = pass.Nodes[static_cast<std::size_t>(entry + m)];
-        out.Low = -out.Low * inverse;
-        out.High = -out.High * inverse;
-        out.Constant = -out.Constant * inverse;
-        out.Previous = m == 0 ? 0 : -row.Before * inverse;
-        out.Next = m == count - 1 ? 0 : -upper;
+        PlannedNode<Scalar>& n = out[m];
+        n.Low = -n.Low * inverse;
+        n.High = -n.High * inverse;
+        n.Constant = -n.Constant * inverse;
+        n.Previous = m == 0 ? 0 : -row.Before * inverse;
+        n.Next = m == count - 1 ? 0 : -upper;
     }
 }
 
 template <typename Scalar>
-void BasicSweepPlan<Scalar>::Sweep(const Pass& pass, Scalar* t) {
+void LinePlanner<Scalar>::Solve(const PlannedNode<Scalar>* nodes, int firstCell, int stride, int count, Scalar* t) {
     Scalar* down = down_.data();
-    for (const Line& line : pass.Lines) {
-        const Node* nodes = pass.Nodes.data() + line.FirstEntry;
-        Scalar y = 0;
-        for (int m = 0; m < line.Count; ++m) {
-            const Node& n = nodes[m];
-            y = n.Low * t[n.LowNode] + n.High * t[n.HighNode] + n.Constant + n.Previous * y;
-            down[m] = y;
-        }
-        Scalar x = 0;
-        for (int m = line.Count - 1; m >= 0; --m) {
-            x = down[m] + nodes[m].Next * x;
-            t[line.FirstNode + m * line.Stride] = x;
-        }
+    Scalar y = 0;
+    for (int m = 0; m < count; ++m) {
+        const PlannedNode<Scalar>& n = nodes[m];
+        y = n.Low * t[n.LowNode] + n.High * t[n.HighNode] + n.Constant + n.Previous * y;
+        down[m] = y;
+    }
+    Scalar x = 0;
+    for (int m = count - 1; m >= 0; --m) {
+        x = down[m] + nodes[m].Next * x;
+        t[firstCell + m * stride] = x;
     }
 }
 
+template <typename Scalar>
+void BasicSweepPlan<Scalar>::Build(const NodeNetwork& network) {
+    planner_ = std::make_unique<LinePlanner<Scalar>>(network);
+    BuildPass(false, rows_);
+    BuildPass(true, columns_);
+}
+
+template <typename Scalar>
+void BasicSweepPlan<Scalar>::BuildPass(bool columns, Pass& pass) {
+    pass.Lines.clear();
+    pass.Nodes.clear();
+    planner_->ForEachLine(columns, [&](int first, int stride, int count) {
+        const auto entry = static_cast<std::int32_t>(pass.Nodes.size());
+        pass.Nodes.resize(pass.Nodes.size() + static_cast<std::size_t>(count));
+        planner_->Plan(columns, first, stride, count, pass.Nodes.data() + entry);
+        pass.Lines.push_back({entry, count, first, stride});
+    });
+}
+
+template <typename Scalar>
+void BasicSweepPlan<Scalar>::Sweep(const Pass& pass, Scalar* t) {
+    for (const Line& line : pass.Lines) {
+        planner_->Solve(pass.Nodes.data() + line.FirstEntry, line.FirstNode, line.Stride, line.Count, t);
+    }
+}
+
+template <typename Scalar>
+BasicLineSweeps<Scalar>::BasicLineSweeps(const NodeNetwork& network)
+    : planner_(network), line_(static_cast<std::size_t>(planner_.LongestLine())) {}
+
+template <typename Scalar>
+void BasicLineSweeps<Scalar>::Sweep(bool columns, Scalar* t) {
+    planner_.ForEachLine(columns, [&](int first, int stride, int count) {
+        planner_.Plan(columns, first, stride, count, line_.data());
+        planner_.Solve(line_.data(), first, stride, count, t);
+    });
+}
+
+template class LinePlanner<float>;
+template class LinePlanner<double>;
 template class BasicSweepPlan<float>;
 template class BasicSweepPlan<double>;
+template class BasicLineSweeps<float>;
+template class BasicLineSweeps<double>;
 
 }  // namespace korvi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "solver/NodeNetwork.h"
@@ -8,13 +9,43 @@
 
 namespace korvi {
 
-/// Both passes of the iteration over the node equations of a network, with everything that
-/// stays fixed during a calculation worked out once: for every node the conductances to its
-/// neighbours across the line and its boundary terms, already divided by the elimination
-/// pivot of its line, and the line's eliminated upper coefficients. A line is a run of nodes
-/// along a mesh row (the row pass, from the left) or a mesh column (the column pass, from the
-/// top), broken where a cell lies outside the section. A sweep then costs two multiply-adds
-/// per node on the way down the line and one on the way back.
+/// One node of a planned line. Going down its line, y = Low·T[LowNode] + High·T[HighNode]
+/// + Constant + Previous·y(before); coming back, T = y + Next·T(after).
+template <typename Scalar>
+struct PlannedNode {
+    Scalar Low, High, Constant, Previous, Next;
+    std::int32_t LowNode, HighNode;
+};
+
+/// Plans the lines of the two passes over the node equations of a network: for every node the
+/// conductances to its neighbours across the line and its boundary terms, already divided by
+/// the elimination pivot of its line, and the line's eliminated upper coefficients. A line is a
+/// run of nodes along a mesh row (the row pass, from the left) or a mesh column (the column
+/// pass, from the top), broken where a cell lies outside the section. Holds only what one line
+/// needs.
+template <typename Scalar>
+class LinePlanner {
+public:
+    explicit LinePlanner(const NodeNetwork& network);
+
+    /// Calls line(firstCell, stride, count) for every line of the pass, in pass order.
+    template <typename Line>
+    void ForEachLine(bool columns, Line line) const;
+    /// Plans the line of count nodes from firstCell on, stride apart, into out[0 .. count−1].
+    void Plan(bool columns, int firstCell, int stride, int count, PlannedNode<Scalar>* out);
+    /// Solves a planned line on field t.
+    void Solve(const PlannedNode<Scalar>* nodes, int firstCell, int stride, int count, Scalar* t);
+    /// Room for the longest line.
+    int LongestLine() const { return static_cast<int>(down_.size()); }
+
+private:
+    const NodeNetwork& network_;
+    std::vector<BasicNodeEquation<Scalar>> line_;  // equations of the line being planned
+    std::vector<Scalar> down_;                     // y of the line being solved
+};
+
+/// Both passes of the iteration with every line planned once (LinePlanner): a sweep then costs
+/// two multiply-adds per node on the way down the line and one on the way back.
 ///
 /// Scalar float gives the result of SweepRow and SweepColumn for all rows and columns, up to
 /// rounding; Scalar double solves the same node equations (their diagonals summed in double)
@@ -35,12 +66,6 @@ public:
     void SweepColumns(Scalar* t) { Sweep(columns_, t); }
 
 private:
-    /// One node in pass order. Going down its line, y = Low·T[LowNode] + High·T[HighNode]
-    /// + Constant + Previous·y(before); coming back, T = y + Next·T(after).
-    struct Node {
-        Scalar Low, High, Constant, Previous, Next;
-        std::int32_t LowNode, HighNode;
-    };
     struct Line {
         std::int32_t FirstEntry;  // index of its first node in the pass's node list
         std::int32_t Count;
@@ -50,17 +75,33 @@ private:
     /// Sized to the mesh as it is planned.
     struct Pass {
         std::vector<Line> Lines;
-        std::vector<Node> Nodes;
+        std::vector<PlannedNode<Scalar>> Nodes;
     };
 
-    void BuildPass(const NodeNetwork& network, bool columns, Pass& pass);
-    /// Eliminates the line whose equations are in line_ and whose nodes start at entry.
-    void EliminateLine(Pass& pass, int entry, int count);
+    void BuildPass(bool columns, Pass& pass);
     void Sweep(const Pass& pass, Scalar* t);
 
+    std::unique_ptr<LinePlanner<Scalar>> planner_;
     Pass rows_, columns_;
-    std::vector<BasicNodeEquation<Scalar>> line_;  // equations of the line being planned
-    std::vector<Scalar> down_;                     // y of the line being solved
+};
+
+/// The same sweeps with each line planned as it is swept, in memory of one line: the same
+/// field as the plan's, bit for bit, for about the cost of building the plan. For the few
+/// sweeps that check a field already solved, where a plan of the whole section would cost
+/// more than it saves.
+template <typename Scalar>
+class BasicLineSweeps {
+public:
+    explicit BasicLineSweeps(const NodeNetwork& network);
+
+    void SweepRows(Scalar* t) { Sweep(false, t); }
+    void SweepColumns(Scalar* t) { Sweep(true, t); }
+
+private:
+    void Sweep(bool columns, Scalar* t);
+
+    LinePlanner<Scalar> planner_;
+    std::vector<PlannedNode<Scalar>> line_;
 };
 
 /// The sweeps of SweepRow and SweepColumn in single precision, on TField1.

@@ -75,7 +75,7 @@ private slots:
         QVERIFY(rig.document.CalculationRunning());
         rig.frame->UpdateCommandUi();
         // What touches the section waits; the view's own commands do not.
-        for (int id : {int(ID_CALCULATE), int(ID_DRAW_RECT), int(ID_MODIFY_RECT), int(ID_END_CONDITION), int(ID_FILE_OPEN), int(ID_FILE_NEW)}) {
+        for (int id : {int(ID_CALCULATE), int(ID_DRAW_RECT), int(ID_MODIFY_RECT), int(ID_END_CONDITION), int(ID_FILE_OPEN), int(ID_FILE_NEW), int(ID_EDIT_UNDO)}) {
             QVERIFY2(!rig.frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
         }
         QVERIFY(rig.frame->Action(ID_ZOOM_OUT)->isEnabled());

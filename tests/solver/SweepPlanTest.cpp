@@ -115,5 +115,28 @@ TYPED_TEST(EitherSweepPlan, ConvergesToTheWallProfile) {
     }
 }
 
+TYPED_TEST(EitherSweepPlan, SweepsBitForBitAsTheLinesPlannedOneAtATime) {
+    for (const char* file : {"metal-profile.kvd", "masonry-slab-100k.kvd"}) {
+        auto ws = NewWorkspace();
+        ScriptedUiServices ui;
+        ASSERT_EQ(LoadSection(std::string(KORVI_BENCH_SECTIONS_DIR) + "/" + file, *ws), "");
+        ASSERT_EQ(PrepareSweeps(*ws, ui), "");
+        const NodeNetwork network = SectionNodeNetwork(*ws);
+        using Scalar = typename TypeParam::ScalarType;
+        auto plan = std::make_unique<TypeParam>();
+        plan->Build(network);
+        BasicLineSweeps<Scalar> unplanned(network);
+        std::vector<Scalar> planned(ws->TField1.begin(), ws->TField1.begin() + ws->COLUMS * ws->ROWS);
+        std::vector<Scalar> swept = planned;
+        for (int it = 0; it < 3; ++it) {
+            plan->SweepRows(planned.data());
+            plan->SweepColumns(planned.data());
+            unplanned.SweepRows(swept.data());
+            unplanned.SweepColumns(swept.data());
+        }
+        EXPECT_EQ(swept, planned) << file;
+    }
+}
+
 }  // namespace
 }  // namespace korvi::test
