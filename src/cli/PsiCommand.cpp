@@ -5,6 +5,7 @@
 
 #include "cli/AnalysisJson.h"
 #include "cli/CliApp.h"
+#include "cli/ElementsJson.h"
 #include "cli/OptionNumber.h"
 #include "cli/SolvedSection.h"
 #include "results/AnalysisText.h"
@@ -12,7 +13,7 @@
 
 namespace korvi {
 
-OptionSpec PsiOptions() { return {false, {"--rsi"}, {"--mesh-check", "--json"}}; }
+OptionSpec PsiOptions() { return {false, {"--rsi", "--elements"}, {"--mesh-check", "--json"}}; }
 
 int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     AnalysisOptions options;
@@ -25,6 +26,13 @@ int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         options.Rsi = value;
     }
     options.MeshCheck = args.Has("--mesh-check");
+    if (const auto elements = args.Last("--elements")) {
+        options.Elements.emplace();
+        if (const std::string problem = ReadElementsFile(*elements, *options.Elements); !problem.empty()) {
+            err << "korvi-cli: psi: --elements: " << problem << "\n";
+            return kCliBadInput;
+        }
+    }
     const std::string& file = args.Files[0];
     std::unique_ptr<TempField> ws = LoadSolvedSection(file, err);
     if (!ws) return kCliBadInput;
