@@ -56,6 +56,7 @@ public:
     std::string RedoPrompt() const;
     /// Set while a calculation runs on the section (from StartCalculation to FinishCalculation,
     /// or within RunCalculation): undo, redo and every other command of the document wait.
+    void SetCalculationRunning(bool running) { calculating_ = running; }
     bool CalculationRunning() const { return calculating_; }
     ProcessState& State() { return state_; }
     const ProcessState& State() const { return state_; }
