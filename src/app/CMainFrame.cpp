@@ -55,6 +55,7 @@ CMainFrame::CMainFrame(QtUiServices& ui, ViewGeometry& geometry, CKorviDoc& docu
       document_(document),
       viewWidget_(new KorviViewWidget(geometry, document, ui, this)),
       files_(std::make_unique<FileCommands>(document, viewWidget_->View(), this)),
+      report_(std::make_unique<ReportCommand>(document, ui, this)),
       router_(std::make_unique<CommandRouter>(viewWidget_->View(), document, *this)),
       calculation_(std::make_unique<CalculationRun>(document, *viewWidget_, geometry, ui, this)),
       toolBar_(new QToolBar(this)) {

@@ -13,6 +13,7 @@
 #include "app/FileCommands.h"
 #include "app/KorviViewWidget.h"
 #include "app/QtUiServices.h"
+#include "app/ReportCommand.h"
 
 class QLabel;
 class QMenu;
@@ -42,6 +43,7 @@ public:
     CommandRouter& Router() { return *router_; }
     CalculationRun& Calculation() { return *calculation_; }
     FileCommands& Files() { return *files_; }
+    ReportCommand& Report() { return *report_; }
     QToolBar* ToolBar() const { return toolBar_; }
     /// Status panes 1 to 3 (index 0 to 2).
     QLabel* Pane(int index) const { return panes_.at(static_cast<std::size_t>(index)); }
@@ -87,6 +89,8 @@ private:
     void OnPrint();
     void OnPrintPreview();
     void OnPrintSetup();
+    void OnFileReport();
+    CommandState OnUpdateFileReport() const;
     void OnAppAbout();
     void OnAppExit();
     void OnViewToolBar();
@@ -100,6 +104,7 @@ private:
     CKorviDoc& document_;
     KorviViewWidget* viewWidget_;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<ReportCommand> report_;
     std::unique_ptr<CommandRouter> router_;
     std::unique_ptr<CalculationRun> calculation_;
     std::map<int, QAction*> actions_;
