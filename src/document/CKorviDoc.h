@@ -133,7 +133,8 @@ public:
     void SetCalculationStarter(std::function<void()> start) { startCalculation_ = std::move(start); }
 
     /// What the editing operations of a click or command work on: this document's section
-    /// and state, its modified flag, its view's repaint and its window for marking rectangles.
+    /// (changed through BeginEdit), its editing state, its view's repaint and its window for
+    /// marking rectangles.
     EditContext Editing();
 
 private:
