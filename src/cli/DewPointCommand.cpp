@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cli/AnalysisJson.h"
+#include "cli/AutoMeshReport.h"
 #include "cli/CliApp.h"
 #include "cli/OptionNumber.h"
 #include "cli/SolvedSection.h"
@@ -27,7 +28,7 @@ bool ReadOption(const CommandArgs& args, const char* name, float& member, std::o
 
 }  // namespace
 
-OptionSpec DewPointOptions() { return {false, {"--indoor", "--humidity"}, {"--json"}}; }
+OptionSpec DewPointOptions() { return {false, {"--indoor", "--humidity", "--target"}, {"--json", "--auto"}}; }
 
 int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     IndoorConditions conditions;
@@ -36,6 +37,11 @@ int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         return kCliBadUsage;
     if (args.Last("--indoor")) conditions.Indoor = indoor;
 
+    std::optional<AutoMeshTarget> target;
+    if (const std::string problem = ReadAutoMeshOptions(args, target); !problem.empty()) {
+        err << "korvi-cli: dewpoint: " << problem << "\n";
+        return kCliBadUsage;
+    }
     const std::string& file = args.Files[0];
     std::unique_ptr<TempField> ws = LoadSolvedSection(file, err);
     if (!ws) return kCliBadInput;
@@ -44,10 +50,17 @@ int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         err << "korvi-cli: " << file << ": the section has no third-kind side, so it has no indoor air\n";
         return kCliBadInput;
     }
-    if (args.Has("--json"))
-        out << DewPointJson(check).dump(2) << "\n";
-    else
-        out << DewPointText(check);
+    std::optional<AutoMeshResult> automatic;
+    if (target) automatic = SolveOnAutomaticMesh(ws->Rects, *target, nullptr);
+    if (args.Has("--json")) {
+        Json j = DewPointJson(check);
+        j["mesh"] = UserMeshJson(*ws);
+        if (automatic) j["calculationMesh"] = AutoMeshDewPointJson(*automatic, check);
+        out << j.dump(2) << "\n";
+    } else {
+        out << DewPointText(check) << UserMeshLine(*ws);
+        if (automatic) out << AutoMeshDewPointText(*automatic, check);
+    }
     return kCliSuccess;
 }
 

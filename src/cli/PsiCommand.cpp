@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/AnalysisJson.h"
+#include "cli/AutoMeshReport.h"
 #include "cli/CliApp.h"
 #include "cli/OptionNumber.h"
 #include "cli/SolvedSection.h"
@@ -12,7 +13,7 @@
 
 namespace korvi {
 
-OptionSpec PsiOptions() { return {false, {"--rsi"}, {"--mesh-check", "--json"}}; }
+OptionSpec PsiOptions() { return {false, {"--rsi", "--target"}, {"--mesh-check", "--json", "--auto"}}; }
 
 int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     AnalysisOptions options;
@@ -25,6 +26,11 @@ int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         options.Rsi = value;
     }
     options.MeshCheck = args.Has("--mesh-check");
+    std::optional<AutoMeshTarget> target;
+    if (const std::string problem = ReadAutoMeshOptions(args, target); !problem.empty()) {
+        err << "korvi-cli: psi: " << problem << "\n";
+        return kCliBadUsage;
+    }
     const std::string& file = args.Files[0];
     std::unique_ptr<TempField> ws = LoadSolvedSection(file, err);
     if (!ws) return kCliBadInput;
@@ -37,10 +43,17 @@ int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         err << "korvi-cli: " << file << ": --rsi: the copy cannot be calculated: " << a.AtRsi->Problem << "\n";
         return kCliBadInput;
     }
-    if (args.Has("--json"))
-        out << TransmittanceJson(a).dump(2) << "\n";
-    else
-        out << TransmittanceText(a);
+    std::optional<AutoMeshResult> automatic;
+    if (target) automatic = SolveOnAutomaticMesh(ws->Rects, *target, nullptr);
+    if (args.Has("--json")) {
+        Json j = TransmittanceJson(a);
+        j["mesh"] = UserMeshJson(*ws);
+        if (automatic) j["calculationMesh"] = AutoMeshTransmittanceJson(*automatic, ws->Rects, a);
+        out << j.dump(2) << "\n";
+    } else {
+        out << TransmittanceText(a) << UserMeshLine(*ws);
+        if (automatic) out << AutoMeshTransmittanceText(*automatic, ws->Rects, a);
+    }
     return kCliSuccess;
 }
 
