@@ -16,6 +16,7 @@
 #include "solver/CanvasMonitor.h"
 #include "solver/Calculate.h"
 #include "solver/ConvergenceTest.h"
+#include "solver/SectionCellMesh.h"
 
 namespace korvi {
 namespace {
@@ -55,7 +56,7 @@ void BM_Calculate(benchmark::State& state, const std::string& file) {
         }
         state.PauseTiming();
         ConvergenceTest test;
-        test.Prepare(*ws, ui);
+        test.Prepare(*ws, ui, SectionNodeNetwork(*ws));
         test.Check(*ws, ws->TField1.data());
         residual = test.LargestResidual();
         state.ResumeTiming();
@@ -79,7 +80,7 @@ void BM_ConvergenceCheck(benchmark::State& state, const std::string& file) {
         return;
     }
     ConvergenceTest test;
-    test.Prepare(*ws, ui);
+    test.Prepare(*ws, ui, SectionNodeNetwork(*ws));
     for (auto _ : state) benchmark::DoNotOptimize(test.Check(*ws, ws->TField1.data()));
 }
 

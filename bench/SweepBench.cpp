@@ -20,6 +20,7 @@
 #include "solver/MakeRowMatrix.h"
 #include "solver/MakeV_InforArray.h"
 #include "solver/SweepColumn.h"
+#include "solver/SectionCellMesh.h"
 #include "solver/SweepPlan.h"
 #include "solver/SweepRow.h"
 
@@ -73,10 +74,7 @@ void BM_PlannedSweepIteration(benchmark::State& state, const char* file) {
     const int nodes = PrepareSection(state, file, *ws, ui);
     if (nodes == 0) return;
     auto plan = std::make_unique<SweepPlan>();
-    if (!plan->Build(*ws, ui)) {
-        state.SkipWithError("plan");
-        return;
-    }
+    plan->Build(SectionNodeNetwork(*ws));
     for (auto _ : state) {
         plan->SweepRows(ws->TField1.data());
         plan->SweepColumns(ws->TField1.data());

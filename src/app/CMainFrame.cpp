@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <algorithm>
+#include <utility>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include "app/ShellCommandIds.h"
 #include "app/ToolbarIcons.h"
 #include "app/ToolbarResource.h"
+#include "document/CommandIds.h"
 
 namespace korvi {
 namespace {
@@ -185,6 +187,13 @@ void CMainFrame::UpdateCommandUi() {
         action->setEnabled(state.enabled);
         if (state.checked) action->setCheckable(true);
         if (action->isCheckable()) action->setChecked(state.checked);
+    }
+    // The undo and redo items name the step they take back or again ("恢复：移动矩形").
+    for (const auto& [id, prompt] : {std::pair{ID_EDIT_UNDO, document_.UndoPrompt()},
+                                     std::pair{ID_EDIT_REDO, document_.RedoPrompt()}}) {
+        QAction* action = Action(id);
+        const QString tip = prompt.empty() ? FromUtf8(PromptOf(id).status) : FromUtf8(prompt);
+        if (action && action->statusTip() != tip) action->setStatusTip(tip);
     }
     const std::string& path = document_.PathName();
     const QString name = path.empty() ? QStringLiteral("无标题") : QFileInfo(QString::fromStdString(path)).fileName();

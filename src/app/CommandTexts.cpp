@@ -26,6 +26,7 @@ constexpr CommandText kTexts[] = {
     {ID_FILE_MRU_FILE1, "Recent File"},
     {ID_APP_EXIT, "退出", "关闭程序"},
     {ID_EDIT_UNDO, "恢复\tCtrl+Z", "放弃上一步的操作\n放弃上一步的操作"},
+    {ID_EDIT_REDO, "重做\tCtrl+Y", "重做放弃的操作\n重做放弃的操作"},
     {ID_EDIT_CUT, "删除\tCtrl+X", "删除"},
     {ID_EDIT_COPY, "复制\tCtrl+C", "复制"},
     {ID_EDIT_PASTE, "粘贴\tCtrl+V", "粘贴"},

@@ -26,6 +26,7 @@ constexpr MenuEntry kFileEntries[] = {
 
 constexpr MenuEntry kEditEntries[] = {
     {ID_EDIT_UNDO},
+    {ID_EDIT_REDO},
     kSeparator,
     {ID_EDIT_CUT},
     {ID_EDIT_COPY},

@@ -26,6 +26,7 @@ constexpr Accelerator kAccelerators[] = {
     {"F5", ID_CALCULATE},          {"F6", ID_NEXT_PANE},
     {"Shift+F6", ID_PREV_PANE},    {"F10", ID_COLOUR_MAP},
     {"F11", ID_DEW_POINT},
+    {"Ctrl+Y", ID_EDIT_REDO},      {"Ctrl+Shift+Z", ID_EDIT_REDO},
 };
 
 }  // namespace

@@ -18,10 +18,10 @@ Json SurfaceFactorJson(const SurfaceFactor& f) {
 
 Json MeshCheckJson(const MeshCheck& m) {
     if (!m.Problem.empty()) return Json{{"Problem", m.Problem}};
-    return Json{{"Q", FloatToJson(m.Q)},
-                {"Psi", FloatToJson(m.Psi)},
-                {"DoubledQ", FloatToJson(m.DoubledQ)},
-                {"DoubledPsi", FloatToJson(m.DoubledPsi)},
+    return Json{{"Q", m.Q},
+                {"Psi", m.Psi},
+                {"DoubledQ", m.DoubledQ},
+                {"DoubledPsi", m.DoubledPsi},
                 {"RelativeChangeOfQ", m.RelativeChangeOfQ}};
 }
 
@@ -29,13 +29,13 @@ Json MeshCheckJson(const MeshCheck& m) {
 
 Json TransmittanceJson(const TransmittanceAnalysis& a) {
     const LinearTransmittance& t = a.Transmittance;
-    Json json{{"Q", FloatToJson(t.Q)},           {"L", FloatToJson(t.L)},     {"U0", FloatToJson(t.U0)},
+    Json json{{"Q", t.Q},           {"L", t.L},     {"U0", t.U0},
               {"Tf1", FloatToJson(t.Tf1)},       {"Tf2", FloatToJson(t.Tf2)}, {"Alpha1", FloatToJson(t.Alpha1)},
-              {"Alpha2", FloatToJson(t.Alpha2)}, {"Psi", FloatToJson(t.Psi)}, {"L2D", a.L2D}};
+              {"Alpha2", FloatToJson(t.Alpha2)}, {"Psi", t.Psi}, {"L2D", a.L2D}};
     Json sides = Json::array();
     for (const TransmittanceSide& s : t.FlowSides)
-        sides.push_back({{"Record", s.Record}, {"Side", SideName(s.Side)}, {"Q", FloatToJson(s.HeatFlow)},
-                         {"Length", FloatToJson(s.Length)}});
+        sides.push_back({{"Record", s.Record}, {"Side", SideName(s.Side)}, {"Q", s.HeatFlow},
+                         {"Length", s.Length}});
     json["Sides"] = sides;
     Json main = Json::array();
     for (const MainLayer& m : a.MainSection)

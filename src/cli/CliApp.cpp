@@ -108,6 +108,7 @@ const Command kCommands[] = {
     {"psi", kPsiUsage, PsiOptions, false, RunPsi},
     {"summary", kSummaryUsage, SummaryOptions, false, RunSummary},
     {"dewpoint", kDewPointUsage, DewPointOptions, false, RunDewPoint},
+    {"report", kReportUsage, ReportModuleOptions, true, RunReportModule},
 };
 
 int BadUsage(std::ostream& err, const std::string& problem, const std::string& helpCommand) {

@@ -29,6 +29,8 @@ Commands:
                                   with what it came from, θsi,min and fRsi ('psi --help').
   summary FILE.kvd                Print the heat-flow summary of the third-kind sides.
   dewpoint FILE.kvd               Print the dew-point check ('dewpoint --help').
+  report FILE.kvd -o REPORT.pdf   Write the calculation report of a solved project as a PDF
+                                  file or, with -o REPORT.html, an HTML page ('report --help').
 
 Options:
   -h, --help                      Show this help. 'korvi-cli COMMAND --help' shows the help
@@ -276,6 +278,33 @@ Options:
                   ones (theta_si,min against the dew point); every output says which mesh its figures come from.
   --target PCT    With --auto: the heat flow's estimated error aimed at (default 0.1 %).
   -h, --help      Show this help.
+)";
+
+const char* const kReportUsage = R"(Usage: korvi-cli report FILE.kvd -o REPORT.pdf|REPORT.html [OPTIONS]
+
+Writes the calculation report of a solved project, in Chinese on A4 portrait pages: the
+section drawn with its materials' hatches, rectangle numbers, overall dimensions and a scale
+bar; the materials and the boundary conditions; the mesh; the colour map with its scale and
+isotherms at round temperatures; the heat flows of the third-kind sides and the balance; L2D,
+ψ and what it came from; θsi,min with its place and fRsi at the calculation's Rsi and at
+0.25 m*m*K/W (from a copy solved in memory); the dew-point and mould checks; the accuracy.
+Every figure is the one psi, summary and dewpoint print.
+An analysis that does not apply to the section says why in its place. The name of the output
+chooses the format: .pdf for a PDF file with real text, .html for one page with the pictures
+embedded. A project without a result is refused (exit status 1) and nothing is written.
+
+Options:
+  -o, --output FILE  The report to write (required), .pdf or .html.
+  --indoor T         Indoor air temperature of the surface checks in °C (default: the one
+                     found on the sides, as dewpoint takes it).
+  --humidity RH      Indoor relative humidity in percent (default 60).
+  --mesh-check       Also solve a copy with every mesh doubled and report the change of Q.
+  --auto             Also solve the section on the automatic mesh (as solve --auto does) and
+                     report its Q and θsi,min with their estimated errors; without it the
+                     report says that the errors of the user's mesh are not known.
+  --target PERCENT   With --auto: the estimated relative error of the heat flow aimed at
+                     (default 0.1).
+  -h, --help         Show this help.
 )";
 
 }  // namespace korvi

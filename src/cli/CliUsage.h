@@ -13,5 +13,6 @@ extern const char* const kPointsUsage;
 extern const char* const kPsiUsage;
 extern const char* const kSummaryUsage;
 extern const char* const kDewPointUsage;
+extern const char* const kReportUsage;
 
 }  // namespace korvi

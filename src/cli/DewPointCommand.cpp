@@ -5,37 +5,20 @@
 #include "cli/AnalysisJson.h"
 #include "cli/AutoMeshReport.h"
 #include "cli/CliApp.h"
-#include "cli/OptionNumber.h"
+#include "cli/IndoorOptions.h"
 #include "cli/SolvedSection.h"
 #include "results/AnalysisText.h"
 #include "results/DewPointCheck.h"
 
 namespace korvi {
-namespace {
-
-/// Reads a finite number option into member; false when it is given but no number.
-bool ReadOption(const CommandArgs& args, const char* name, float& member, std::ostream& err) {
-    const auto text = args.Last(name);
-    if (!text) return true;
-    float value = 0;
-    if (!ParseFiniteNumber(*text, value)) {
-        err << "korvi-cli: dewpoint: " << name << ": not a number: '" << *text << "'\n";
-        return false;
-    }
-    member = value;
-    return true;
-}
-
-}  // namespace
-
 OptionSpec DewPointOptions() { return {false, {"--indoor", "--humidity", "--target"}, {"--json", "--auto"}}; }
 
 int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     IndoorConditions conditions;
-    float indoor = 0;
-    if (!ReadOption(args, "--indoor", indoor, err) || !ReadOption(args, "--humidity", conditions.Humidity, err))
+    if (const std::string problem = ReadIndoorConditions(args, conditions); !problem.empty()) {
+        err << "korvi-cli: dewpoint: " << problem << "\n";
         return kCliBadUsage;
-    if (args.Last("--indoor")) conditions.Indoor = indoor;
+    }
 
     std::optional<AutoMeshTarget> target;
     if (const std::string problem = ReadAutoMeshOptions(args, target); !problem.empty()) {
@@ -61,7 +44,7 @@ int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         out << DewPointText(check) << UserMeshLine(*ws);
         if (automatic) out << AutoMeshDewPointText(*automatic, check);
     }
-    return kCliSuccess;
+    return SolvedStatus(*ws);
 }
 
 }  // namespace korvi

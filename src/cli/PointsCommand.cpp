@@ -118,7 +118,7 @@ int RunPoints(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         WriteTable(out, rows);
         out << mesh;
     }
-    return kCliSuccess;
+    return SolvedStatus(ws);
 }
 
 }  // namespace korvi

@@ -54,7 +54,7 @@ int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         out << TransmittanceText(a) << UserMeshLine(*ws);
         if (automatic) out << AutoMeshTransmittanceText(*automatic, ws->Rects, a);
     }
-    return kCliSuccess;
+    return SolvedStatus(*ws);
 }
 
 }  // namespace korvi

@@ -1,16 +1,12 @@
 #include "cli/RenderCommand.h"
 
-#include <QGuiApplication>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "cli/CliApp.h"
 #include "cli/OptionNumber.h"
 #include "cli/SolvedSection.h"
+#include "cli/render/GuiSession.h"
 #include "model/ViewGeometry.h"
 #include "platform/Canvas.h"
 #include "platform/FileWriting.h"
@@ -69,20 +65,6 @@ std::string ReadPicture(const CommandArgs& args, Picture& p) {
     return {};
 }
 
-/// Qt paints the labels; korvi-cli needs no display for it, nor a session's runtime folder.
-std::unique_ptr<QGuiApplication> StartTextRendering() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (!std::getenv("XDG_RUNTIME_DIR")) {
-        const std::string runtime = "/tmp/korvi-cli-runtime-" + std::to_string(getuid());
-        mkdir(runtime.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
-    }
-    static int argc = 1;
-    static char name[] = "korvi-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 }  // namespace
 
 OptionSpec RenderOptions() { return {true, {"--size", "--scale", "--low", "--high", "--isotherm"}, {}}; }
@@ -98,7 +80,7 @@ int RunRender(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     if (!solved) return kCliBadInput;
     const TempField& ws = *solved;
 
-    const auto app = StartTextRendering();
+    const auto app = StartGuiSession();
     QtTextRasterizer text;
     Canvas canvas(picture.width, picture.height);
     canvas.SetTextRasterizer(&text);
@@ -118,7 +100,7 @@ int RunRender(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     }
     out << "wrote " << *args.Output << " (" << picture.width << "x" << picture.height << ", " << view.Scale
         << " mm per pixel)\n";
-    return kCliSuccess;
+    return SolvedStatus(ws);
 }
 
 }  // namespace korvi

@@ -12,10 +12,9 @@
 namespace korvi {
 namespace {
 
-/// The loaded module's entry points, or the reason it could not be loaded.
+/// The loaded module, or the reason it could not be loaded.
 struct RenderModule {
-    RenderOptionsEntry* Options = nullptr;
-    RunRenderEntry* Run = nullptr;
+    void* Handle = nullptr;
     std::string Problem;
 };
 
@@ -24,13 +23,9 @@ RenderModule Load() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     const std::string path = (program.parent_path() / KORVI_RENDER_MODULE).string();
-    void* handle = error ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle != nullptr) {
-        module.Options = reinterpret_cast<RenderOptionsEntry*>(dlsym(handle, kRenderOptionsEntry));
-        module.Run = reinterpret_cast<RunRenderEntry*>(dlsym(handle, kRunRenderEntry));
-    }
-    if (module.Options == nullptr || module.Run == nullptr) {
-        const char* reason = handle != nullptr || !error ? dlerror() : nullptr;
+    module.Handle = error ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module.Handle == nullptr) {
+        const char* reason = !error ? dlerror() : nullptr;
         module.Problem = "cannot load " + path + (reason != nullptr ? std::string(": ") + reason : std::string());
     }
     return module;
@@ -42,20 +37,67 @@ const RenderModule& Module() {
     return module;
 }
 
-}  // namespace
+/// One command's entry points in the module, or the reason they cannot be had.
+struct ModuleCommand {
+    ModuleOptionsEntry* Options = nullptr;
+    ModuleRunEntry* Run = nullptr;
+    std::string Problem;
+};
 
-OptionSpec RenderModuleOptions() {
+ModuleCommand Find(const char* optionsEntry, const char* runEntry) {
+    ModuleCommand command;
+    if (Module().Handle == nullptr) {
+        command.Problem = Module().Problem;
+        return command;
+    }
+    command.Options = reinterpret_cast<ModuleOptionsEntry*>(dlsym(Module().Handle, optionsEntry));
+    command.Run = reinterpret_cast<ModuleRunEntry*>(dlsym(Module().Handle, runEntry));
+    if (command.Options == nullptr || command.Run == nullptr) {
+        const char* reason = dlerror();
+        command.Problem = std::string("the module lacks ") + runEntry + (reason != nullptr ? std::string(": ") + reason : "");
+        command.Options = nullptr;
+        command.Run = nullptr;
+    }
+    return command;
+}
+
+const ModuleCommand& Render() {
+    static const ModuleCommand command = Find(kRenderOptionsEntry, kRunRenderEntry);
+    return command;
+}
+
+const ModuleCommand& Report() {
+    static const ModuleCommand command = Find(kReportOptionsEntry, kRunReportEntry);
+    return command;
+}
+
+OptionSpec OptionsOf(const ModuleCommand& command) {
     OptionSpec spec{true, {}, {}};
-    if (Module().Options != nullptr) Module().Options(spec);
+    if (command.Options != nullptr) command.Options(spec);
     return spec;
 }
 
-int RunRenderModule(const CommandArgs& args, std::ostream& out, std::ostream& err) {
-    if (Module().Run == nullptr) {
-        err << "korvi-cli: render: " << Module().Problem << "\n";
+int RunOf(const ModuleCommand& command, const char* name, const CommandArgs& args, std::ostream& out,
+          std::ostream& err) {
+    if (command.Run == nullptr) {
+        err << "korvi-cli: " << name << ": " << command.Problem << "\n";
         return kCliBadInput;
     }
-    return Module().Run(args, out, err);
+    return command.Run(args, out, err);
+}
+
+}  // namespace
+
+OptionSpec RenderModuleOptions() { return OptionsOf(Render()); }
+
+int RunRenderModule(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+    return RunOf(Render(), "render", args, out, err);
+}
+
+OptionSpec ReportModuleOptions() { return OptionsOf(Report()); }
+
+int RunReportModule(const CommandArgs& args, std::ostream& out, std::ostream& err) {
+    return RunOf(Report(), "report", args, out, err);
 }
 
 }  // namespace korvi

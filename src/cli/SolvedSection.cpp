@@ -1,7 +1,10 @@
 #include "cli/SolvedSection.h"
 
+#include "cli/CliApp.h"
+#include "cli/PrintableText.h"
 #include "document/CKorviDoc.h"
 #include "document/ProjectFile.h"
+#include "solver/StoredResultCheck.h"
 
 namespace korvi {
 namespace {
@@ -9,6 +12,12 @@ namespace {
 /// Why a file without a result is refused, and how to give it one.
 std::string NoResult(const std::string& file) {
     return file + ": the file holds no result; calculate it first with 'korvi-cli solve " + file + " --in-place'";
+}
+
+/// Why a stored result that fails its check is refused, and how to give the file a new one.
+std::string UnusableResult(const std::string& file, const std::string& problem) {
+    return file + ": the stored result cannot be used: " + problem + "; calculate it again with 'korvi-cli solve " +
+           file + " --in-place'";
 }
 
 }  // namespace
@@ -25,21 +34,32 @@ std::unique_ptr<TempField> LoadSolved(const std::string& file, std::ostream& err
         err << "korvi-cli: " << refusal(load) << "\n";
         return nullptr;
     }
+    const std::string name = PrintableText(file);
     if (ws->Computed != 1) {
-        err << "korvi-cli: " << NoResult(file) << "\n";
+        err << "korvi-cli: " << NoResult(name) << "\n";
         return nullptr;
     }
+    const StoredResultCheck check = CheckStoredResult(*ws);
+    if (!check.Usable()) {
+        err << "korvi-cli: " << UnusableResult(name, PrintableText(check.Problem)) << "\n";
+        return nullptr;
+    }
+    // The field is still shown and used, as solve leaves it, with the warning solve gives.
+    ws->StoppedAtCap = check.StoppedAtCap ? 1 : 0;
+    if (check.StoppedAtCap) err << "korvi-cli: " << name << ": " << check.CapWarning() << "\n";
     return ws;
 }
 
 }  // namespace
 
 std::unique_ptr<TempField> LoadSolvedSection(const std::string& file, std::ostream& err) {
-    return LoadSolved(file, err, [&](const ProjectFileLoad& load) { return file + ": " + load.Problem; });
+    return LoadSolved(file, err, [&](const ProjectFileLoad& load) { return PrintableText(file + ": " + load.Problem); });
 }
 
 std::unique_ptr<TempField> OpenSolvedSection(const std::string& file, std::ostream& err) {
-    return LoadSolved(file, err, [&](const ProjectFileLoad& load) { return load.OpenMessage(file); });
+    return LoadSolved(file, err, [&](const ProjectFileLoad& load) { return PrintableText(load.OpenMessage(file)); });
 }
+
+int SolvedStatus(const TempField& solved) { return solved.StoppedAtCap ? kCliStoppedAtCap : kCliSuccess; }
 
 }  // namespace korvi

@@ -32,7 +32,7 @@ int RunSummary(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         out << HeatFlowSummaryText(s) << "\n" << UserMeshLine(*ws);
         if (automatic) out << AutoMeshSummary(*automatic);
     }
-    return kCliSuccess;
+    return SolvedStatus(*ws);
 }
 
 }  // namespace korvi

@@ -1,68 +1,108 @@
 #include "document/CKorviDoc.h"
 
-#include <cstring>
+#include <limits>
 
 #include "document/ProjectFile.h"
 #include "editing/CMaterialDlg.h"
 #include "model/ViewReadouts.h"
 #include "platform/Format.h"
 #include "results/PointTempCommand.h"
+#include "solver/StoredResultCheck.h"
 
 namespace korvi {
+namespace {
+
+/// A clean point no state of the section has: the document stays modified until it is saved.
+constexpr EditHistory::StateId kNoCleanState = std::numeric_limits<EditHistory::StateId>::max();
+
+}  // namespace
 
 CKorviDoc::CKorviDoc(ViewGeometry& view, UiServices& ui)
-    : view_(view), ui_(ui), section_(std::make_unique<korvi::Section>()), workspace_(std::make_unique<TempField>()) {}
+    : view_(view), ui_(ui), workspace_(std::make_unique<TempField>()) {}
 
-void CKorviDoc::GiveTableToWorkspace() { workspace_->Rects = section_->Rects; }
+void CKorviDoc::GiveTableToWorkspace() { workspace_->Rects = history_.Current().Rects; }
 
-void CKorviDoc::SectionEdited() {
+void CKorviDoc::SetModifiedFlag(bool modified) { cleanId_ = modified ? kNoCleanState : history_.CurrentId(); }
+
+void CKorviDoc::ReplaceSection(const korvi::Section& section) {
+    history_.Reset(section);
     GiveTableToWorkspace();
-    SetModifiedFlag();
+    cleanId_ = history_.CurrentId();
 }
 
 bool CKorviDoc::OnNewDocument() {
     path_.clear();
-    modified_ = false;
+    // The section stays on the screen; its history belongs to the document that ends.
+    history_.Forget();
+    cleanId_ = history_.CurrentId();
     return true;
 }
 
 bool CKorviDoc::OnOpenDocument(const std::string& path) {
-    MaterialCatalogue catalogue = section_->Catalogue;
+    MaterialCatalogue catalogue = history_.Current().Catalogue;
     const ProjectFileLoad load = LoadProjectFile(path, *workspace_, catalogue);
     if (!load.Loaded()) {
         ui_.MessageBox(load.OpenMessage(path));
         return false;
     }
-    // The file's table was read into the workspace, which calculated it; the section takes it
-    // from there.
-    section_->Rects = workspace_->Rects;
-    section_->Catalogue = catalogue;
+    // The file's table was read into the workspace, whose result belongs to it; the section
+    // takes it from there.
+    ReplaceSection(korvi::Section{workspace_->Rects, catalogue});
+    solved_.Calculated(*workspace_);
     if (workspace_->SavedScale != view_.Scale) view_.ChangeScale(workspace_->SavedScale);
     path_ = path;
-    modified_ = false;
+    if (workspace_->Computed == 1) {
+        const StoredResultCheck check = CheckStoredResult(*workspace_);
+        if (!check.Usable()) {
+            RefuseStoredResult(check.Problem);
+        } else if (check.StoppedAtCap) {
+            ui_.MessageBox(check.CapWarning());
+        }
+    }
     UpdateAllViews();
     return true;
 }
 
+bool CKorviDoc::TrustStoredResult() {
+    if (workspace_->Computed != 1) return true;
+    const StoredResultCheck check = CheckStoredResult(*workspace_);
+    if (check.Usable()) return true;
+    RefuseStoredResult(check.Problem);
+    UpdateAllViews();
+    return false;
+}
+
+void CKorviDoc::RefuseStoredResult(const std::string& problem) {
+    ui_.MessageBox(Format("保存的计算结果不能使用：\n%s\n请重新计算温度场（F5）。", problem.c_str()));
+    workspace_->ResetAfterTransform();
+    // No undo may bring it back either.
+    solved_.Calculated(*workspace_);
+}
+
 bool CKorviDoc::OnSaveDocument(const std::string& path) {
     workspace_->SavedScale = view_.Scale;
-    const std::string problem = SaveProjectFile(path, *workspace_, section_->Catalogue);
+    const std::string problem = SaveProjectFile(path, *workspace_, history_.Current().Catalogue);
     if (!problem.empty()) {
         ui_.MessageBox(problem);
         return false;
     }
     path_ = path;
-    modified_ = false;
+    SetModifiedFlag(false);
     return true;
 }
 
 bool CKorviDoc::HasHandler(int id) const { return FindCommand(Commands(), id) != nullptr; }
 
-bool CKorviDoc::OnCommand(int id) { return RunCommand(Commands(), *this, id); }
+bool CKorviDoc::OnCommand(int id) {
+    const DocumentCommand* command = FindCommand(Commands(), id);
+    if (!command) return false;
+    if (command->enable != EnableRule::WhenComputed || TrustStoredResult()) (this->*command->run)();
+    return true;
+}
 
 CommandState CKorviDoc::UpdateCommand(int id) const {
     const DocumentCommand* command = FindCommand(Commands(), id);
-    return command ? EvaluateCommand(*command, state_, *workspace_) : CommandState{};
+    return command ? EvaluateCommand(*command, state_, *workspace_, {CanUndo(), CanRedo()}) : CommandState{};
 }
 
 void CKorviDoc::SwitchEditMode(EditMode mode) {
@@ -70,12 +110,12 @@ void CKorviDoc::SwitchEditMode(EditMode mode) {
     ShowViewCornerInStatusBar();
     state_.EditMode = (state_.EditMode == mode) ? EditMode::ModeNone : mode;
     if (mode == EditMode::ModeDraw && state_.EditMode == EditMode::ModeDraw) {
-        CMaterialDlg dialog(state_, section_->Catalogue);
+        CMaterialDlg dialog(state_, history_.Current().Catalogue);
         if (ui_.RunModal(dialog) == DialogResult::Ok) {
-            const MaterialCatalogue before = section_->Catalogue;
-            dialog.ApplyToCatalogue(section_->Catalogue);
-            // The catalogue is saved with the section: an edit of it is a change to save.
-            if (std::memcmp(&before, &section_->Catalogue, sizeof before) != 0) SetModifiedFlag();
+            // The catalogue is saved with the section: an edit of it is an edit of the section.
+            SectionEdit edit = BeginEdit(EditKind::Catalogue);
+            dialog.ApplyToCatalogue(edit.Section().Catalogue);
+            edit.Commit();
         }
     }
 }

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "document/CommandTable.h"
+#include "document/SolvedTable.h"
 #include "editing/EditContext.h"
+#include "editing/EditHistory.h"
+#include "editing/SectionEdit.h"
 #include "model/ProcessState.h"
 #include "model/Section.h"
 #include "model/ViewGeometry.h"
@@ -28,14 +31,32 @@ public:
     /// the document.
     CKorviDoc(ViewGeometry& view, UiServices& ui);
 
-    korvi::Section& Section() { return *section_; }
-    const korvi::Section& Section() const { return *section_; }
+    /// The section, to read: it changes only through BeginEdit.
+    const korvi::Section& Section() const { return history_.Current(); }
     TempField& Workspace() { return *workspace_; }
     const TempField& Workspace() const { return *workspace_; }
-    /// To be called after the section has changed: the workspace is given its new table (it
-    /// always holds a copy of the section's, which the calculation and the file read) and the
-    /// document is marked modified.
-    void SectionEdited();
+
+    /// The one way to change the section: an edit of the given kind (see SectionEdit). Its
+    /// commit is one step of the history; it applies the kind's reset rule to the workspace,
+    /// gives the workspace the new table (the workspace always holds a copy of the section's,
+    /// which the calculation and the file read), and repaints.
+    SectionEdit BeginEdit(EditKind kind);
+    /// Makes section the document's section with no history, unmodified, as reading a file
+    /// does (the workspace is given its table, its result is left as it is).
+    void ReplaceSection(const korvi::Section& section);
+
+    // Undo and redo of the section's edits.
+
+    /// Whether there is a step to undo (redo) and no calculation runs.
+    bool CanUndo() const;
+    bool CanRedo() const;
+    /// The status-bar prompt of the undo (redo) item: "恢复：" ("重做：") and the step's name, or
+    /// empty when there is none.
+    std::string UndoPrompt() const;
+    std::string RedoPrompt() const;
+    /// Set while a calculation runs on the section: undo and redo wait for it.
+    void SetCalculationRunning(bool running) { calculating_ = running; }
+    bool CalculationRunning() const { return calculating_; }
     ProcessState& State() { return state_; }
     const ProcessState& State() const { return state_; }
 
@@ -46,13 +67,19 @@ public:
     bool OnNewDocument();
     /// Opens a project file and shows it at the scale it was saved with. A file that cannot be
     /// read whole and valid is refused with a message naming the reason, and the open section
-    /// and the view stay as they were.
+    /// and the view stay as they were. A stored result is checked as TrustStoredResult does;
+    /// one that stopped at the cap is shown with its warning.
     bool OnOpenDocument(const std::string& path);
     /// Saves the section with the view's scale. A failed save leaves the previous file intact.
     bool OnSaveDocument(const std::string& path);
 
-    bool IsModified() const { return modified_; }
-    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    /// Modified while the section is not at the state last saved or opened (undoing back to it
+    /// clears the flag), and after anything else the file keeps changed (a calculation, the
+    /// colour-scale bounds) until the next save.
+    bool IsModified() const { return history_.CurrentId() != cleanId_; }
+    /// Marks the document modified (no undo returns it to its saved state), or takes the
+    /// current state as the saved one.
+    void SetModifiedFlag(bool modified = true);
     const std::string& PathName() const { return path_; }
 
     /// The window of the document's view, on which commands draw at once what they show (the
@@ -71,8 +98,14 @@ public:
     static std::span<const DocumentCommand> Commands();
     /// Whether the document has a handler for the command.
     bool HasHandler(int id) const;
-    /// Runs a command's handler; false when the document has none for the id.
+    /// Runs a command's handler; false when the document has none for the id. A command that
+    /// reads the result runs only when TrustStoredResult passes it.
     bool OnCommand(int id);
+    /// Checks the workspace's result before it is used (CheckStoredResult): true when it may
+    /// be used, or when there is none. A result that fails is refused with a message naming
+    /// the cause and the compute command, and dropped with its displays (as a transform drops
+    /// them), so that nothing reads it until it is calculated again.
+    bool TrustStoredResult();
     /// The enable and check state of a command by the document's rules; a command the
     /// document does not know is disabled.
     CommandState UpdateCommand(int id) const;
@@ -89,6 +122,9 @@ public:
     EditContext Editing();
 
 private:
+    /// Says why the stored result cannot be used and drops it with its displays.
+    void RefuseStoredResult(const std::string& problem);
+
     // The command handlers, each listed with its rules in the document's command table.
 
     /// The six edit-mode commands: switch the mode on, or off when it was on.
@@ -99,6 +135,14 @@ private:
     void SwitchEditMode(EditMode mode);
     /// The change-material click mode on or off.
     void OnChangeMaterial();
+    void OnUndo();
+    void OnRedo();
+    /// What follows every change of the section (a commit, an undo or a redo) of a kind: the
+    /// workspace gets the new table and the kind's reset rule, a result dropped is kept for the
+    /// section it belongs to and shown again when the section is that one again, and the view
+    /// repaints (after drawing, whose rectangle is on the screen already, only when a display
+    /// changed). committed: the change is an edit just made, not an undo or redo.
+    void SectionChanged(EditKind kind, bool committed);
     /// The point-temperature read-out on or off.
     void OnPointTemp();
     /// The compute command of the menu: RunCalculation, its report left to the monitor's messages.
@@ -139,10 +183,12 @@ private:
     /// Gives the workspace a copy of the section's table, as it is now.
     void GiveTableToWorkspace();
 
-    std::unique_ptr<korvi::Section> section_;
+    EditHistory history_;
     std::unique_ptr<TempField> workspace_;
+    SolvedTable solved_;
     ProcessState state_;
-    bool modified_ = false;
+    EditHistory::StateId cleanId_ = history_.CurrentId();
+    bool calculating_ = false;
     std::string path_;
     std::function<void()> updateAllViews_;
     Window* window_ = nullptr;

@@ -21,6 +21,8 @@ void CKorviDoc::OnCalculate() { RunCalculation(); }
 CalculationReport CKorviDoc::RunCalculation(CalculationMonitor* shown) {
     TempField& ws = *workspace_;
     CalculationReport report;
+    // Undo and redo wait while the calculation runs (its progress lets window events through).
+    calculating_ = true;
     if (shown) {
         ResultsMonitor monitor(view_, ui_, nullptr, *shown);
         report = Calculate(ws, monitor);
@@ -37,6 +39,9 @@ CalculationReport CKorviDoc::RunCalculation(CalculationMonitor* shown) {
         ResultsMonitor monitor(view_, ui_, &canvas, drawn);
         report = Calculate(ws, monitor);
     }
+    calculating_ = false;
+    // A calculation is no edit, but the result it leaves belongs to this table.
+    solved_.Calculated(ws);
     if (!report.Computed()) return report;
     ws.ShowColourMap = 1;
     ws.ShowColourScale = 1;

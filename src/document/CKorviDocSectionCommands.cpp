@@ -27,10 +27,9 @@ void WriteMeshStatistics(Canvas& dc, const MeshStatistics& s) {
 }  // namespace
 
 void CKorviDoc::OnSetInternalBoundaries() {
-    if (!SetInternalBoundaries(section_->Rects)) return;
-    // The sides are part of the saved section, and a stored result no longer describes them.
-    SectionEdited();
-    workspace_->Computed = 0;
+    SectionEdit edit = BeginEdit(EditKind::InternalBoundaries);
+    SetInternalBoundaries(edit.Section().Rects);
+    edit.Commit();
 }
 
 void CKorviDoc::OnShowMesh() {
@@ -38,14 +37,14 @@ void CKorviDoc::OnShowMesh() {
     ws.ShowMesh = 1 - ws.ShowMesh;
     if (!window_) return;
     Canvas& dc = window_->BeginDraw();
-    DrawAllRectangles(section_->Rects, dc, view_, state_.MaterialColours, ws.ShowMesh);
-    if (ws.ShowMesh == 1) WriteMeshStatistics(dc, ComputeMeshStatistics(section_->Rects));
+    DrawAllRectangles(Section().Rects, dc, view_, state_.MaterialColours, ws.ShowMesh);
+    if (ws.ShowMesh == 1) WriteMeshStatistics(dc, ComputeMeshStatistics(Section().Rects));
     window_->EndDraw();
     if (ws.ShowMesh == 0) window_->Invalidate(true);
 }
 
 void CKorviDoc::OnMeshTotals() {
-    const SectionTotals totals = CountSectionTotals(section_->Rects);
+    const SectionTotals totals = CountSectionTotals(Section().Rects);
     ui_.MessageBox(Format("矩形总数   = %d \n计算节点总数 = %ld", totals.Rectangles, totals.Cells));
 }
 

@@ -7,8 +7,8 @@
 namespace korvi {
 
 EditContext CKorviDoc::Editing() {
-    return EditContext{*section_, *workspace_, state_, ui_, [this] { SectionEdited(); }, [this] { UpdateAllViews(); },
-                       window_, &view_};
+    return EditContext{history_.Current(), state_, ui_, [this](EditKind kind) { return BeginEdit(kind); },
+                       [this] { UpdateAllViews(); }, window_, &view_};
 }
 
 void CKorviDoc::OnPan() { PanByDialog(Editing()); }

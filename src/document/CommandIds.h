@@ -30,6 +30,8 @@ enum CommandId : int {
     ID_LINEAR_TRANSMITTANCE = 32813,
     ID_SET_INTERNAL_BOUNDARIES = 32814,
     ID_DEW_POINT = 32815,
+    ID_EDIT_REDO = 32900,  // "重做", beside the edit menu's undo
+    ID_EDIT_UNDO = 57643,
 };
 
 }  // namespace korvi

@@ -38,16 +38,21 @@ std::span<const DocumentCommand> CKorviDoc::Commands() {
         {ID_LINEAR_TRANSMITTANCE, WhenComputed, kNever, &CKorviDoc::OnLinearTransmittance},
         {ID_SET_INTERNAL_BOUNDARIES, WhenSlots, kNever, &CKorviDoc::OnSetInternalBoundaries},
         {ID_DEW_POINT, WhenComputed, kNever, &CKorviDoc::OnDewPoint},
+        {ID_EDIT_UNDO, WhenUndo, kNever, &CKorviDoc::OnUndo},
+        {ID_EDIT_REDO, WhenRedo, kNever, &CKorviDoc::OnRedo},
     };
     return commands;
 }
 
-CommandState EvaluateCommand(const DocumentCommand& command, const ProcessState& state, const TempField& workspace) {
+CommandState EvaluateCommand(const DocumentCommand& command, const ProcessState& state, const TempField& workspace,
+                             HistoryState history) {
     CommandState result;
     switch (command.enable) {
         case EnableRule::Always: result.enabled = true; break;
         case EnableRule::WhenSlots: result.enabled = workspace.Rects.Count > 0; break;
         case EnableRule::WhenComputed: result.enabled = workspace.Computed == 1; break;
+        case EnableRule::WhenUndo: result.enabled = history.CanUndo; break;
+        case EnableRule::WhenRedo: result.enabled = history.CanRedo; break;
     }
     result.checked = command.checked != nullptr && command.checked(state, workspace);
     return result;

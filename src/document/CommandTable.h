@@ -17,6 +17,14 @@ enum class EnableRule {
     Always,
     WhenSlots,     // the table has at least one slot, deleted slots included
     WhenComputed,  // the workspace holds a finished calculation
+    WhenUndo,      // there is an edit to undo and no calculation runs
+    WhenRedo,      // there is an undone edit to redo and no calculation runs
+};
+
+/// What the history of the section's edits offers now.
+struct HistoryState {
+    bool CanUndo = false;
+    bool CanRedo = false;
 };
 
 /// Whether a command's menu item is checked, read from the editing state and the workspace.
@@ -84,6 +92,7 @@ CommandState StateOfCommand(std::span<const CommandRow<Target>> rows, const Targ
 }
 
 /// The rules of one command applied to the current state.
-CommandState EvaluateCommand(const DocumentCommand& command, const ProcessState& state, const TempField& workspace);
+CommandState EvaluateCommand(const DocumentCommand& command, const ProcessState& state, const TempField& workspace,
+                             HistoryState history = {});
 
 }  // namespace korvi

@@ -12,7 +12,7 @@ public:
                                           {1055, "向下复制", CopyDirection::Down},
                                           {1053, "向左复制", CopyDirection::Left},
                                           {1054, "向右复制", CopyDirection::Right}};
-    explicit CCopyDlg(Rect& table) : CopyDirectionDlg(table, 4) {}
+    explicit CCopyDlg(ProcessState& state) : CopyDirectionDlg(state, 4) {}
     int DialogId() const override { return kDialogId; }
     const char* Caption() const override { return "复制一个矩形"; }
     std::span<const Choice> Choices() const override { return kChoices; }

@@ -13,8 +13,8 @@ std::string CMoveDlg::Validate() const {
 }
 
 void CMoveDlg::OnOK() {
-    table_.LastMoveX = m_X;
-    table_.LastMoveY = m_Y;
+    state_.LastMoveX = m_X;
+    state_.LastMoveY = m_Y;
 }
 
 }  // namespace korvi

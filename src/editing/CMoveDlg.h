@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ProcessState.h"
 #include "model/Rect.h"
 #include "platform/DialogModel.h"
 
@@ -13,7 +14,8 @@ public:
     static constexpr const char* kCaption = "矩形平移";
     static constexpr int kXId = 1056, kYId = 1057;
 
-    CMoveDlg(Rect& table, int slot) : m_X(table.LastMoveX), m_Y(table.LastMoveY), table_(table), slot_(slot) {}
+    CMoveDlg(const Rect& table, int slot, ProcessState& state)
+        : m_X(state.LastMoveX), m_Y(state.LastMoveY), table_(table), slot_(slot), state_(state) {}
 
     float m_X;  // "X方向移动", mm
     float m_Y;  // "Y方向移动", mm
@@ -24,8 +26,9 @@ public:
     void OnOK() override;
 
 private:
-    Rect& table_;
+    const Rect& table_;
     int slot_;
+    ProcessState& state_;
 };
 
 }  // namespace korvi

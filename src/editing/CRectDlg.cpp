@@ -39,9 +39,9 @@ std::string AboveLimit(const char* label, float limit, const char* unit) {
 
 }  // namespace
 
-CRectDlg::CRectDlg(Section& section, int slot, ProcessState& state, UiServices& ui)
-    : table_(section.Rects), catalogue_(section.Catalogue), slot_(slot), state_(state), ui_(ui) {
-    const RectItem& r = table_.Item(slot);
+CRectDlg::CRectDlg(const Section& section, int slot, ProcessState& state, UiServices& ui)
+    : catalogue_(section.Catalogue), slot_(slot), state_(state), ui_(ui) {
+    const RectItem& r = section.Rects.Item(slot);
     m_No = slot;
     m_NX = r.NX;
     m_NY = r.NY;
@@ -160,10 +160,7 @@ std::string CRectDlg::CatalogueName(int k) const {
     return FieldToUtf8(catalogue_.Names[k + 1], kCatalogueNameBytes);
 }
 
-void CRectDlg::OnDelete() {
-    table_.MarkDeleted(slot_);
-    deleted_ = true;
-}
+void CRectDlg::OnDelete() { deleted_ = true; }
 
 std::string CRectDlg::Validate() const {
     if (deleted_) return {};
@@ -197,7 +194,6 @@ std::string CRectDlg::Validate() const {
 
 void CRectDlg::OnOK() {
     if (deleted_) return;
-    RectItem& r = table_.Item(slot_);
     // Reversed coordinates are exchanged, and so are the check boxes of the two sides; the
     // boundary conditions stay with their side numbers.
     if (m_X1 > m_X2) {
@@ -210,8 +206,16 @@ void CRectDlg::OnOK() {
         std::swap(m_HeatFlow[Bottom], m_HeatFlow[Top]);
         std::swap(m_Length[Bottom], m_Length[Top]);
     }
-    ShareEdges(r);
-    ShareMesh(r);
+}
+
+void CRectDlg::WriteInto(Rect& table) const {
+    if (deleted_) {
+        table.MarkDeleted(slot_);
+        return;
+    }
+    RectItem& r = table.Item(slot_);
+    ShareEdges(table, r);
+    ShareMesh(table, r);
     if (m_MaterialItem >= 0) r.Material = static_cast<std::int8_t>(m_MaterialItem + 1);
     StoreField(r.Name, kNameBytes, Utf8ToGbk(m_Name));
     r.Conductivity = m_Conductivity;
@@ -221,7 +225,7 @@ void CRectDlg::OnOK() {
     r.ResistanceFlag = m_Resistance ? 1 : 0;
 }
 
-void CRectDlg::ShareEdges(RectItem& r) {
+void CRectDlg::ShareEdges(Rect& table, RectItem& r) const {
     struct SharedEdge {
         float RectItem::*field;
         float RectItem::*opposite;
@@ -236,9 +240,9 @@ void CRectDlg::ShareEdges(RectItem& r) {
     for (const SharedEdge& e : edges) {
         const float stored = r.*e.field;
         if (stored == e.value) continue;
-        for (int j = 0; j < table_.Count; ++j) {
-            if (j == slot_ || !table_.IsLive(j)) continue;
-            RectItem& other = table_.Item(j);
+        for (int j = 0; j < table.Count; ++j) {
+            if (j == slot_ || !table.IsLive(j)) continue;
+            RectItem& other = table.Item(j);
             if (other.*e.field != stored) continue;
             // Moving the edge past the rectangle's opposite edge would turn it inside out.
             const bool pastOpposite = e.lower ? e.value > other.*e.opposite : e.value < other.*e.opposite;
@@ -256,12 +260,12 @@ void CRectDlg::ShareEdges(RectItem& r) {
     }
 }
 
-void CRectDlg::ShareMesh(RectItem& r) {
+void CRectDlg::ShareMesh(Rect& table, RectItem& r) const {
     const bool newNX = m_NX != r.NX;
     const bool newNY = m_NY != r.NY;
-    for (int j = 0; j < table_.Count; ++j) {
-        if (j != slot_ && !table_.IsLive(j)) continue;
-        RectItem& other = table_.Item(j);
+    for (int j = 0; j < table.Count; ++j) {
+        if (j != slot_ && !table.IsLive(j)) continue;
+        RectItem& other = table.Item(j);
         if (newNX && other.X1 == r.X1 && other.X2 == r.X2) other.NX = m_NX;
         if (newNY && other.Y1 == r.Y1 && other.Y2 == r.Y2) other.NY = m_NY;
     }
@@ -286,7 +290,9 @@ void CRectDlg::StoreSides(RectItem& r) const {
 
 int EditAttributes(Section& section, int i, ProcessState& state, UiServices& ui) {
     CRectDlg dialog(section, i, state, ui);
-    return ui.RunModal(dialog) == DialogResult::Ok ? 1 : 0;
+    if (ui.RunModal(dialog) != DialogResult::Ok) return 0;
+    dialog.WriteInto(section.Rects);
+    return 1;
 }
 
 }  // namespace korvi

@@ -61,7 +61,7 @@ public:
     /// Fills the members from slot `slot` and makes its material the current one (a material
     /// outside the catalogue leaves the current material and the list selection alone). The
     /// keyboard state of `ui` sets the step of the step buttons.
-    CRectDlg(Section& section, int slot, ProcessState& state, UiServices& ui);
+    CRectDlg(const Section& section, int slot, ProcessState& state, UiServices& ui);
 
     int m_No = 0;
     int m_NX = 1, m_NY = 1;
@@ -109,24 +109,26 @@ public:
     /// The name list item k shows: catalogue entry k + 1.
     std::string CatalogueName(int k) const;
 
-    /// The delete button: marks the slot deleted; the dialog then closes as confirmed.
+    /// The delete button: the rectangle is to be deleted; the dialog then closes as confirmed.
     void OnDelete();
     bool IsDeleted() const { return deleted_; }
 
     /// NX and NY in 1..1000, every number finite, combo texts of at most 30 characters, and a
     /// third-kind side's coefficient text a number that fits a float when it starts with one.
     std::string Validate() const override;
-    /// Writes the slot (unless it was deleted): reversed coordinates swapped with their check
-    /// boxes, shared edges and mesh counts moved along, then material, texts, kinds in their
-    /// normal form and the check boxes.
+    /// Brings the confirmed values into order: reversed coordinates are swapped with their
+    /// check boxes.
     void OnOK() override;
+    /// Writes what the dialog confirmed into the table (the section the dialog was opened on,
+    /// or its copy in an edit): the slot deleted, or shared edges and mesh counts moved along,
+    /// then the slot's material, texts, kinds in their normal form and the check boxes.
+    void WriteInto(Rect& table) const;
 
 private:
-    void ShareEdges(RectItem& r);
-    void ShareMesh(RectItem& r);
+    void ShareEdges(Rect& table, RectItem& r) const;
+    void ShareMesh(Rect& table, RectItem& r) const;
     void StoreSides(RectItem& r) const;
 
-    Rect& table_;
     const MaterialCatalogue& catalogue_;
     int slot_;
     ProcessState& state_;
@@ -135,8 +137,8 @@ private:
     bool deleted_ = false;
 };
 
-/// Runs the attribute dialog for slot i. Returns 1 when the rectangle was changed or deleted,
-/// 0 when the user left it unchanged.
+/// Runs the attribute dialog for slot i and writes what it confirmed into the section. Returns
+/// 1 when the dialog was confirmed or deleted the rectangle, 0 when the user left it unchanged.
 int EditAttributes(Section& section, int i, ProcessState& state, UiServices& ui);
 
 }  // namespace korvi

@@ -2,9 +2,9 @@
 
 namespace korvi {
 
-CopyDirectionDlg::CopyDirectionDlg(Rect& table, int choiceCount)
-    : m_Direction(table.LastCopyDir >= 0 && table.LastCopyDir < choiceCount ? table.LastCopyDir : -1),
-      table_(table) {}
+CopyDirectionDlg::CopyDirectionDlg(ProcessState& state, int choiceCount)
+    : m_Direction(state.LastCopyDir >= 0 && state.LastCopyDir < choiceCount ? state.LastCopyDir : -1),
+      state_(state) {}
 
 std::string CopyDirectionDlg::Validate() const {
     if (m_Direction < 0 || m_Direction >= static_cast<int>(Choices().size())) return "请选择复制的方向 ！";

@@ -3,13 +3,13 @@
 #include <span>
 
 #include "editing/CopyDirection.h"
-#include "model/Rect.h"
+#include "model/ProcessState.h"
 #include "platform/DialogModel.h"
 
 namespace korvi {
 
 /// What the three copy dialogs share: a radio group of directions whose value is the position
-/// of the chosen button, starting at the table's last copy direction, which OK stores back.
+/// of the chosen button, starting at the last copy direction, which OK stores back.
 /// A last direction that is not one of the dialog's own codes selects no button, and OK then
 /// asks for a choice.
 class CopyDirectionDlg : public DialogModel {
@@ -32,13 +32,13 @@ public:
     CopyDirection Direction() const { return Choices()[static_cast<std::size_t>(m_Direction)].direction; }
 
     std::string Validate() const override;
-    void OnOK() override { table_.LastCopyDir = m_Direction; }
+    void OnOK() override { state_.LastCopyDir = m_Direction; }
 
 protected:
-    CopyDirectionDlg(Rect& table, int choiceCount);
+    CopyDirectionDlg(ProcessState& state, int choiceCount);
 
 private:
-    Rect& table_;
+    ProcessState& state_;
 };
 
 }  // namespace korvi

@@ -2,32 +2,30 @@
 
 #include <functional>
 
+#include "editing/SectionEdit.h"
 #include "model/ProcessState.h"
 #include "model/Section.h"
 #include "model/ViewGeometry.h"
 #include "platform/UiServices.h"
 #include "platform/Window.h"
-#include "solver/TempField.h"
 
 namespace korvi {
 
-/// What an editing operation works on and reports to: the section, the editing state, the
-/// user interface, the document's modified flag and the view. The document builds one for the
-/// commands and clicks that edit the section.
+/// What an editing operation works on and reports to: the section (read here, changed only
+/// through an edit begun with Begin), the editing state, the user interface and the view. The
+/// document builds one for the commands and clicks that edit the section; an edit's commit
+/// applies its reset rule, marks the document modified and repaints.
 struct EditContext {
-    korvi::Section& Section;
-    TempField& Workspace;  // whose results an edit drops
+    const korvi::Section& Section;
     ProcessState& State;
     UiServices& Ui;
-    std::function<void()> MarkModified;  // the section changed
-    std::function<void()> RepaintAll;    // the whole view is to be repainted
-    Window* MarkWindow = nullptr;        // where a rectangle about to be edited is marked
-    const ViewGeometry* View = nullptr;  // the geometry that mark is drawn with
+    std::function<SectionEdit(EditKind)> BeginEdit;  // the document's one edit path
+    std::function<void()> RepaintAll;                // the whole view is to be repainted
+    Window* MarkWindow = nullptr;                    // where a rectangle about to be edited is marked
+    const ViewGeometry* View = nullptr;              // the geometry that mark is drawn with
 
-    Rect& Table() const { return Section.Rects; }
-    void Modified() const {
-        if (MarkModified) MarkModified();
-    }
+    const Rect& Table() const { return Section.Rects; }
+    SectionEdit Begin(EditKind kind) const { return BeginEdit(kind); }
     void Repaint() const {
         if (RepaintAll) RepaintAll();
     }

@@ -60,14 +60,16 @@ std::vector<int> SlotsAlong(const Rect& table, int a, SameLine same) {
     return slots;
 }
 
-/// Runs a copy dialog for slot i and appends the copies of `slots(table, i)` on OK.
+/// Runs a copy dialog for slot i and appends the copies of `slots(table, i)` on OK, in one
+/// edit of the given kind.
 template <typename Dialog, typename Slots>
-int CopyByClick(const EditContext& ctx, int i, Slots slots) {
-    Rect& table = ctx.Table();
-    Dialog dialog(table);
+int CopyByClick(const EditContext& ctx, int i, EditKind kind, Slots slots) {
+    Dialog dialog(ctx.State);
     if (ctx.Ui.RunModal(dialog) != DialogResult::Ok) return 0;
-    if (AppendCopies(table, ctx.Ui, slots(table, i), dialog.Direction()) > 0) ctx.Modified();
-    ctx.Repaint();
+    SectionEdit edit = ctx.Begin(kind);
+    Rect& table = edit.Section().Rects;
+    AppendCopies(table, ctx.Ui, slots(table, i), dialog.Direction());
+    if (!edit.Commit()) ctx.Repaint();
     return 1;
 }
 
@@ -102,26 +104,27 @@ int AppendCopies(Rect& table, UiServices& ui, const std::vector<int>& slots, Cop
     return static_cast<int>(slots.size());
 }
 
-int CopyRectByClick(const EditContext& ctx, int i) { return CopyByClick<CCopyDlg>(ctx, i, Single); }
-int CopyRowByClick(const EditContext& ctx, int i) { return CopyByClick<CCopyRowDlg>(ctx, i, RowOf); }
-int CopyColumnByClick(const EditContext& ctx, int i) { return CopyByClick<CCopyColumnDlg>(ctx, i, ColumnOf); }
+int CopyRectByClick(const EditContext& ctx, int i) { return CopyByClick<CCopyDlg>(ctx, i, EditKind::Copy, Single); }
+int CopyRowByClick(const EditContext& ctx, int i) { return CopyByClick<CCopyRowDlg>(ctx, i, EditKind::CopyRow, RowOf); }
+int CopyColumnByClick(const EditContext& ctx, int i) {
+    return CopyByClick<CCopyColumnDlg>(ctx, i, EditKind::CopyColumn, ColumnOf);
+}
 
 int MoveRectByClick(const EditContext& ctx, int i) {
-    Rect& table = ctx.Table();
     ctx.MarkRectangle(i);
-    CMoveDlg dialog(table, i);
-    const bool ok = ctx.Ui.RunModal(dialog) == DialogResult::Ok;
-    if (ok) {
-        RectItem& r = table.Item(i);
-        r.X1 += dialog.m_X;
-        r.X2 += dialog.m_X;
-        r.Y1 += dialog.m_Y;
-        r.Y2 += dialog.m_Y;
-        ctx.Modified();
-        ctx.Workspace.ResetAfterEdit();
+    CMoveDlg dialog(ctx.Table(), i, ctx.State);
+    if (ctx.Ui.RunModal(dialog) != DialogResult::Ok) {
+        ctx.Repaint();
+        return 0;
     }
-    ctx.Repaint();
-    return ok ? 1 : 0;
+    SectionEdit edit = ctx.Begin(EditKind::Move);
+    RectItem& r = edit.Section().Rects.Item(i);
+    r.X1 += dialog.m_X;
+    r.X2 += dialog.m_X;
+    r.Y1 += dialog.m_Y;
+    r.Y2 += dialog.m_Y;
+    if (!edit.Commit()) ctx.Repaint();
+    return 1;
 }
 
 }  // namespace korvi

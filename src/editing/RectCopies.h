@@ -24,16 +24,14 @@ int AppendCopies(Rect& table, UiServices& ui, const std::vector<int>& slots, Cop
 
 /// Copy one rectangle (copy mode), a row (copy-row mode) or a column (copy-column mode) after
 /// a click on slot i: the direction comes from the copy dialog, which starts at the last
-/// direction. On OK the copies are appended, the document is marked modified when any was,
-/// and the view repainted. Returns 1 when the dialog was confirmed, 0 when it was cancelled
+/// direction. On OK the copies are appended in one edit, and the view repainted. Returns 1 when the dialog was confirmed, 0 when it was cancelled
 /// (the click then offers the next rectangle hit).
 int CopyRectByClick(const EditContext& ctx, int i);
 int CopyRowByClick(const EditContext& ctx, int i);
 int CopyColumnByClick(const EditContext& ctx, int i);
 
 /// Moves slot i (move mode): marks it, asks for the shift in the move dialog and on OK moves
-/// only this rectangle, marks the document modified and drops the results and displays.
-/// Repaints after OK and Cancel. Returns 1 on OK, 0 on Cancel.
+/// only this rectangle, in one edit. Repaints after OK and Cancel. Returns 1 on OK, 0 on Cancel.
 int MoveRectByClick(const EditContext& ctx, int i);
 
 }  // namespace korvi

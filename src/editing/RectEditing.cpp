@@ -8,40 +8,41 @@
 namespace korvi {
 
 int ModifyRect(const EditContext& ctx, int i, Propagation propagation) {
-    Rect& table = ctx.Table();
     ctx.MarkRectangle(i);
+    SectionEdit edit = ctx.Begin(EditKind::Modify);
+    Rect& table = edit.Section().Rects;
     const RememberedRect before = RememberedRect::Of(table.Item(i));
-    const int result = EditAttributes(ctx.Section, i, ctx.State, ctx.Ui);
+    const int result = EditAttributes(edit.Section(), i, ctx.State, ctx.Ui);
     if (result == 1) {
-        ctx.Workspace.ResetAfterEdit();
+        if (table.IsDeleted(i)) edit.SetKind(EditKind::Delete);
         if (propagation == Propagation::ByNameAndOutline) {
             PropagateMaterialByName(table, i, before.Name);
             PropagateSideConditions(table, i, before);
         }
-        ctx.Modified();
     }
-    ctx.Repaint();
+    // The mark goes in every case: the commit repaints when the section changed.
+    if (!edit.Commit()) ctx.Repaint();
     return result;
 }
 
 int ChangeMaterial(const EditContext& ctx, int i) {
     ctx.MarkRectangle(i);
     CMaterialDlg dialog(ctx.State, ctx.Section.Catalogue);
-    const bool ok = ctx.Ui.RunModal(dialog) == DialogResult::Ok;
-    if (ok) {
-        MaterialCatalogue& catalogue = ctx.Section.Catalogue;
-        dialog.ApplyToCatalogue(catalogue);
-        const int m = ctx.State.CurrentMaterial;
-        RectItem& r = ctx.Table().Item(i);
-        StoreField(r.Name, kNameBytes, FieldBytes(catalogue.Names[m], kCatalogueNameBytes));
-        r.Conductivity = catalogue.Conductivity[m];
-        r.Density = catalogue.Density[m];
-        r.Material = static_cast<std::int8_t>(m);
-        ctx.Modified();
-        ctx.Workspace.ResetAfterEdit();
+    if (ctx.Ui.RunModal(dialog) != DialogResult::Ok) {
+        ctx.Repaint();
+        return 0;
     }
-    ctx.Repaint();
-    return ok ? 1 : 0;
+    SectionEdit edit = ctx.Begin(EditKind::ChangeMaterial);
+    MaterialCatalogue& catalogue = edit.Section().Catalogue;
+    dialog.ApplyToCatalogue(catalogue);
+    const int m = ctx.State.CurrentMaterial;
+    RectItem& r = edit.Section().Rects.Item(i);
+    StoreField(r.Name, kNameBytes, FieldBytes(catalogue.Names[m], kCatalogueNameBytes));
+    r.Conductivity = catalogue.Conductivity[m];
+    r.Density = catalogue.Density[m];
+    r.Material = static_cast<std::int8_t>(m);
+    if (!edit.Commit()) ctx.Repaint();
+    return 1;
 }
 
 }  // namespace korvi

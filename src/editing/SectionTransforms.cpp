@@ -10,8 +10,6 @@
 #include "editing/SideFields.h"
 #include "model/BoundaryKind.h"
 #include "model/ViewGeometry.h"
-#include "platform/MutedMessages.h"
-#include "solver/CoordinatesCheck.h"
 
 namespace korvi {
 namespace {
@@ -96,21 +94,14 @@ void RotateSection(Rect& table) {
 }
 
 int PanByDialog(const EditContext& ctx) {
-    TempField& ws = ctx.Workspace;
     CPanDlg dialog(ctx.Table(), ctx.State.LastPanX, ctx.State.LastPanY);
     if (ctx.Ui.RunModal(dialog) != DialogResult::Ok) return 0;
     ctx.State.LastPanX = dialog.m_X;
     ctx.State.LastPanY = dialog.m_Y;
     if (dialog.m_X == 0 && dialog.m_Y == 0) return 0;
-    ShiftSection(ctx.Table(), dialog.m_X, dialog.m_Y);
-    ws.Rects = ctx.Table();
-    // The mesh lines follow the section. A section still being built may have gaps or no
-    // live rectangle at all: a mere shift shows no message for that, but a result whose mesh
-    // could not be rebuilt is no longer one.
-    MutedMessages quiet(ctx.Ui);
-    if (CoordinatesCheck(ws, quiet) != 1) ws.ResetAfterTransform();
-    ctx.Modified();
-    ctx.Repaint();
+    SectionEdit edit = ctx.Begin(EditKind::Pan);
+    ShiftSection(edit.Section().Rects, dialog.m_X, dialog.m_Y);
+    edit.Commit();
     return 1;
 }
 
@@ -118,18 +109,16 @@ int FlipByDialog(const EditContext& ctx) {
     CFlipDlg dialog;
     if (ctx.Ui.RunModal(dialog) != DialogResult::Ok) return 0;
     if (!dialog.m_Horizontal && !dialog.m_Vertical) return 0;
-    FlipSection(ctx.Table(), dialog.m_Horizontal, dialog.m_Vertical);
-    ctx.Workspace.ResetAfterTransform();
-    ctx.Modified();
-    ctx.Repaint();
+    SectionEdit edit = ctx.Begin(EditKind::Flip);
+    FlipSection(edit.Section().Rects, dialog.m_Horizontal, dialog.m_Vertical);
+    edit.Commit();
     return 1;
 }
 
 void RotateAndReset(const EditContext& ctx) {
-    RotateSection(ctx.Table());
-    ctx.Workspace.ResetAfterTransform();
-    ctx.Modified();
-    ctx.Repaint();
+    SectionEdit edit = ctx.Begin(EditKind::Rotate);
+    RotateSection(edit.Section().Rects);
+    edit.Commit();
 }
 
 }  // namespace korvi

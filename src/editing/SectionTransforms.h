@@ -21,19 +21,15 @@ void FlipSection(Rect& table, bool horizontal, bool vertical);
 void RotateSection(Rect& table);
 
 /// The pan command: asks for the shift in the pan dialog, keeps it as the last pan, and when
-/// it is not zero shifts the section, rebuilds the mesh lines so that they follow, marks the
-/// document modified and repaints. A section whose mesh lines cannot be built (one still under
-/// construction) is shifted without the coordinate check's messages; its result is dropped.
-/// Returns 1 when the section moved.
+/// it is not zero shifts the section in one edit (whose commit rebuilds the mesh lines so that
+/// the result follows). Returns 1 when the section moved.
 int PanByDialog(const EditContext& ctx);
 
-/// The flip command: the flip dialog, then the mirrors checked in it; the document is marked
-/// modified, the results and their displays are dropped and the view repainted when anything
-/// was mirrored. Returns 1 when it was.
+/// The flip command: the flip dialog, then the mirrors checked in it, in one edit. Returns 1
+/// when anything was mirrored.
 int FlipByDialog(const EditContext& ctx);
 
-/// The rotate command: turns the section, marks the document modified, drops the results and
-/// their displays and repaints.
+/// The rotate command: turns the section in one edit.
 void RotateAndReset(const EditContext& ctx);
 
 }  // namespace korvi

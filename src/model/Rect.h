@@ -21,9 +21,6 @@ public:
     static constexpr const char* kTableFullMessage = "矩形数量已达到上限 500 个，不能再增加矩形 ！";
 
     std::int32_t Count = 0;   // slots in use, live and deleted alike
-    float LastMoveX = 0.0f;   // last x shift of the move dialog, mm
-    float LastMoveY = 0.0f;   // last y shift of the move dialog, mm
-    std::int32_t LastCopyDir = 0;  // last direction chosen in any copy dialog
     /// Per slot i: [3i] Deleted (0 live, 1 deleted), [3i+1] SlotTag1 = (i+1) mod 256,
     /// [3i+2] SlotTag0 = i mod 256. The tags are only stored and loaded.
     std::array<std::uint8_t, 3 * MaxRect> SlotFlags{};

@@ -18,8 +18,8 @@ std::string MeshCheckText(const MeshCheck& m) {
     if (!m.Problem.empty()) return "mesh check: the doubled mesh cannot be calculated: " + m.Problem + "\n";
     return Format("mesh check:   Q %10.4f W/m  psi %8.4f W/(m*K)\n doubled:     Q %10.4f W/m  psi %8.4f "
                   "W/(m*K)\n change of Q: %+.3f %% (below 1 %% passes ISO 10211)\n",
-                  static_cast<double>(m.Q), static_cast<double>(m.Psi), static_cast<double>(m.DoubledQ),
-                  static_cast<double>(m.DoubledPsi), m.RelativeChangeOfQ * 100.0);
+                  m.Q, m.Psi, m.DoubledQ,
+                  m.DoubledPsi, m.RelativeChangeOfQ * 100.0);
 }
 
 }  // namespace
@@ -29,14 +29,14 @@ std::string TransmittanceText(const TransmittanceAnalysis& a) {
     std::string text = Format(" 流出热流 Q   %10.3f W/m\n 边界长度 L   %10.3f m\n U0           %10.3f W/(m*m*K)\n"
                               " Tf1, Tf2     %10.1f C   %6.1f C\n alpha1, alpha2 %8.1f     %6.1f W/(m*m*K)\n"
                               " psi          %10.2f W/(m*K)  (%.4f)\n L2D          %10.4f W/(m*K)\n",
-                              static_cast<double>(t.Q), static_cast<double>(t.L), static_cast<double>(t.U0),
+                              t.Q, t.L, t.U0,
                               static_cast<double>(t.Tf1), static_cast<double>(t.Tf2), static_cast<double>(t.Alpha1),
-                              static_cast<double>(t.Alpha2), static_cast<double>(t.Psi), static_cast<double>(t.Psi),
+                              static_cast<double>(t.Alpha2), t.Psi, t.Psi,
                               a.L2D);
     text += "marked sides:\n  rect  side      Q W/m   length m\n";
     for (const TransmittanceSide& s : t.FlowSides)
-        text += Format("  %4d  %-6s %9.3f %10.3f\n", s.Record, SideName(s.Side), static_cast<double>(s.HeatFlow),
-                       static_cast<double>(s.Length));
+        text += Format("  %4d  %-6s %9.3f %10.3f\n", s.Record, SideName(s.Side), s.HeatFlow,
+                       s.Length);
     text += "main section:\n  rect  thickness mm   lambda   d/lambda\n";
     for (const MainLayer& m : a.MainSection)
         text += Format("  %4d  %12.1f %8.3f %10.4f\n", m.Record, static_cast<double>(m.Thickness),

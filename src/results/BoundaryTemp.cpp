@@ -27,11 +27,12 @@ float SideLine(const RectItem& r, int side) {
 
 /// The node across an internal side at a cell, with its conductance to the face taken with
 /// the cell size in millimetres; nothing when nothing lies across.
-std::optional<FaceNeighbour<float>> NeighbourAcross(const TempField& ws, const RecordPlace& p, Cell cell, int side) {
+template <typename Scalar>
+std::optional<FaceNeighbour<Scalar>> NeighbourAcross(const TempField& ws, const RecordPlace& p, Cell cell, int side) {
     const std::optional<Across> across = FindAcross(ws, p, cell, side);
     if (!across) return std::nullopt;
-    return FaceNeighbour<float>{ws.TField1[static_cast<std::size_t>(across->Node)],
-                                FaceConductance(ws.Rects.Item(across->Record.Record), side, 1.0f)};
+    return FaceNeighbour<Scalar>{static_cast<Scalar>(ws.TField1[static_cast<std::size_t>(across->Node)]),
+                                 FaceConductance(ws.Rects.Item(across->Record.Record), side, Scalar(1))};
 }
 
 /// The face value of every cell along a record's four sides.
@@ -39,7 +40,7 @@ void WriteFaceValues(TempField& ws, int record, const RecordPlace& p) {
     for (int side = Left; side <= Top; ++side) {
         const int seg = p.Block.SegmentStart(side);
         for (int m = 0; m < p.Block.Cells(side); ++m)
-            ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)] = FaceValue(ws, record, p, side, m);
+            ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)] = FaceValue<float>(ws, record, p, side, m);
     }
 }
 
@@ -132,18 +133,23 @@ float RunCellTemp(const TempField& ws, const RecordPlace& p, int side, int m) {
     return ws.TField1[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))];
 }
 
-float FaceValue(const TempField& ws, int record, const RecordPlace& p, int side, int m) {
+template <typename Scalar>
+Scalar FaceValue(const TempField& ws, int record, const RecordPlace& p, int side, int m) {
     const RectItem& r = ws.Rects.Item(record);
     const Cell cell = RunCell(p, side, m);
-    const float tc = ws.TField1[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))];
+    const auto tc = static_cast<Scalar>(ws.TField1[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))]);
     // Towards the cell across an internal side with the cell sizes in millimetres, as the
     // neighbour's, since the unit cancels there; towards the surroundings in W/(m*m*K), the
     // cell size taken to metres after the division.
     if (r.Kind[side] == Internal)
-        return FaceTemp(r, side, tc, FaceConductance(r, side, 1.0f), NeighbourAcross(ws, p, cell, side));
-    const float conductance = 2.0f * r.Conductivity / (CellSizeOf(r).Normal(side) * 0.001f);
-    return FaceTemp<float>(r, side, tc, conductance, std::nullopt);
+        return FaceTemp(r, side, tc, FaceConductance(r, side, Scalar(1)), NeighbourAcross<Scalar>(ws, p, cell, side));
+    const Scalar conductance =
+        Scalar(2) * static_cast<Scalar>(r.Conductivity) / (CellSizeOf<Scalar>(r).Normal(side) * static_cast<Scalar>(0.001));
+    return FaceTemp<Scalar>(r, side, tc, conductance, std::nullopt);
 }
+
+template float FaceValue<float>(const TempField&, int, const RecordPlace&, int, int);
+template double FaceValue<double>(const TempField&, int, const RecordPlace&, int, int);
 
 int MakeBoundaryTemp(TempField& ws, UiServices& ui) {
     const int records = TableRecords(ws.Rects);

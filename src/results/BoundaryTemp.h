@@ -28,29 +28,30 @@ int MakeBoundaryTemp(TempField& ws, UiServices& ui);
 float RunCellTemp(const TempField& ws, const RecordPlace& place, int side, int m);
 
 /// The temperature of the face of the m-th cell (from 0) of a side's run, by the side's kind,
-/// as MakeBoundaryTemp writes it: between the cell and the air (third kind), from the cell and
-/// the imposed flux (second kind), between the cell and the node across the side (internal),
-/// or the side's own temperature (first kind). The heat-flow evaluations that store their own
-/// face values take them from here.
-float FaceValue(const TempField& ws, int record, const RecordPlace& place, int side, int m);
+/// in the precision asked for (MakeBoundaryTemp writes the float one): between the cell and
+/// the air (third kind), from the cell and the imposed flux (second kind), between the cell
+/// and the node across the side (internal), or the side's own temperature (first kind).
+template <typename Scalar>
+Scalar FaceValue(const TempField& ws, int record, const RecordPlace& place, int side, int m);
 
 /// The heat flow out of the section through one side of a placed record (W per metre of
-/// depth), conducted from its cells to their faces: λ·Σ(cell − face)·along / (normal / 2), in
-/// the precision the caller's evaluation works in. A third-kind side's face values are found
-/// and stored in BoundaryTemp first; other sides use the values stored there.
-template <typename Scalar>
-Scalar ConductedSideFlow(TempField& ws, int record, const RecordPlace& place, int side) {
+/// depth), conducted from its cells to their faces: λ·Σ(cell − face)·along / (normal / 2),
+/// every face found and every difference formed in double. On a metal cell 2λ/d is far above
+/// α, so cell and face differ in the last digits of a float: a face rounded to float first
+/// would leave little of the difference. A third-kind side's faces are stored in BoundaryTemp
+/// (rounded to float there), as MakeBoundaryTemp gives them.
+inline double ConductedSideFlow(TempField& ws, int record, const RecordPlace& place, int side) {
     const RectItem& r = ws.Rects.Item(record);
-    const CellSize<Scalar> metres{static_cast<Scalar>(place.Dx) * static_cast<Scalar>(0.001),
-                                  static_cast<Scalar>(place.Dy) * static_cast<Scalar>(0.001)};
+    const CellSize<double> metres{place.Dx * 0.001, place.Dy * 0.001};
     const int seg = place.Block.SegmentStart(side);
-    Scalar d = 0;
+    double d = 0;
     for (int m = 0; m < place.Block.Cells(side); ++m) {
-        float& face = ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)];
-        if (r.Kind[side] == ThirdKind) face = FaceValue(ws, record, place, side, m);
-        d += static_cast<Scalar>(RunCellTemp(ws, place, side, m)) - static_cast<Scalar>(face);
+        const double face = FaceValue<double>(ws, record, place, side, m);
+        if (r.Kind[side] == ThirdKind)
+            ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)] = FaceValue<float>(ws, record, place, side, m);
+        d += static_cast<double>(RunCellTemp(ws, place, side, m)) - face;
     }
-    return metres.Along(side) * d * static_cast<Scalar>(r.Conductivity) / (metres.Normal(side) / static_cast<Scalar>(2));
+    return metres.Along(side) * d * static_cast<double>(r.Conductivity) / (metres.Normal(side) / 2.0);
 }
 
 }  // namespace korvi

@@ -49,7 +49,7 @@ HeatFlowSummary ComputeHeatFlowSummary(TempField& ws) {
         if (!p) continue;
         for (int side = Left; side <= Top; ++side) {
             if (ws.Rects.Item(k).Kind[side] != ThirdKind) continue;
-            const double flow = ConductedSideFlow<double>(ws, k, *p, side);
+            const double flow = ConductedSideFlow(ws, k, *p, side);
             const double length = p->Block.Cells(side) * CellSize<double>{p->Dx * 0.001, p->Dy * 0.001}.Along(side);
             if (flow > 0.0) {
                 s.Out += flow;
@@ -64,7 +64,9 @@ HeatFlowSummary ComputeHeatFlowSummary(TempField& ws) {
 }
 
 std::string HeatFlowSummaryText(const HeatFlowSummary& s) {
-    const std::optional<double> error = s.Error();
+    // An imbalance that rounds to nothing at the one decimal shown is shown without a sign.
+    std::optional<double> error = s.Error();
+    if (error && std::fabs(*error) < 0.05) error = 0.0;
     const std::optional<double> in = s.InCoefficient();
     const std::optional<double> out = s.OutCoefficient();
     if (error && in && out) {

@@ -21,9 +21,9 @@ void SumMarkedSides(TempField& ws, LinearTransmittance& t) {
             if (!r.HeatFlowFlag[side]) continue;
             // Only third-kind and internal sides carry a flow into the sum.
             if (r.Kind[side] != ThirdKind && r.Kind[side] != Internal) continue;
-            const float flow = ConductedSideFlow<float>(ws, k, *p, side);
-            const float along = IsVertical(side) ? p->Dy : p->Dx;
-            const float length = r.LengthFlag[side] ? static_cast<float>(p->Block.Cells(side)) * along * 0.001f : 0.0f;
+            const double flow = ConductedSideFlow(ws, k, *p, side);
+            const double along = IsVertical(side) ? p->Dy : p->Dx;
+            const double length = r.LengthFlag[side] ? p->Block.Cells(side) * along * 0.001 : 0.0;
             t.Q += flow;
             t.L += length;
             t.FlowSides.push_back({k, side, flow, length});
@@ -69,8 +69,8 @@ void SumMainSection(const TempField& ws, LinearTransmittance& t) {
     for (int k = 0; k < TableRecords(ws.Rects); ++k) {
         if (!ws.Rects.IsLive(k) || !ws.Rects.Item(k).ResistanceFlag) continue;
         const RectItem& r = ws.Rects.Item(k);
-        const float thickness = t.Upwards ? r.Y2 - r.Y1 : r.X2 - r.X1;
-        t.R += thickness * 0.001f / r.Conductivity;
+        const double thickness = t.Upwards ? static_cast<double>(r.Y2) - r.Y1 : static_cast<double>(r.X2) - r.X1;
+        t.R += thickness * 0.001 / r.Conductivity;
         t.MainRecords.push_back(k);
     }
 }
@@ -97,13 +97,13 @@ LinearTransmittance ComputeLinearTransmittance(TempField& ws) {
                            static_cast<double>(t.Alpha1), static_cast<double>(t.Alpha2));
         return t;
     }
-    const float resistance = 1.0f / t.Alpha2 + 1.0f / t.Alpha1 + t.R;
-    if (!std::isfinite(resistance) || !(resistance > 0.0f)) {
+    const double resistance = 1.0 / t.Alpha2 + 1.0 / t.Alpha1 + t.R;
+    if (!std::isfinite(resistance) || !(resistance > 0.0)) {
         t.Refusal = "主断面的总热阻不是有限的正数，请检查计算热阻矩形的导热系数！";
         return t;
     }
-    t.U0 = 1.0f / resistance;
-    t.Psi = t.Q / std::fabs(t.Tf1 - t.Tf2) - t.L * t.U0;
+    t.U0 = 1.0 / resistance;
+    t.Psi = t.Q / std::fabs(static_cast<double>(t.Tf1) - t.Tf2) - t.L * t.U0;
     return t;
 }
 
@@ -111,9 +111,8 @@ std::string LinearTransmittanceMessage(const LinearTransmittance& t) {
     return Format(" 流出热流：    %8.3f W\n 边界长度：    %8.3f m\n 主断面传热系数：%6.3f W/(m*m*K)\n \n"
                   " 两侧空气温度：%5.1f C      %8.1f C \n 对流换热系数：%5.1f W/(m*m*K)   %4.1f W/(m*m*K) \n\n"
                   " 热桥线传热系数：%6.2f W/(m*K)",
-                  static_cast<double>(t.Q), static_cast<double>(t.L), static_cast<double>(t.U0),
-                  static_cast<double>(t.Tf1), static_cast<double>(t.Tf2), static_cast<double>(t.Alpha1),
-                  static_cast<double>(t.Alpha2), static_cast<double>(t.Psi));
+                  t.Q, t.L, t.U0, static_cast<double>(t.Tf1), static_cast<double>(t.Tf2),
+                  static_cast<double>(t.Alpha1), static_cast<double>(t.Alpha2), t.Psi);
 }
 
 }  // namespace korvi

@@ -16,8 +16,8 @@ inline constexpr const char* kTransmittanceConditionsMessage =
 struct TransmittanceSide {
     int Record = 0;
     int Side = 0;
-    float HeatFlow = 0;
-    float Length = 0;
+    double HeatFlow = 0;
+    double Length = 0;
 };
 
 /// The linear thermal transmittance of the bridge a solved section models:
@@ -26,15 +26,15 @@ struct TransmittanceSide {
 struct LinearTransmittance {
     static constexpr float kNotFound = 999.0f;  // an air temperature or coefficient not found
 
-    float Q = 0;  // W per metre of depth leaving through the marked sides
-    float L = 0;  // m
+    double Q = 0;  // W per metre of depth leaving through the marked sides
+    double L = 0;  // m
     float Tf1 = kNotFound, Alpha1 = kNotFound;  // left or bottom side of the main section
     float Tf2 = kNotFound, Alpha2 = kNotFound;  // right or top side
     bool Across = false;   // the main section's heat runs left–right
     bool Upwards = false;  // it runs bottom–top
-    float R = 0;           // main section's layer resistances d/λ, m*m*K/W
-    float U0 = 0;          // W/(m*m*K)
-    float Psi = 0;         // W/(m*K)
+    double R = 0;          // main section's layer resistances d/λ, m*m*K/W
+    double U0 = 0;         // W/(m*m*K)
+    double Psi = 0;        // W/(m*K)
 
     std::vector<int> MainRecords;               // live records with ResistanceFlag, table order
     std::vector<TransmittanceSide> FlowSides;   // sides that added to Q, table and side order

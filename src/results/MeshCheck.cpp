@@ -43,7 +43,7 @@ MeshCheck CheckMesh(TempField& ws) {
     check.Psi = own.Psi;
     check.DoubledQ = fine.Q;
     check.DoubledPsi = fine.Psi;
-    check.RelativeChangeOfQ = (static_cast<double>(check.DoubledQ) - check.Q) / std::fabs(static_cast<double>(check.Q));
+    check.RelativeChangeOfQ = (check.DoubledQ - check.Q) / std::fabs(check.Q);
     return check;
 }
 

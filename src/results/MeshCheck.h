@@ -12,8 +12,8 @@ struct MeshCheck {
     static constexpr double kPassingChange = 0.01;
 
     std::string Problem;  // why the doubled mesh cannot be had or calculated, else empty
-    float Q = 0, Psi = 0;                // the section's own mesh, W/m and W/(m*K)
-    float DoubledQ = 0, DoubledPsi = 0;  // the doubled mesh
+    double Q = 0, Psi = 0;                // the section's own mesh, W/m and W/(m*K)
+    double DoubledQ = 0, DoubledPsi = 0;  // the doubled mesh
     double RelativeChangeOfQ = 0;         // (DoubledQ − Q) / |Q|
 
     bool Passes() const { return Problem.empty() && RelativeChangeOfQ < kPassingChange && RelativeChangeOfQ > -kPassingChange; }

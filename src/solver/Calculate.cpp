@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Format.h"
+#include "platform/LargePageHeap.h"
 #include "solver/BoundaryCheck.h"
 #include "solver/ConvergenceTest.h"
 #include "solver/CoordinatesCheck.h"
@@ -21,11 +22,17 @@
 #include "solver/MakeRowMatrix.h"
 #include "solver/MakeV_InforArray.h"
 #include "solver/NodeEquationSolve.h"
+#include "solver/NodeNetwork.h"
+#include "solver/SectionCellMesh.h"
 #include "solver/StepMessages.h"
 #include "solver/SweepPlan.h"
 
 namespace korvi {
 namespace {
+
+/// What the arrays of a calculation take per node at their peak, bytes (measured on the
+/// benchmark sections, with some room).
+constexpr std::size_t kSolveBytesPerNode = 600;
 
 /// One preparing step with the text the monitor is told as it starts and the failure text shown
 /// after it fails.
@@ -97,20 +104,22 @@ TestReading ReadingOf(const BasicConvergenceTest<Scalar>& test, const TempField&
 /// the end, fails the iteration with the first rectangle where it appears. last is the last
 /// test made.
 template <typename Scalar, typename Publish>
-IterationEnd Iterate(TempField& ws, UiServices& ui, CalculationMonitor& monitor, Scalar* t, Publish publish,
-                     TestReading& last) {
-    // Everything the sweeps and the test need that does not change while iterating.
-    auto plan = std::make_unique<BasicSweepPlan<Scalar>>();
-    if (!plan->Build(ws, ui)) return IterationEnd::Failed;
+IterationEnd Iterate(TempField& ws, UiServices& ui, const NodeNetwork& network, CalculationMonitor& monitor, Scalar* t,
+                     Publish publish, TestReading& last) {
+    // What the test needs that does not change while iterating. The first sweeps plan each
+    // line as they go: after a direct solve they are all the iteration takes, and a plan of
+    // the whole section would cost more than it saves. Once a test fails the plan is made.
     BasicConvergenceTest<Scalar> test;
-    if (!test.Prepare(ws, ui)) return IterationEnd::Failed;
+    if (!test.Prepare(ws, ui, network)) return IterationEnd::Failed;
+    BasicLineSweeps<Scalar> unplanned(network);
+    std::unique_ptr<BasicSweepPlan<Scalar>> plan;
 
     monitor.IterationStarted(" 开始计算请稍侯\u3000\u3000\u3000    \u3000 ");
     for (;;) {
         ++ws.Repeat;
-        plan->SweepRows(t);
+        plan ? plan->SweepRows(t) : unplanned.SweepRows(t);
         ++ws.Repeat;
-        plan->SweepColumns(t);
+        plan ? plan->SweepColumns(t) : unplanned.SweepColumns(t);
         const bool converged = test.Check(ws, t) == 1;
         const bool capped = ws.Repeat >= ws.MaxRepeat;
         const bool finite = std::isfinite(test.LargestResidual());
@@ -136,62 +145,69 @@ IterationEnd Iterate(TempField& ws, UiServices& ui, CalculationMonitor& monitor,
             return converged ? IterationEnd::Converged : IterationEnd::Capped;
         }
         if (hundred && monitor.Cancelled()) return IterationEnd::Cancelled;
+        if (!plan) {
+            plan = std::make_unique<BasicSweepPlan<Scalar>>();
+            plan->Build(network);
+        }
     }
 }
 
 /// The iteration in double precision on a working copy of TField1, which start may first
-/// replace (false: the iteration failed, its message shown), written back into TField1 before
+/// replace (a direct solve that does not solve leaves it as it is), written back into TField1 before
 /// every progress refresh and at the end. Single precision would not do for the sweeps: their
 /// line eliminations on a fine mesh with strong contrasts lose more than the tolerance, and the
 /// iteration would stall short of the solution. Returns as Iterate.
 template <typename Start>
-IterationEnd IterateOnAWorkingCopy(TempField& ws, UiServices& ui, CalculationMonitor& monitor, TestReading& last,
-                                   Start start) {
+IterationEnd IterateOnAWorkingCopy(TempField& ws, UiServices& ui, const NodeNetwork& network,
+                                   CalculationMonitor& monitor, TestReading& last, Start start) {
     const std::size_t nodes = static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS);
     std::vector<double> field(ws.TField1.begin(), ws.TField1.begin() + static_cast<std::ptrdiff_t>(nodes));
     const auto publish = [&] {
         std::transform(field.begin(), field.end(), ws.TField1.begin(), [](double v) { return static_cast<float>(v); });
     };
-    if (!start(field.data())) return IterationEnd::Failed;
-    const IterationEnd end = Iterate(ws, ui, monitor, field.data(), publish, last);
+    start(field.data());
+    const IterationEnd end = Iterate(ws, ui, network, monitor, field.data(), publish, last);
     if (end == IterationEnd::Converged || end == IterationEnd::Capped || end == IterationEnd::Cancelled) publish();
     return end;
 }
 
 /// The plain iteration from the initial field. Returns as Iterate.
-IterationEnd IteratePlainly(TempField& ws, UiServices& ui, CalculationMonitor& monitor, TestReading& last) {
-    return IterateOnAWorkingCopy(ws, ui, monitor, last, [](double*) { return true; });
+IterationEnd IteratePlainly(TempField& ws, UiServices& ui, const NodeNetwork& network, CalculationMonitor& monitor,
+                           TestReading& last) {
+    return IterateOnAWorkingCopy(ws, ui, network, monitor, last, [](double*) {});
 }
 
 /// The direct solve, then the iteration from its field, whatever TField1 held. Returns as
 /// Iterate; method tells which solver gave the field.
-IterationEnd SolveDirectly(TempField& ws, UiServices& ui, CalculationMonitor& monitor, TestReading& last,
-                           DirectMethod& method) {
-    return IterateOnAWorkingCopy(ws, ui, monitor, last, [&](double* field) {
+IterationEnd SolveDirectly(TempField& ws, UiServices& ui, const NodeNetwork& network, CalculationMonitor& monitor,
+                           TestReading& last, DirectMethod& method) {
+    return IterateOnAWorkingCopy(ws, ui, network, monitor, last, [&](double* field) {
         monitor.StepStarted(" 直接求解节点方程           ");
         // A section neither solver can solve is left to the iteration from the initial field.
-        return SolveNodeEquations(ws, ui, monitor, field, method) != DirectSolveResult::Failed;
+        SolveNodeEquations(ws, network, monitor, field, method);
     });
 }
 
 /// Runs the calculation, filling report as it goes.
 void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, CalculationReport& report) {
     ws.StoppedAtCap = 0;
-    for (const Step& step : kSteps) {
-        monitor.StepStarted(step.text);
-        if (!step.run(ws, ui)) {
-            monitor.Message(MessageLevel::Error, step.failure);
-            return;
-        }
+    if (const char* failure = PrepareCalculation(ws, ui, [&](const char* text) { monitor.StepStarted(text); })) {
+        monitor.Message(MessageLevel::Error, failure);
+        return;
     }
+    // The large arrays of the solve, some few hundred bytes per node, from memory that does
+    // not fault page by page.
+    ReserveLargePageHeap(kSolveBytesPerNode * static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS));
     monitor.StepStarted(" 初始温度场                 ");
     if (!InitialField(ws, ui)) return;
     ws.Repeat = 0;
     if (!MakeLineMatrices(ws, ui, monitor)) return;
 
+    // The node equations, described once for the solve, the sweeps and the test.
+    const NodeNetwork network = SectionNodeNetwork(ws);
     TestReading last;
-    const IterationEnd end = report.Direct ? SolveDirectly(ws, ui, monitor, last, report.Method)
-                                           : IteratePlainly(ws, ui, monitor, last);
+    const IterationEnd end = report.Direct ? SolveDirectly(ws, ui, network, monitor, last, report.Method)
+                                           : IteratePlainly(ws, ui, network, monitor, last);
     report.HalfSteps = ws.Repeat;
     if (end == IterationEnd::Failed) return;
     report.LargestResidual = last.LargestResidual;
@@ -224,6 +240,14 @@ void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, Calculation
 }
 
 }  // namespace
+
+const char* PrepareCalculation(TempField& ws, UiServices& ui, const std::function<void(const char*)>& started) {
+    for (const Step& step : kSteps) {
+        started(step.text);
+        if (!step.run(ws, ui)) return step.failure;
+    }
+    return nullptr;
+}
 
 CalculationReport Calculate(TempField& ws, CalculationMonitor& monitor) {
     const auto start = std::chrono::steady_clock::now();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "platform/UiServices.h"
 #include "solver/CalculationMonitor.h"
 #include "solver/CalculationReport.h"
 #include "solver/TempField.h"
@@ -27,5 +30,11 @@ namespace korvi {
 /// stops the iteration with a warning: the field reached is kept in TField1, Computed stays as
 /// it was and nothing is evaluated.
 CalculationReport Calculate(TempField& workspace, CalculationMonitor& monitor);
+
+/// The calculation's steps before the initial field, in its order: the checks of the section,
+/// the global mesh, the line information and the coefficients. started(text) is told each
+/// step's text as it begins; a failing step shows its own message through ui. Returns the
+/// failure text of the step that failed, or nullptr when all passed.
+const char* PrepareCalculation(TempField& workspace, UiServices& ui, const std::function<void(const char*)>& started);
 
 }  // namespace korvi

@@ -1,13 +1,13 @@
 #include "solver/ConvergenceTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
 #include "solver/BoundaryBlock.h"
-#include "solver/CoefficientBlock.h"
+#include "solver/SectionCellMesh.h"
 #include "solver/SideFace.h"
-#include "solver/SweepAxis.h"
 
 namespace korvi {
 namespace {
@@ -19,7 +19,7 @@ constexpr Scalar kMillimetre = static_cast<Scalar>(0.001);
 }  // namespace
 
 template <typename Scalar>
-int BasicConvergenceTest<Scalar>::Prepare(const TempField& ws, UiServices& ui) {
+int BasicConvergenceTest<Scalar>::Prepare(const TempField& ws, UiServices& ui, const NodeNetwork& network) {
     records_.clear();
     cells_.clear();
     const Rect& table = ws.Rects;
@@ -35,23 +35,21 @@ int BasicConvergenceTest<Scalar>::Prepare(const TempField& ws, UiServices& ui) {
             return 0;
         }
         const RectItem& r = table.Item(i);
-        const CoefficientBlock block(ws.Coefficient.data() + ws.CoefficientStart[static_cast<std::size_t>(i)],
-                                     BlockLayout{r.NX, r.NY});
-        Record rec{i, *place, {}, {}};
+        Record rec{i, *place, {}};
         for (int side = 0; side < 4; ++side) {
             rec.cellStart[side] = static_cast<int>(cells_.size());
             const bool internal = r.Kind[side] == Internal;
-            if (!internal) rec.boundaryTerm[side] = BoundaryTerm<Scalar>(r, block, side);
             for (int k = 0; k < place->Block.Cells(side); ++k) {
+                const Cell cell = RunCell(*place, side, k);
+                const int node = place->CellNode(ws, cell.i, cell.j);
                 SideCell c;
-                c.coupling = Scalar(internal ? block.Cell(side, k) : block.SideConductance(side));
+                c.coupling = Scalar(network.Conductance(node, side));
                 if (!internal) {
-                    cells_.push_back(c);
-                    continue;
-                }
-                if (const std::optional<Across> found = FindAcross(ws, *place, RunCell(*place, side, k), side)) {
-                    c.node = found->Node;
-                    c.acrossConductance = FaceConductance(table.Item(found->Record.Record), side, kMillimetre<Scalar>);
+                    c.boundaryTerm = Scalar(network.FaceSource(node, side));
+                } else if (network.Couples(node, side)) {
+                    c.node = network.Across(node, side);
+                    const int owner = network.Mesh().Owner[static_cast<std::size_t>(c.node)];
+                    c.acrossConductance = FaceConductance(table.Item(owner), side, kMillimetre<Scalar>);
                 }
                 cells_.push_back(c);
             }
@@ -76,7 +74,6 @@ int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t) {
         for (int side = 0; side < 4; ++side) {
             const Scalar a = FaceConductance(r, side, kMillimetre<Scalar>);
             const int kind = r.Kind[side];
-            const Scalar term = rec.boundaryTerm[side];
             float* faces = ws.BoundaryTemp.data() + p.Block.SegmentStart(side) + 1;
             Scalar flow = 0;
             for (int k = 0; k < p.Block.Cells(side); ++k) {
@@ -89,7 +86,7 @@ int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t) {
                     neighbour = {{across, c.acrossConductance}};
                     flow += c.coupling * (tn - across);
                 } else if (kind != Internal) {
-                    flow += c.coupling * tn - term;
+                    flow += c.coupling * tn - c.boundaryTerm;
                 }
                 faces[k] = static_cast<float>(FaceTemp(r, side, tn, a, neighbour));
             }
@@ -126,6 +123,33 @@ int BasicConvergenceTest<Scalar>::FirstNonFiniteRecord(const TempField& ws, cons
 }
 
 template <typename Scalar>
+Scalar BasicConvergenceTest<Scalar>::StorageRounding(const TempField& ws, const Scalar* t) const {
+    // Half the spacing of floats near v: rounding to the nearest float moves v by at most this.
+    const auto halfSpacing = [](Scalar v) {
+        const float f = static_cast<float>(v);
+        return Scalar(0.5) * (Scalar(std::nextafter(std::fabs(f), INFINITY)) - Scalar(std::fabs(f)));
+    };
+    Scalar largest = 0;
+    for (const Record& rec : records_) {
+        const RectItem& r = ws.Rects.Item(rec.record);
+        const RecordPlace& p = rec.place;
+        Scalar bound = 0;
+        for (int side = 0; side < 4; ++side) {
+            for (int k = 0; k < p.Block.Cells(side); ++k) {
+                const Cell cell = RunCell(p, side, k);
+                const SideCell& c = cells_[static_cast<std::size_t>(rec.cellStart[side] + k)];
+                Scalar moved = halfSpacing(t[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))]);
+                if (c.node >= 0) moved += halfSpacing(t[static_cast<std::size_t>(c.node)]);
+                bound += c.coupling * moved;
+            }
+        }
+        const Scalar perimeter = Scalar(2) * ((Scalar(r.X2) - Scalar(r.X1)) + (Scalar(r.Y2) - Scalar(r.Y1)));
+        largest = std::max(largest, bound / perimeter);
+    }
+    return largest;
+}
+
+template <typename Scalar>
 Scalar BasicConvergenceTest<Scalar>::Imbalance() const {
     // The net third-kind flow over the mean of the two magnitudes; none at all is balanced.
     const Scalar mean = (outflow_ - inflow_) * Scalar(0.5);
@@ -137,7 +161,7 @@ template class BasicConvergenceTest<double>;
 
 int ConvergenceCheck(TempField& ws, UiServices& ui) {
     ConvergenceTest test;
-    if (!test.Prepare(ws, ui)) return -1;
+    if (!test.Prepare(ws, ui, SectionNodeNetwork(ws))) return -1;
     return test.Check(ws, ws.TField1.data());
 }
 

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "solver/NodeEquations.h"
-
 namespace korvi {
 namespace {
 
@@ -66,9 +64,7 @@ DirectSolveResult FactoriseAndSolve(const NodeEquations& eq, std::vector<double>
     return DirectSolveResult::Solved;
 }
 
-DirectSolveResult DirectSolve(TempField& ws, UiServices& ui, double* t) {
-    NodeEquations eq;
-    if (!AssembleNodeEquations(ws, ui, t, eq)) return DirectSolveResult::Failed;
+DirectSolveResult DirectSolve(const NodeEquations& eq, double* t) {
     std::vector<double> x;
     const DirectSolveResult result = FactoriseAndSolve(eq, x);
     if (result != DirectSolveResult::Solved) return result;

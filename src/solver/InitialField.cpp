@@ -9,7 +9,6 @@
 namespace korvi {
 
 namespace {
-constexpr float kOutsideTemperature = -99.9f;
 
 /// Whether every node of the mesh holds a finite temperature.
 bool AllFinite(const TempField& ws) {

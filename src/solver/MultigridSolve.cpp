@@ -191,15 +191,9 @@ MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget
     return outcome;
 }
 
-MultigridOutcome MultigridSolve(TempField& ws, UiServices& ui, double* t, int budget) {
-    NodeEquations eq;
-    if (!AssembleNodeEquations(ws, ui, t, eq)) {
-        MultigridOutcome failed;
-        failed.Result = DirectSolveResult::Failed;
-        return failed;
-    }
+MultigridOutcome MultigridSolve(const NodeEquations& eq, double* t, int budget) {
     std::vector<double> x;
-    const MultigridOutcome outcome = SolveOnGrid(eq, {ws.COLUMS, ws.ROWS}, budget, {}, x);
+    const MultigridOutcome outcome = SolveOnGrid(eq, {eq.MeshColumns, eq.MeshRows}, budget, {}, x);
     if (outcome.Result != DirectSolveResult::Solved) return outcome;
     for (std::size_t u = 0; u < x.size(); ++u) t[eq.Nodes[u]] = x[u];
     return outcome;

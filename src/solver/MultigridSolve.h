@@ -3,10 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/UiServices.h"
 #include "solver/DirectSolve.h"
 #include "solver/NodeEquations.h"
-#include "solver/TempField.h"
 
 namespace korvi {
 
@@ -14,7 +12,7 @@ namespace korvi {
 struct MultigridOutcome {
     /// Solved: every computing node of the field holds the solution. NotSolved: the residual
     /// was not reached within the budget (or the iteration broke down on a section that is
-    /// singular or defeats the cycle); the field is unchanged. Failed: a message was shown.
+    /// singular or defeats the cycle); the field is unchanged.
     DirectSolveResult Result = DirectSolveResult::NotSolved;
     int Iterations = 0;           // conjugate-gradient steps taken
     double RelativeResidual = 0;  // |b − A·x| / |b| reached
@@ -36,9 +34,8 @@ constexpr double kMultigridResidual = 1e-10;
 /// their symmetric part, preconditioned by one V-cycle of a TensorMultigrid on the global mesh
 /// (nodes outside the section as decoupled equations), with the small asymmetry of
 /// single-precision conductances corrected against the equations themselves. Takes at most
-/// budget steps. Needs a workspace whose line information and coefficients are made; t is laid
-/// out as TField1 and only its computing nodes are written.
-MultigridOutcome MultigridSolve(TempField& ws, UiServices& ui, double* t, int budget);
+/// budget steps. t is laid out as the mesh's cells and only its nodes are written.
+MultigridOutcome MultigridSolve(const NodeEquations& equations, double* t, int budget);
 
 /// The same solve for node equations on any grid (the user's mesh or a calculation mesh of
 /// Korvi's own): x gets the solution over the unknowns when the result is Solved, its residual

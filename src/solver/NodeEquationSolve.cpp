@@ -2,21 +2,25 @@
 
 #include "platform/Format.h"
 #include "solver/MultigridSolve.h"
+#include "solver/NodeEquations.h"
 
 namespace korvi {
 
-DirectSolveResult SolveNodeEquations(TempField& ws, UiServices& ui, CalculationMonitor& monitor, double* t,
-                                     DirectMethod& method) {
+DirectSolveResult SolveNodeEquations(const TempField& ws, const NodeNetwork& network, CalculationMonitor& monitor,
+                                     double* t, DirectMethod& method) {
     method = DirectMethod::None;
-    const long long meshNodes = static_cast<long long>(ws.COLUMS) * ws.ROWS;
-    if (ws.MultigridBudget > 0 && meshNodes >= ws.MultigridLeastNodes) {
-        const MultigridOutcome outcome = MultigridSolve(ws, ui, t, ws.MultigridBudget);
-        if (outcome.Result == DirectSolveResult::Solved) method = DirectMethod::Multigrid;
-        if (outcome.Result != DirectSolveResult::NotSolved) return outcome.Result;
+    NodeEquations eq;
+    AssembleNodeEquations(network, eq);
+    if (ws.MultigridBudget > 0 && network.Cells() >= ws.MultigridLeastNodes) {
+        const MultigridOutcome outcome = MultigridSolve(eq, t, ws.MultigridBudget);
+        if (outcome.Result == DirectSolveResult::Solved) {
+            method = DirectMethod::Multigrid;
+            return outcome.Result;
+        }
         monitor.StepDetail(Format(" 多重网格迭代 %d 次后相对残差为 %.2e，未达到 %.0e，改用稀疏分解求解 ",
                                   outcome.Iterations, outcome.RelativeResidual, kMultigridResidual));
     }
-    const DirectSolveResult result = DirectSolve(ws, ui, t);
+    const DirectSolveResult result = DirectSolve(eq, t);
     if (result == DirectSolveResult::Solved) method = DirectMethod::Factorisation;
     return result;
 }

@@ -1,32 +1,26 @@
 #include "solver/NodeEquations.h"
 
-#include <array>
-#include <utility>
-
-#include "solver/CapacityChecks.h"
-#include "solver/ForEachLineNode.h"
-#include "solver/SweepAxis.h"
-
 namespace korvi {
 
-int AssembleNodeEquations(TempField& ws, UiServices& ui, const double* t, NodeEquations& eq) {
-    const std::size_t fieldSize = static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS);
-    if (!FitsNodeField(ui, 0, static_cast<long long>(fieldSize))) return 0;
-    const SweepAxis axis = RowAxis(ws);
+void AssembleNodeEquations(const NodeNetwork& network, NodeEquations& eq) {
+    const auto cells = static_cast<std::size_t>(network.Cells());
+    const int rows = network.Rows();
+    const int columns = network.Columns();
 
-    // Number the computing nodes in pass order first, so that every coupling finds its column.
-    eq.Unknowns.assign(fieldSize, -1);
+    // Numbered row by row from the top, each row from the left, so that within a row the node
+    // above comes first, then the one to the left, the node itself, the one to the right and
+    // the one below: the columns of each compressed row come out ascending.
+    eq.MeshColumns = columns;
+    eq.MeshRows = rows;
+    eq.Unknowns.assign(cells, -1);
     eq.Nodes.clear();
-    for (int row = 0; row < ws.ROWS; ++row) {
-        const int walked = ForEachLineNode(
-            ws, axis, ui, row, [](int) { return true; },
-            [&](const NodeContext& node, int) {
-                eq.Unknowns[static_cast<std::size_t>(node.Node)] = static_cast<std::int32_t>(eq.Nodes.size());
-                eq.Nodes.push_back(node.Node);
-                return true;
-            },
-            [](int, int) { return true; });
-        if (walked < 0) return 0;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int cell = column * rows + row;
+            if (!network.IsNode(cell)) continue;
+            eq.Unknowns[static_cast<std::size_t>(cell)] = static_cast<std::int32_t>(eq.Nodes.size());
+            eq.Nodes.push_back(cell);
+        }
     }
 
     const std::size_t n = eq.Nodes.size();
@@ -36,61 +30,23 @@ int AssembleNodeEquations(TempField& ws, UiServices& ui, const double* t, NodeEq
     eq.Columns.reserve(5 * n);
     eq.Values.clear();
     eq.Values.reserve(5 * n);
-    eq.Rhs.assign(n, 0.0);
-    for (int row = 0; row < ws.ROWS; ++row) {
-        int lineLength = 0;
-        const int walked = ForEachLineNode(
-            ws, axis, ui, row,
-            [&](int count) {
-                lineLength = count;
-                return true;
-            },
-            [&](const NodeContext& node, int m) {
-                // The sweep's equation: Before·T(before) + Diagonal·T + After·T(after)
-                // + the neighbours across the line = −(boundary terms); here times −1.
-                const BasicNodeEquation<double> e = DescribeEquation<double>(axis, node);
-                const BasicNodeSource<double> s = DescribeSource<double>(axis, node);
-                const std::size_t u = static_cast<std::size_t>(eq.Unknowns[static_cast<std::size_t>(node.Node)]);
-                double& b = eq.Rhs[u];
-                b = (s.ReadLow ? 0 : s.LowTerm) + (s.ReadHigh ? 0 : s.HighTerm) + s.FirstTerm + s.LastTerm;
-                std::array<std::pair<std::int32_t, double>, 5> entries;
-                std::size_t count = 0;
-                entries[count++] = {static_cast<std::int32_t>(u), -e.Diagonal};
-                if (!ReadsInsideMesh(ws, ui, axis, node, s)) return false;
-                const auto couple = [&](int neighbour, double conductance) {
-                    const std::int32_t v = eq.Unknowns[static_cast<std::size_t>(neighbour)];
-                    if (v >= 0) {
-                        entries[count++] = {v, -conductance};
-                    } else {
-                        b += conductance * t[neighbour];
-                    }
-                };
-                // A line's first node has no node before it, its last none after it.
-                if (m > 0) couple(node.Node - axis.NodeStride, e.Before);
-                if (m + 1 < lineLength) couple(node.Node + axis.NodeStride, e.After);
-                if (s.ReadLow) couple(node.Node + axis.LowOffset, s.LowConductance);
-                if (s.ReadHigh) couple(node.Node + axis.HighOffset, s.HighConductance);
-                for (std::size_t i = 1; i < count; ++i) {  // columns ascending
-                    for (std::size_t j = i; j > 0 && entries[j - 1].first > entries[j].first; --j) {
-                        std::swap(entries[j - 1], entries[j]);
-                    }
-                }
-                const std::size_t rowStart = eq.Columns.size();
-                for (std::size_t k = 0; k < count; ++k) {
-                    if (eq.Columns.size() > rowStart && eq.Columns.back() == entries[k].first) {
-                        eq.Values.back() += entries[k].second;  // one node met twice
-                    } else {
-                        eq.Columns.push_back(entries[k].first);
-                        eq.Values.push_back(entries[k].second);
-                    }
-                }
-                eq.RowStart.push_back(static_cast<std::int32_t>(eq.Columns.size()));
-                return true;
-            },
-            [](int, int) { return true; });
-        if (walked < 0) return 0;
+    eq.Rhs.resize(n);
+    constexpr int kBefore[] = {Top, Left};
+    constexpr int kAfter[] = {Right, Bottom};
+    for (std::size_t u = 0; u < n; ++u) {
+        const int node = eq.Nodes[u];
+        const auto couple = [&](int side) {
+            if (!network.Couples(node, side)) return;
+            eq.Columns.push_back(eq.Unknowns[static_cast<std::size_t>(network.Across(node, side))]);
+            eq.Values.push_back(-double{network.Conductance(node, side)});
+        };
+        for (const int side : kBefore) couple(side);
+        eq.Columns.push_back(static_cast<std::int32_t>(u));
+        eq.Values.push_back(network.Diagonal<double>(node));
+        for (const int side : kAfter) couple(side);
+        eq.RowStart.push_back(static_cast<std::int32_t>(eq.Columns.size()));
+        eq.Rhs[u] = network.Source(node);
     }
-    return 1;
 }
 
 }  // namespace korvi

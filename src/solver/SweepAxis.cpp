@@ -107,7 +107,5 @@ template BasicNodeSource<float> DescribeSource<float>(const SweepAxis&, const No
 template BasicNodeSource<double> DescribeSource<double>(const SweepAxis&, const NodeContext&);
 template bool ReadsInsideMesh<float>(const TempField&, UiServices&, const SweepAxis&, const NodeContext&,
                                      const BasicNodeSource<float>&);
-template bool ReadsInsideMesh<double>(const TempField&, UiServices&, const SweepAxis&, const NodeContext&,
-                                      const BasicNodeSource<double>&);
 
 }  // namespace korvi

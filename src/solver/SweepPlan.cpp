@@ -2,99 +2,144 @@
 
 #include <algorithm>
 
-#include "solver/CapacityChecks.h"
-#include "solver/ForEachLineNode.h"
-
 namespace korvi {
 namespace {
 
-/// Lines one pass may hold: one per segment of the line information.
-constexpr std::size_t kMaxPassLines = kInforCapacity / 2;
+/// How one pass walks the mesh: its lines run along the sides Before → After, and the
+/// neighbours across a line lie over the sides Low and High.
+struct PassSides {
+    int Before, After, Low, High;
+};
+constexpr PassSides kRowPass{Left, Right, Bottom, Top};
+constexpr PassSides kColumnPass{Top, Bottom, Left, Right};
 
 }  // namespace
 
 template <typename Scalar>
-int BasicSweepPlan<Scalar>::Build(TempField& ws, UiServices& ui) {
-    return BuildPass(ws, ui, false, rows_) && BuildPass(ws, ui, true, columns_) ? 1 : 0;
+LinePlanner<Scalar>::LinePlanner(const NodeNetwork& network) : network_(network) {
+    const auto longest = static_cast<std::size_t>(std::max(network.Columns(), network.Rows()));
+    line_.resize(longest);
+    down_.resize(longest);
 }
 
 template <typename Scalar>
-int BasicSweepPlan<Scalar>::BuildPass(TempField& ws, UiServices& ui, bool columns, Pass& pass) {
-    const SweepAxis axis = columns ? ColumnAxis(ws) : RowAxis(ws);
-    const int positions = columns ? ws.COLUMS : ws.ROWS;
-    int entry = 0;
+template <typename Line>
+void LinePlanner<Scalar>::ForEachLine(bool columns, Line line) const {
+    const int rows = network_.Rows();
+    const int positions = columns ? network_.Columns() : rows;  // lines of the pass
+    const int length = columns ? rows : network_.Columns();     // cells along each
+    const int lineStride = columns ? rows : 1;
+    const int stride = columns ? 1 : rows;
+    for (int i = 0; i < positions; ++i) {
+        int p = 0;
+        while (p < length) {
+            const int first = i * lineStride + p * stride;
+            if (!network_.IsNode(first)) {
+                ++p;
+                continue;
+            }
+            int count = 0;
+            for (; p < length && network_.IsNode(i * lineStride + p * stride); ++p) ++count;
+            line(first, stride, count);
+        }
+    }
+}
+
+template <typename Scalar>
+void LinePlanner<Scalar>::Plan(bool columns, int firstCell, int stride, int count, PlannedNode<Scalar>* out) {
+    const PassSides sides = columns ? kColumnPass : kRowPass;
+    for (int m = 0; m < count; ++m) {
+        const int node = firstCell + m * stride;
+        const auto conductance = [&](int side) { return Scalar(network_.Conductance(node, side)); };
+        const auto coupling = [&](int side) { return network_.Couples(node, side) ? conductance(side) : Scalar(0); };
+        // The diagonal summed across the line first, then along it, as the line matrices of
+        // the plain sweeps sum it: in single precision the order shows on lines whose
+        // couplings along are thousands of times those across.
+        const Scalar diagonal =
+            ((conductance(sides.High) + conductance(sides.Low)) + conductance(sides.Before)) + conductance(sides.After);
+        line_[static_cast<std::size_t>(m)] = {coupling(sides.Before), -diagonal, coupling(sides.After)};
+        PlannedNode<Scalar>& n = out[m];
+        n.Low = coupling(sides.Low);
+        n.High = coupling(sides.High);
+        n.LowNode = network_.Couples(node, sides.Low) ? network_.Across(node, sides.Low) : node;
+        n.HighNode = network_.Couples(node, sides.High) ? network_.Across(node, sides.High) : node;
+        n.Constant = Scalar(network_.Source(node));
+    }
+    // Elimination down the line: pivot p, upper coefficient divided by it u.
+    Scalar upper = 0;
+    for (int m = 0; m < count; ++m) {
+        const BasicNodeEquation<Scalar>& row = line_[static_cast<std::size_t>(m)];
+        const Scalar pivot = m == 0 ? row.Diagonal : row.Diagonal - row.Before * upper;
+        const Scalar inverse = 1 / pivot;
+        upper = row.After * inverse;
+        PlannedNode<Scalar>& n = out[m];
+        n.Low = -n.Low * inverse;
+        n.High = -n.High * inverse;
+        n.Constant = -n.Constant * inverse;
+        n.Previous = m == 0 ? 0 : -row.Before * inverse;
+        n.Next = m == count - 1 ? 0 : -upper;
+    }
+}
+
+template <typename Scalar>
+void LinePlanner<Scalar>::Solve(const PlannedNode<Scalar>* nodes, int firstCell, int stride, int count, Scalar* t) {
+    Scalar* down = down_.data();
+    Scalar y = 0;
+    for (int m = 0; m < count; ++m) {
+        const PlannedNode<Scalar>& n = nodes[m];
+        y = n.Low * t[n.LowNode] + n.High * t[n.HighNode] + n.Constant + n.Previous * y;
+        down[m] = y;
+    }
+    Scalar x = 0;
+    for (int m = count - 1; m >= 0; --m) {
+        x = down[m] + nodes[m].Next * x;
+        t[firstCell + m * stride] = x;
+    }
+}
+
+template <typename Scalar>
+void BasicSweepPlan<Scalar>::Build(const NodeNetwork& network) {
+    planner_ = std::make_unique<LinePlanner<Scalar>>(network);
+    BuildPass(false, rows_);
+    BuildPass(true, columns_);
+}
+
+template <typename Scalar>
+void BasicSweepPlan<Scalar>::BuildPass(bool columns, Pass& pass) {
     pass.Lines.clear();
     pass.Nodes.clear();
-    pass.Nodes.reserve(static_cast<std::size_t>(std::min(ws.COLUMS * ws.ROWS, kMaxNodes)));
-    for (int i = 0; i < positions; ++i) {
-        const int walked = ForEachLineNode(
-            ws, axis, ui, i,
-            [&](int n) {
-                if (!FitsLineMatrix(ui, n) || !FitsNodeField(ui, entry, n)) return false;
-                if (pass.Lines.size() >= kMaxPassLines) {
-                    ui.MessageBox(kNodeFieldOverflowMessage);
-                    return false;
-                }
-                pass.Nodes.resize(static_cast<std::size_t>(entry + n));
-                return true;
-            },
-            [&](const NodeContext& node, int m) {
-                // The raw conductances and terms first; scaled by the pivots at the line's end.
-                const BasicNodeSource<Scalar> s = DescribeSource<Scalar>(axis, node);
-                if (!ReadsInsideMesh(ws, ui, axis, node, s)) return false;
-                line_[static_cast<std::size_t>(m)] = DescribeEquation<Scalar>(axis, node);
-                Node& out = pass.Nodes[static_cast<std::size_t>(entry + m)];
-                out.Low = s.ReadLow ? s.LowConductance : 0;
-                out.High = s.ReadHigh ? s.HighConductance : 0;
-                out.LowNode = s.ReadLow ? node.Node + axis.LowOffset : node.Node;
-                out.HighNode = s.ReadHigh ? node.Node + axis.HighOffset : node.Node;
-                out.Constant = (s.ReadLow ? 0 : s.LowTerm) + (s.ReadHigh ? 0 : s.HighTerm) + s.FirstTerm + s.LastTerm;
-                return true;
-            },
-            [&](int firstPosition, int n) {
-                // Elimination down the line: pivot p, upper coefficient divided by it u.
-                Scalar upper = 0;
-                for (int m = 0; m < n; ++m) {
-                    const BasicNodeEquation<Scalar>& row = line_[static_cast<std::size_t>(m)];
-                    const Scalar pivot = m == 0 ? row.Diagonal : row.Diagonal - row.Before * upper;
-                    const Scalar inverse = 1 / pivot;
-                    upper = row.After * inverse;
-                    Node& out = pass.Nodes[static_cast<std::size_t>(entry + m)];
-                    out.Low = -out.Low * inverse;
-                    out.High = -out.High * inverse;
-                    out.Constant = -out.Constant * inverse;
-                    out.Previous = m == 0 ? 0 : -row.Before * inverse;
-                    out.Next = m == n - 1 ? 0 : -upper;
-                }
-                pass.Lines.push_back({entry, n, axis.Node(i, firstPosition), axis.NodeStride});
-                entry += n;
-                return true;
-            });
-        if (walked < 0) return 0;
-    }
-    return 1;
+    planner_->ForEachLine(columns, [&](int first, int stride, int count) {
+        const auto entry = static_cast<std::int32_t>(pass.Nodes.size());
+        pass.Nodes.resize(pass.Nodes.size() + static_cast<std::size_t>(count));
+        planner_->Plan(columns, first, stride, count, pass.Nodes.data() + entry);
+        pass.Lines.push_back({entry, count, first, stride});
+    });
 }
 
 template <typename Scalar>
 void BasicSweepPlan<Scalar>::Sweep(const Pass& pass, Scalar* t) {
-    Scalar* down = down_.data();
     for (const Line& line : pass.Lines) {
-        const Node* nodes = pass.Nodes.data() + line.FirstEntry;
-        Scalar y = 0;
-        for (int m = 0; m < line.Count; ++m) {
-            const Node& n = nodes[m];
-            y = n.Low * t[n.LowNode] + n.High * t[n.HighNode] + n.Constant + n.Previous * y;
-            down[m] = y;
-        }
-        Scalar x = 0;
-        for (int m = line.Count - 1; m >= 0; --m) {
-            x = down[m] + nodes[m].Next * x;
-            t[line.FirstNode + m * line.Stride] = x;
-        }
+        planner_->Solve(pass.Nodes.data() + line.FirstEntry, line.FirstNode, line.Stride, line.Count, t);
     }
 }
 
+template <typename Scalar>
+BasicLineSweeps<Scalar>::BasicLineSweeps(const NodeNetwork& network)
+    : planner_(network), line_(static_cast<std::size_t>(planner_.LongestLine())) {}
+
+template <typename Scalar>
+void BasicLineSweeps<Scalar>::Sweep(bool columns, Scalar* t) {
+    planner_.ForEachLine(columns, [&](int first, int stride, int count) {
+        planner_.Plan(columns, first, stride, count, line_.data());
+        planner_.Solve(line_.data(), first, stride, count, t);
+    });
+}
+
+template class LinePlanner<float>;
+template class LinePlanner<double>;
 template class BasicSweepPlan<float>;
 template class BasicSweepPlan<double>;
+template class BasicLineSweeps<float>;
+template class BasicLineSweeps<double>;
 
 }  // namespace korvi

@@ -1,66 +1,107 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "platform/UiServices.h"
-#include "solver/Capacities.h"
+#include "solver/NodeNetwork.h"
 #include "solver/SweepAxis.h"
-#include "solver/TempField.h"
 
 namespace korvi {
 
-/// Both passes of the iteration with everything that stays fixed during a calculation worked
-/// out once: for every node the conductances to its neighbours across the line and its
-/// boundary terms, already divided by the elimination pivot of its line, and the line's
-/// eliminated upper coefficients. A sweep then costs two multiply-adds per node on the way
-/// down the line and one on the way back.
+/// One node of a planned line. Going down its line, y = Low·T[LowNode] + High·T[HighNode]
+/// + Constant + Previous·y(before); coming back, T = y + Next·T(after).
+template <typename Scalar>
+struct PlannedNode {
+    Scalar Low, High, Constant, Previous, Next;
+    std::int32_t LowNode, HighNode;
+};
+
+/// Plans the lines of the two passes over the node equations of a network: for every node the
+/// conductances to its neighbours across the line and its boundary terms, already divided by
+/// the elimination pivot of its line, and the line's eliminated upper coefficients. A line is a
+/// run of nodes along a mesh row (the row pass, from the left) or a mesh column (the column
+/// pass, from the top), broken where a cell lies outside the section. Holds only what one line
+/// needs.
+template <typename Scalar>
+class LinePlanner {
+public:
+    explicit LinePlanner(const NodeNetwork& network);
+
+    /// Calls line(firstCell, stride, count) for every line of the pass, in pass order.
+    template <typename Line>
+    void ForEachLine(bool columns, Line line) const;
+    /// Plans the line of count nodes from firstCell on, stride apart, into out[0 .. count−1].
+    void Plan(bool columns, int firstCell, int stride, int count, PlannedNode<Scalar>* out);
+    /// Solves a planned line on field t.
+    void Solve(const PlannedNode<Scalar>* nodes, int firstCell, int stride, int count, Scalar* t);
+    /// Room for the longest line.
+    int LongestLine() const { return static_cast<int>(down_.size()); }
+
+private:
+    const NodeNetwork& network_;
+    std::vector<BasicNodeEquation<Scalar>> line_;  // equations of the line being planned
+    std::vector<Scalar> down_;                     // y of the line being solved
+};
+
+/// Both passes of the iteration with every line planned once (LinePlanner): a sweep then costs
+/// two multiply-adds per node on the way down the line and one on the way back.
 ///
 /// Scalar float gives the result of SweepRow and SweepColumn for all rows and columns, up to
 /// rounding; Scalar double solves the same node equations (their diagonals summed in double)
-/// on a double-precision field. Its storage grows with the section planned: some fifty bytes
+/// on a double-precision field. Its storage grows with the mesh planned: some fifty bytes
 /// per node and pass in double precision.
 template <typename Scalar>
 class BasicSweepPlan {
 public:
     using ScalarType = Scalar;
 
-    /// Precomputes both passes from a workspace whose line information and coefficients are
-    /// made. Returns 1, or 0 after the message a sweep would show.
-    int Build(TempField& ws, UiServices& ui);
+    /// Precomputes both passes of the network's equations.
+    void Build(const NodeNetwork& network);
 
     /// SweepRow over rows 0 .. ROWS−1 of the section the plan was built from, on field t
-    /// (COLUMS·ROWS nodes, laid out as TField1).
+    /// (laid out as the network's cells, as TField1 on the user's mesh).
     void SweepRows(Scalar* t) { Sweep(rows_, t); }
     /// SweepColumn over columns 0 .. COLUMS−1.
     void SweepColumns(Scalar* t) { Sweep(columns_, t); }
 
 private:
-    /// One node in pass order. Going down its line, y = Low·T[LowNode] + High·T[HighNode]
-    /// + Constant + Previous·y(before); coming back, T = y + Next·T(after).
-    struct Node {
-        Scalar Low, High, Constant, Previous, Next;
-        std::int32_t LowNode, HighNode;
-    };
     struct Line {
         std::int32_t FirstEntry;  // index of its first node in the pass's node list
         std::int32_t Count;
         std::int32_t FirstNode;   // field index of its first node
         std::int32_t Stride;      // field index step along the line
     };
-    /// Sized to the section as it is planned, within the capacities the sweeps share.
+    /// Sized to the mesh as it is planned.
     struct Pass {
         std::vector<Line> Lines;
-        std::vector<Node> Nodes;
+        std::vector<PlannedNode<Scalar>> Nodes;
     };
 
-    int BuildPass(TempField& ws, UiServices& ui, bool columns, Pass& pass);
+    void BuildPass(bool columns, Pass& pass);
     void Sweep(const Pass& pass, Scalar* t);
 
+    std::unique_ptr<LinePlanner<Scalar>> planner_;
     Pass rows_, columns_;
-    std::array<BasicNodeEquation<Scalar>, kLineCapacity> line_{};  // equations of the line being planned
-    std::array<Scalar, kLineCapacity> down_{};                      // y of the line being solved
+};
+
+/// The same sweeps with each line planned as it is swept, in memory of one line: the same
+/// field as the plan's, bit for bit, for about the cost of building the plan. For the few
+/// sweeps that check a field already solved, where a plan of the whole section would cost
+/// more than it saves.
+template <typename Scalar>
+class BasicLineSweeps {
+public:
+    explicit BasicLineSweeps(const NodeNetwork& network);
+
+    void SweepRows(Scalar* t) { Sweep(false, t); }
+    void SweepColumns(Scalar* t) { Sweep(true, t); }
+
+private:
+    void Sweep(bool columns, Scalar* t);
+
+    LinePlanner<Scalar> planner_;
+    std::vector<PlannedNode<Scalar>> line_;
 };
 
 /// The sweeps of SweepRow and SweepColumn in single precision, on TField1.

@@ -65,6 +65,7 @@ int WriteTable(Canvas& dc, const std::vector<GridRow>& rows) {
 }  // namespace
 
 void CKorviView::OnPointOutput() {
+    if (!document_.TrustStoredResult()) return;
     CPointOutputDlg dialog;
     if (ui_.RunModal(dialog) != DialogResult::Ok) return;
     const TempField& ws = document_.Workspace();

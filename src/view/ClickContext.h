@@ -23,8 +23,7 @@ public:
 
     CKorviDoc& Document() const { return document_; }
     TempField& Workspace() const { return document_.Workspace(); }
-    Section& TheSection() const { return document_.Section(); }
-    Rect& Table() const { return document_.Section().Rects; }
+    const Rect& Table() const { return document_.Section().Rects; }
     ProcessState& State() const { return document_.State(); }
     const ViewGeometry& Geometry() const { return geometry_; }
     Window& Win() const { return window_; }

@@ -7,14 +7,6 @@
 #include "view/RectPicking.h"
 
 namespace korvi {
-namespace {
-
-/// Whether the repaint draws a picture of the result over or beside the rectangles.
-bool PaintsAResult(const TempField& w) {
-    return w.ShowColourMap || w.ShowColourScale || w.ShowIsotherms || w.ShowBoundaryTempCurve || w.ShowHeatFlowCurve;
-}
-
-}  // namespace
 
 void DrawTool::Deactivate() {
     if (view_.Dragging == 0) return;
@@ -73,10 +65,12 @@ void DrawTool::Finish(PixelPoint p) {
 void DrawTool::AddRectangle(PixelPoint p) {
     const PixelPoint s = view_.RubberStart;
     const ProcessState& state = context_.State();
-    Rect& table = context_.Table();
+    SectionEdit edit = context_.Document().BeginEdit(EditKind::Draw);
+    Rect& table = edit.Section().Rects;
     const int slot = table.Add(std::min(s.x, p.x), std::max(s.y, p.y), std::max(s.x, p.x), std::min(s.y, p.y),
-                               context_.Geometry(), state.CurrentMaterial, context_.TheSection().Catalogue);
+                               context_.Geometry(), state.CurrentMaterial, edit.Section().Catalogue);
     if (slot < 0) {
+        edit.Revert();
         context_.Ui().MessageBox(Rect::kTableFullMessage);
         return;
     }
@@ -85,14 +79,10 @@ void DrawTool::AddRectangle(PixelPoint p) {
         dc.Rectangle(s.x, s.y, view_.RubberEnd.x, view_.RubberEnd.y);
         HighlightRectangle(table, slot, dc, context_.Geometry(), state.MaterialColours);
     });
-    context_.Document().SectionEdited();
     // The old result no longer holds, and its colour map would hide the new rectangle: the
-    // displays go with it, and a window that showed a result is repainted without it (the
-    // repaint draws the new rectangle with the others).
-    TempField& workspace = context_.Workspace();
-    const bool repaint = PaintsAResult(workspace);
-    workspace.ResetAfterEdit();
-    if (repaint) context_.Document().UpdateAllViews();
+    // commit drops them, and a window that showed them is repainted without them (the repaint
+    // draws the new rectangle with the others).
+    edit.Commit();
 }
 
 void DrawTool::EndGesture() {

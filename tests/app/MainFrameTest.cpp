@@ -57,7 +57,7 @@ const QList<ExpectedPopup> kExpectedMenu = {
     {"文件(&F)",
      {"建立新文件\tCtrl+N", "打开旧文件\tCtrl+O", "保存文件\tCtrl+S", "文件另存为", "-", "打印\tCtrl+P", "打印预览", "打印设置", "-",
       "Recent File", "-", "退出"}},
-    {"编辑(&E)", {"恢复\tCtrl+Z", "-", "删除\tCtrl+X", "复制\tCtrl+C", "粘贴\tCtrl+V"}},
+    {"编辑(&E)", {"恢复\tCtrl+Z", "重做\tCtrl+Y", "-", "删除\tCtrl+X", "复制\tCtrl+C", "粘贴\tCtrl+V"}},
     {"查看(&V)", {"显隐工具条", "显隐状态条"}},
     {"矩形区域(&R)", {"画矩形", "-", "修改矩形", "-", "图形放大", "-", "图形缩小", "-", "标注边界", "-", "显示网格", "-", "更换材料",
                       "-", "网格总数", "-", "拷贝矩形", "-", "移动矩形", "-", "拷贝一行矩形", "-", "拷贝一列矩形", "-", "查找矩形", "-",
@@ -177,6 +177,7 @@ private slots:
         QTest::newRow("paste") << int(ID_EDIT_PASTE) << QStringList{"Ctrl+V", "Shift+Ins"};
         QTest::newRow("cut") << int(ID_EDIT_CUT) << QStringList{"Ctrl+X", "Shift+Del"};
         QTest::newRow("undo") << int(ID_EDIT_UNDO) << QStringList{"Ctrl+Z", "Alt+Backspace"};
+        QTest::newRow("redo") << int(ID_EDIT_REDO) << QStringList{"Ctrl+Y", "Ctrl+Shift+Z"};
         QTest::newRow("calculate") << int(ID_CALCULATE) << QStringList{"F5"};
         QTest::newRow("colour map") << int(ID_COLOUR_MAP) << QStringList{"F10"};
         QTest::newRow("dew point") << int(ID_DEW_POINT) << QStringList{"F11"};

@@ -123,6 +123,7 @@ private slots:
         QTest::mouseClick(Button(dialog, "修        改"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(s.ui.Messages().empty());
+        model.WriteInto(s.table);  // the caller writes what the dialog confirmed
 
         const RectItem& r = s.table.Item(1);
         QCOMPARE(r.X1, 110.0f);
@@ -164,6 +165,8 @@ private slots:
         Edit(dialog, CRectDlg::kX1Id)->setText(QString());  // nothing is read back on delete
         QTest::mouseClick(dialog.findChild<QPushButton*>(QString::number(CRectDlg::kDeleteId)), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(model.IsDeleted());
+        model.WriteInto(s.table);
         QVERIFY(s.table.IsDeleted(0));
         QCOMPARE(s.table.Item(0).X1, 0.0f);
         QVERIFY(s.ui.Messages().empty());

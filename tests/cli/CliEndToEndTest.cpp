@@ -120,6 +120,13 @@ const RunCase kRunCases[] = {
      "--x0: not a number"},
     {"PointsMissingCount", "points '{examples}/wall-corner.kvd' --x0 0 --dx 1 --nx 1 --y0 0 --dy 1", 2, "",
      "missing --ny"},
+    {"ReportHelp", "report --help", 0, "Usage: korvi-cli report FILE.kvd -o REPORT.pdf|REPORT.html", ""},
+    {"ReportWithoutOutput", "report '{examples}/wall-corner.kvd'", 2, "", "report: missing -o FILE"},
+    {"ReportOfAnotherFormat", "report '{examples}/wall-corner.kvd' -o '{work}.png'", 2, "",
+     "the report is written as .pdf or .html"},
+    {"ReportIndoorNotANumber", "report '{examples}/wall-corner.kvd' -o '{work}.pdf' --indoor warm", 2, "",
+     "--indoor: not a number: 'warm'"},
+    {"ReportUnsolved", "report '{examples}/wall-corner.kvd' -o '{work}.pdf'", 1, "", "holds no result"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, KorviCliRun, ::testing::ValuesIn(kRunCases),

@@ -146,7 +146,8 @@ TEST_F(AnalysisCommandsTest, ADewPointThatIsNoNumberIsNeverStored) {
 }
 
 TEST_F(AnalysisCommandsTest, DewPointWithoutAThirdKindSideChangesNothing) {
-    for (int side = Left; side <= Top; ++side) ws.Rects.Item(0).Kind[side] = SecondKind;
+    // Fixed temperatures instead of the airs: a table the stored result still fits.
+    for (int side = Left; side <= Top; ++side) ws.Rects.Item(0).Kind[side] = FirstKind;
     const float low = ws.ScaleLow, high = ws.ScaleHigh;
     const int map = ws.ShowColourMap;
     doc->OnCommand(ID_DEW_POINT);

@@ -48,6 +48,8 @@ const std::map<int, Expected> kExpected = {
     {ID_LINEAR_TRANSMITTANCE, {false, false, true, false}},
     {ID_SET_INTERNAL_BOUNDARIES, {false, true, true, false}},
     {ID_DEW_POINT, {false, false, true, false}},
+    {ID_EDIT_UNDO, {false, false, false, false}},  // by the history alone (no history here)
+    {ID_EDIT_REDO, {false, false, false, false}},
 };
 
 // The mode or flag that checks each checkable command.

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "document/CKorviDoc.h"
+#include "model/BoundaryKind.h"
 #include "document/ProjectFile.h"
 #include "document/ProjectFileTestSection.h"
 #include "platform/headless/ScriptedUiServices.h"
@@ -118,7 +119,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, DocumentOpenScale,
 
 TEST_F(DocumentFileTest, OpeningAComputedFileShowsTheColourMapAndEnablesTheResults) {
     AddRect(0, 100);
-    doc->Workspace().Computed = 1;
+    RectItem& r = doc->Workspace().Rects.Item(0);
+    r.Conductivity = 1;
+    for (int side = Left; side <= Top; ++side) {
+        r.Kind[side] = FirstKind;
+        r.Temp[side] = 10.0f * static_cast<float>(side);
+    }
+    ASSERT_TRUE(doc->RunCalculation().Computed());
     const std::string path = (dir / "computed.kvd").string();
     ASSERT_TRUE(doc->OnSaveDocument(path));
 
@@ -128,6 +135,29 @@ TEST_F(DocumentFileTest, OpeningAComputedFileShowsTheColourMapAndEnablesTheResul
     EXPECT_EQ(reopened->Workspace().Computed, 1);
     EXPECT_EQ(reopened->Workspace().ShowColourMap, 1);
     EXPECT_TRUE(reopened->UpdateCommand(32781).enabled);
+    EXPECT_TRUE(ui2.Messages().empty());
+}
+
+TEST_F(DocumentFileTest, AFileMarkedComputedWithoutAResultOpensWithTheResultDropped) {
+    AddRect(0, 100);
+    RectItem& r = doc->Workspace().Rects.Item(0);
+    r.Conductivity = 1;
+    for (int side = Left; side <= Top; ++side) r.Kind[side] = FirstKind;
+    doc->Workspace().Computed = 1;  // as a copy of an unsolved section could leave it
+    const std::string path = (dir / "marked.kvd").string();
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+
+    ScriptedUiServices ui2;
+    auto reopened = std::make_unique<CKorviDoc>(view, ui2);
+    ASSERT_TRUE(reopened->OnOpenDocument(path));
+    EXPECT_EQ(reopened->Workspace().Computed, 0);
+    EXPECT_EQ(reopened->Workspace().ShowColourMap, 0);
+    EXPECT_FALSE(reopened->UpdateCommand(32781).enabled);
+    ASSERT_EQ(ui2.Messages().size(), 1u);
+    EXPECT_EQ(ui2.Messages()[0].rfind("保存的计算结果不能使用：\n保存的网格（0 列 × 0 行）与矩形表给出的网格", 0), 0u)
+        << ui2.Messages()[0];
+    EXPECT_TRUE(ui2.Messages()[0].ends_with("\n请重新计算温度场（F5）。"));
+    EXPECT_FALSE(reopened->IsModified());
 }
 
 TEST_F(DocumentFileTest, ARefusedFileLeavesTheOpenSectionAndNamesTheReason) {

@@ -5,6 +5,7 @@
 #include "document/CKorviDoc.h"
 #include "document/CommandIds.h"
 #include "platform/headless/ScriptedUiServices.h"
+#include "support/SectionBuilder.h"
 
 namespace korvi {
 namespace {
@@ -19,7 +20,9 @@ protected:
 TEST_F(PointTempDocumentTest, TheCommandIsEnabledOnceComputedAndCheckedWhileOn) {
     EXPECT_TRUE(doc->HasHandler(ID_POINT_TEMP));
     EXPECT_FALSE(doc->UpdateCommand(ID_POINT_TEMP).enabled);
-    doc->Workspace().Computed = 1;
+    test::AddRect(doc->Workspace(), {0, 0, 100, 100, 2, 2, 1, {test::FirstKindSide(0), test::FirstKindSide(10),
+                                                                test::FirstKindSide(20), test::FirstKindSide(30)}});
+    ASSERT_TRUE(doc->RunCalculation().Computed());
     ASSERT_TRUE(doc->OnCommand(ID_POINT_TEMP));
     EXPECT_EQ(doc->UpdateCommand(ID_POINT_TEMP), (CommandState{true, true}));
 }

@@ -45,8 +45,6 @@ TEST(ProjectFileLoad, LeavesWhatTheFileDoesNotCarry) {
     const RectItem slot3 = target->Rects.Item(3);
     const std::array<std::uint8_t, 3> slot3Flags = {target->Rects.SlotFlags[9], target->Rects.SlotFlags[10],
                                                     target->Rects.SlotFlags[11]};
-    target->Rects.LastMoveX = 12.5f;
-    target->Rects.LastCopyDir = 3;
     target->ShowMesh = 1;
     target->ShowIsotherms = 1;
     target->ShowBoundaryLabels = 1;
@@ -64,8 +62,6 @@ TEST(ProjectFileLoad, LeavesWhatTheFileDoesNotCarry) {
     EXPECT_EQ(target->Rects.SlotFlags[9], slot3Flags[0]);
     EXPECT_EQ(target->Rects.SlotFlags[10], slot3Flags[1]);
     EXPECT_EQ(target->Rects.SlotFlags[11], slot3Flags[2]);
-    EXPECT_EQ(target->Rects.LastMoveX, 12.5f);
-    EXPECT_EQ(target->Rects.LastCopyDir, 3);
     EXPECT_EQ(target->ShowMesh, 1);
     EXPECT_EQ(target->ShowIsotherms, 1);
     EXPECT_EQ(target->ShowBoundaryLabels, 1);

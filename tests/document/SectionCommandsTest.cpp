@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(SectionCommandsTest, InternalBoundariesMarkTheDocumentModifiedAndDropTheResult) {
+TEST_F(SectionCommandsTest, InternalBoundariesMarkTheDocumentModifiedAndDropTheResultWithItsMap) {
     TempField& ws = doc->Workspace();
     ws.Computed = 1;
     ws.ShowColourMap = 1;
@@ -57,7 +57,7 @@ TEST_F(SectionCommandsTest, InternalBoundariesMarkTheDocumentModifiedAndDropTheR
     EXPECT_EQ(ws.Rects.Item(1).Kind[Top], ThirdKind);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(ws.Computed, 0);
-    EXPECT_EQ(ws.ShowColourMap, 1);
+    EXPECT_EQ(ws.ShowColourMap, 0);  // no stale map is left on the screen
     EXPECT_TRUE(window.Invalidations().empty());
     EXPECT_FALSE(doc->UpdateCommand(ID_COLOUR_MAP).enabled);
 }
@@ -118,8 +118,12 @@ TEST_F(SectionCommandsTest, MeshDisplayDrawsEveryLiveRectangleWithItsMesh) {
 }
 
 TEST_F(SectionCommandsTest, MeshStatisticsOfAnEmptySectionShowTheSearchesStartValues) {
-    doc->Section().Rects.MarkDeleted(0);
-    doc->Section().Rects.MarkDeleted(1);
+    {
+        SectionEdit edit = doc->BeginEdit(EditKind::Delete);
+        edit.Section().Rects.MarkDeleted(0);
+        edit.Section().Rects.MarkDeleted(1);
+        edit.Commit();
+    }
     doc->OnCommand(ID_SHOW_MESH);
     const std::vector<std::string> expected = {
         " 共有 0 个矩形 0 个小单元（计算节点）",    " Xmin = 100000.0 mm   Xmax = -100000.0 mm",

@@ -42,6 +42,9 @@ TEST_F(TransformCommandsTest, RotateIsADocumentCommandThatMarksTheDocument) {
 }
 
 TEST_F(TransformCommandsTest, FlipAndPanRunTheirDialogsAndMarkTheDocument) {
+    // A left side of its own, so that the mirror changes the rectangle.
+    test::EditSection(*doc, EditKind::Modify, [](Section& s) { s.Rects.Item(0).Kind[Left] = ThirdKind; });
+    doc->SetModifiedFlag(false);
     ui.QueueAnswer([](DialogModel& m) {
         dynamic_cast<CFlipDlg&>(m).m_Horizontal = true;
         return DialogResult::Ok;

@@ -27,7 +27,7 @@ protected:
             edit(dlg);
             return DialogResult::Ok;
         });
-        return EditAttributes(*rig.section, i, rig.state, rig.ui);
+        return EditAttributes(rig.TheSection(), i, rig.state, rig.ui);
     }
 };
 
@@ -35,7 +35,7 @@ TEST_F(CRectDlgTest, ShowsTheRecordWithItsSizesAndMakesItsMaterialCurrent) {
     const int i = rig.Add(100, 50, 400, 250, 3);
     rig.Item(i).NX = 3;
     rig.Item(i).NY = 4;
-    CRectDlg dlg(*rig.section, i, rig.state, rig.ui);
+    CRectDlg dlg(rig.TheSection(), i, rig.state, rig.ui);
     EXPECT_EQ(rig.state.CurrentMaterial, 3);
     EXPECT_EQ(dlg.m_MaterialItem, 2);
     EXPECT_EQ(dlg.m_No, i);
@@ -50,7 +50,7 @@ TEST_F(CRectDlgTest, ShowsTheRecordWithItsSizesAndMakesItsMaterialCurrent) {
 
 TEST_F(CRectDlgTest, RecalculatesOnlyAfterInitialisation) {
     const int i = rig.Add(0, 0, 100, 100);
-    CRectDlg dlg(*rig.section, i, rig.state, rig.ui);
+    CRectDlg dlg(rig.TheSection(), i, rig.state, rig.ui);
     dlg.m_Width = 50;
     dlg.OnChangeWidth();
     EXPECT_FLOAT_EQ(dlg.m_X2, 100);  // still initialising: nothing recalculated
@@ -84,7 +84,7 @@ TEST_P(StepButtonTest, StepsByTheKeysHeldAndUpdatesTheSize) {
     const StepCase c = GetParam();
     const int i = rig.Add(100, 0, 300, 100);
     rig.Item(i).NX = 2;
-    CRectDlg dlg(*rig.section, i, rig.state, rig.ui);
+    CRectDlg dlg(rig.TheSection(), i, rig.state, rig.ui);
     dlg.OnInitDialog();
     rig.ui.SetKeys(c.ctrl, c.shift, c.caps);
     dlg.OnStep(CRectDlg::Edge::X1, 1);
@@ -244,11 +244,11 @@ TEST_F(CRectDlgTest, AThirdKindSideWithoutANumberGetsAlphaZero) {
 
 TEST_F(CRectDlgTest, RefusesMeshCountsOutOfRangeAndNumbersThatAreNotFinite) {
     const int i = rig.Add(0, 0, 100, 100);
-    CRectDlg dlg(*rig.section, i, rig.state, rig.ui);
+    CRectDlg dlg(rig.TheSection(), i, rig.state, rig.ui);
     EXPECT_EQ(dlg.Validate(), "");
     const float inf = std::numeric_limits<float>::infinity();
     const auto refuses = [&](auto change) {
-        CRectDlg d(*rig.section, i, rig.state, rig.ui);
+        CRectDlg d(rig.TheSection(), i, rig.state, rig.ui);
         change(d);
         return !d.Validate().empty();
     };
@@ -303,11 +303,11 @@ TEST_F(CRectDlgTest, CancelLeavesTheTableButTheCurrentMaterialIsTheRectangles) {
         return DialogResult::Cancel;
     });
     rig.state.CurrentMaterial = 2;
-    EXPECT_EQ(EditAttributes(*rig.section, i, rig.state, rig.ui), 0);
+    EXPECT_EQ(EditAttributes(rig.TheSection(), i, rig.state, rig.ui), 0);
     EXPECT_EQ(std::memcmp(&before, &rig.Item(i), sizeof before), 0);
     // The list choice made the choice current; a plain cancel leaves the rectangle's own.
     rig.ui.QueueCancel();
-    EXPECT_EQ(EditAttributes(*rig.section, i, rig.state, rig.ui), 0);
+    EXPECT_EQ(EditAttributes(rig.TheSection(), i, rig.state, rig.ui), 0);
     EXPECT_EQ(rig.state.CurrentMaterial, 5);
 }
 

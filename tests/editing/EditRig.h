@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editing/EditContext.h"
 #include "model/BoundaryKind.h"
@@ -14,24 +15,40 @@ namespace korvi::test {
 /// A section, the editing state and a scripted user interface for the editing operations,
 /// counting what they report to the document (modified) and the view (repaints).
 struct EditRig {
-    std::unique_ptr<Section> section = std::make_unique<Section>();
+    std::unique_ptr<EditHistory> history = std::make_unique<EditHistory>();
     std::unique_ptr<TempField> ws = std::make_unique<TempField>();
     ProcessState state;
     ScriptedUiServices ui;
-    int modified = 0;
+    int modified = 0;  // edits committed (each marks the document modified and repaints)
     int repaints = 0;
+    std::vector<EditKind> commits;
 
-    Rect& Table() { return section->Rects; }
-    RectItem& Item(int i) { return section->Rects.Item(i); }
+    /// The section, written directly by the rig's set-up and read by the checks; the
+    /// operations under test change it through their edits.
+    Section& TheSection() { return const_cast<Section&>(history->Current()); }
+    Rect& Table() { return TheSection().Rects; }
+    RectItem& Item(int i) { return Table().Item(i); }
 
     EditContext Context() {
-        return EditContext{*section, *ws, state, ui, [this] { ++modified; }, [this] { ++repaints; }};
+        return EditContext{history->Current(), state, ui,
+                           [this](EditKind kind) {
+                               return SectionEdit(*history, kind, [this](EditKind committed) {
+                                   // As the document's commit: the workspace gets the table and
+                                   // the kind's reset rule.
+                                   ws->Rects = history->Current().Rects;
+                                   ApplyResetRule(EditKindRowOf(committed).Reset, *ws, ui);
+                                   commits.push_back(committed);
+                                   ++modified;
+                                   ++repaints;
+                               });
+                           },
+                           [this] { ++repaints; }};
     }
 
     /// Appends a rectangle as drawing makes one: material from the catalogue, a 1 × 1 mesh,
     /// internal sides ("内  部边界", "?").
     int Add(float x1, float y1, float x2, float y2, int material = 1) {
-        const int i = section->Rects.AppendSlot();
+        const int i = Table().AppendSlot();
         RectItem& r = Item(i);
         r.X1 = x1;
         r.Y1 = y1;
@@ -39,9 +56,9 @@ struct EditRig {
         r.Y2 = y2;
         r.NX = r.NY = 1;
         r.Material = static_cast<std::int8_t>(material);
-        StoreField(r.Name, kNameBytes, FieldBytes(section->Catalogue.Names[material], kCatalogueNameBytes));
-        r.Conductivity = section->Catalogue.Conductivity[material];
-        r.Density = section->Catalogue.Density[material];
+        StoreField(r.Name, kNameBytes, FieldBytes(TheSection().Catalogue.Names[material], kCatalogueNameBytes));
+        r.Conductivity = TheSection().Catalogue.Conductivity[material];
+        r.Density = TheSection().Catalogue.Density[material];
         for (int s = 0; s < 4; ++s) {
             StoreField(r.KindText[s], kKindTextBytes, Utf8ToGbk("内  部边界"));
             StoreField(r.AlphaText[s], kAlphaTextBytes, "?");

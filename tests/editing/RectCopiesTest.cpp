@@ -53,7 +53,7 @@ TEST(RectCopies, CopyingUpAppendsAFreshSlotWithoutTheCheckBoxes) {
     EXPECT_EQ(rig.Table().SlotFlags[6], 0);
     EXPECT_EQ(rig.Table().SlotFlags[7], 3);
     EXPECT_EQ(rig.Table().SlotFlags[8], 2);
-    EXPECT_EQ(rig.Table().LastCopyDir, 0);
+    EXPECT_EQ(rig.state.LastCopyDir, 0);
     EXPECT_EQ(rig.modified, 1);
     EXPECT_EQ(rig.repaints, 1);
 }
@@ -90,7 +90,7 @@ TEST(RectCopies, ARowCopyTakesTheLiveRectanglesOfTheRowThatExistedBefore) {
         EXPECT_EQ(rig.Item(5 + k).Y1, -240);
         EXPECT_EQ(rig.Item(5 + k).Y2, 0);
     }
-    EXPECT_EQ(rig.Table().LastCopyDir, 1);
+    EXPECT_EQ(rig.state.LastCopyDir, 1);
 }
 
 TEST(RectCopies, AColumnCopyGoesSideways) {
@@ -126,14 +126,14 @@ TEST(RectCopies, ACopyThatDoesNotFitTheTableCopiesNothing) {
 
 TEST(RectCopies, TheDirectionIsSharedAndOneOutsideADialogsChoicesSelectsNothing) {
     EditRig rig;
-    rig.Table().LastCopyDir = 3;
-    EXPECT_EQ(CCopyDlg(rig.Table()).m_Direction, 3);
-    CCopyRowDlg row(rig.Table());
+    rig.state.LastCopyDir = 3;
+    EXPECT_EQ(CCopyDlg(rig.state).m_Direction, 3);
+    CCopyRowDlg row(rig.state);
     EXPECT_EQ(row.m_Direction, -1);
     EXPECT_FALSE(row.Validate().empty());
-    rig.Table().LastCopyDir = 1;
-    EXPECT_EQ(CCopyColumnDlg(rig.Table()).m_Direction, 1);
-    EXPECT_EQ(CCopyColumnDlg(rig.Table()).Validate(), "");
+    rig.state.LastCopyDir = 1;
+    EXPECT_EQ(CCopyColumnDlg(rig.state).m_Direction, 1);
+    EXPECT_EQ(CCopyColumnDlg(rig.state).Validate(), "");
 }
 
 TEST(RectCopies, ACancelledCopyOffersTheNextRectangle) {
@@ -145,16 +145,14 @@ TEST(RectCopies, ACancelledCopyOffersTheNextRectangle) {
     EXPECT_EQ(rig.repaints, 0);
 }
 
-TEST(RectCopies, MovingByZeroStillMarksTheDocumentAndDropsTheResults) {
+TEST(RectCopies, MovingByZeroIsNoEditAndAMoveIsOne) {
     EditRig rig;
     const int a = rig.Add(0, 0, 100, 100);
     const int other = rig.Add(100, 0, 200, 100);
-    rig.ws->Computed = rig.ws->ShowMesh = rig.ws->ShowBoundaryLabels = 1;
     rig.ui.QueueOk();
     EXPECT_EQ(MoveRectByClick(rig.Context(), a), 1);
     EXPECT_EQ(rig.Item(a).X1, 0);
-    EXPECT_EQ(rig.ws->Computed + rig.ws->ShowMesh + rig.ws->ShowBoundaryLabels, 0);
-    EXPECT_EQ(rig.modified, 1);
+    EXPECT_EQ(rig.modified, 0);  // nothing changed: the result stays, the document too
 
     rig.ui.QueueAnswer([](DialogModel& m) {
         auto& d = dynamic_cast<CMoveDlg&>(m);
@@ -166,18 +164,18 @@ TEST(RectCopies, MovingByZeroStillMarksTheDocumentAndDropsTheResults) {
     EXPECT_EQ(rig.Item(a).X2, 112.5f);
     EXPECT_EQ(rig.Item(a).Y1, -3);
     EXPECT_EQ(rig.Item(other).X1, 100);
-    EXPECT_EQ(rig.Table().LastMoveX, 12.5f);
+    EXPECT_EQ(rig.state.LastMoveX, 12.5f);
     rig.ui.QueueCancel();
     MoveRectByClick(rig.Context(), a);
     EXPECT_EQ(rig.repaints, 3);
-    EXPECT_EQ(rig.modified, 2);
-    EXPECT_EQ(CMoveDlg(rig.Table(), a).m_X, 12.5f);
+    EXPECT_EQ(rig.commits, std::vector<EditKind>{EditKind::Move});
+    EXPECT_EQ(CMoveDlg(rig.Table(), a, rig.state).m_X, 12.5f);
 }
 
 TEST(RectCopies, AMoveThatIsNotFiniteOrLeavesTheRangeIsRefused) {
     EditRig rig;
     const int a = rig.Add(0, 0, 100, 100);
-    CMoveDlg dlg(rig.Table(), a);
+    CMoveDlg dlg(rig.Table(), a, rig.state);
     dlg.m_X = std::numeric_limits<float>::infinity();
     EXPECT_FALSE(dlg.Validate().empty());
     dlg.m_X = std::nanf("");

@@ -12,16 +12,6 @@ namespace {
 using test::EditRig;
 using test::Text;
 
-void SetAllFlags(TempField& ws) {
-    ws.Computed = ws.ShowColourMap = ws.ShowBoundaryTempCurve = ws.ShowColourScale = ws.ShowPointTemp = 1;
-    ws.ShowHeatFlowCurve = ws.ShowBoundaryLabels = ws.ShowMesh = ws.ShowIsotherms = 1;
-}
-
-int FlagSum(const TempField& ws) {
-    return ws.Computed + ws.ShowColourMap + ws.ShowBoundaryTempCurve + ws.ShowColourScale + ws.ShowPointTemp +
-           ws.ShowHeatFlowCurve + ws.ShowBoundaryLabels + ws.ShowMesh + ws.ShowIsotherms;
-}
-
 class RectEditingTest : public ::testing::Test {
 protected:
     EditRig rig;
@@ -89,21 +79,22 @@ TEST_F(RectEditingTest, DeletingInTheModifyModeStillPassesTheMaterialOnByName) {
     EXPECT_EQ(rig.Item(same).Material, 1);
 }
 
-TEST_F(RectEditingTest, AnEditMarksTheDocumentAndDropsResultsAndDisplaysACancelDoesNot) {
+TEST_F(RectEditingTest, AChangeIsOneEditACancelIsNone) {
     const int a = rig.Add(0, 0, 100, 100);
+    int nx = 1;
     for (const Propagation p : {Propagation::None, Propagation::ByNameAndOutline}) {
-        SetAllFlags(*rig.ws);
         rig.ui.QueueCancel();
         EXPECT_EQ(ModifyRect(rig.Context(), a, p), 0);
-        EXPECT_EQ(FlagSum(*rig.ws), 9);
-        EXPECT_EQ(rig.modified, 0);
-        Answer([](CRectDlg&) {});
+        EXPECT_TRUE(rig.commits.empty());
+        Answer([n = ++nx](CRectDlg& d) { d.m_NX = n; });
         EXPECT_EQ(ModifyRect(rig.Context(), a, p), 1);
-        EXPECT_EQ(FlagSum(*rig.ws), 0);
-        EXPECT_EQ(rig.modified, 1);
-        rig.modified = 0;
+        EXPECT_EQ(rig.commits, std::vector<EditKind>{EditKind::Modify});
+        rig.commits.clear();
     }
-    EXPECT_EQ(rig.repaints, 4);  // after every dialog, cancelled or not
+    EXPECT_EQ(rig.repaints, 4);  // after every dialog, cancelled or not, once each
+    Answer([](CRectDlg& d) { d.OnDelete(); });
+    EXPECT_EQ(ModifyRect(rig.Context(), a, Propagation::None), 1);
+    EXPECT_EQ(rig.commits, std::vector<EditKind>{EditKind::Delete});
 }
 
 TEST_F(RectEditingTest, ASideMadeInternalIsClearedAndNotCarried) {
@@ -118,10 +109,9 @@ TEST_F(RectEditingTest, ASideMadeInternalIsClearedAndNotCarried) {
     EXPECT_EQ(rig.Item(below).Kind[Left], ThirdKind);
 }
 
-TEST_F(RectEditingTest, ChangingTheMaterialTakesTheCatalogueEntryAndDropsTheDisplays) {
+TEST_F(RectEditingTest, ChangingTheMaterialTakesTheCatalogueEntryInOneEdit) {
     const int a = rig.Add(0, 0, 100, 100, 1);
     rig.Item(a).SpecificHeat = 0.84f;
-    SetAllFlags(*rig.ws);
     rig.ui.QueueAnswer([](DialogModel& m) {
         auto& d = dynamic_cast<CMaterialDlg&>(m);
         EXPECT_EQ(d.m_Selected, 0);
@@ -137,17 +127,14 @@ TEST_F(RectEditingTest, ChangingTheMaterialTakesTheCatalogueEntryAndDropsTheDisp
     EXPECT_FLOAT_EQ(r.Conductivity, 0.8f);
     EXPECT_FLOAT_EQ(r.Density, 1800);
     EXPECT_FLOAT_EQ(r.SpecificHeat, 0.84f);
-    EXPECT_EQ(Text(rig.section->Catalogue.Names[5], kCatalogueNameBytes), "砂浆");
+    EXPECT_EQ(Text(rig.TheSection().Catalogue.Names[5], kCatalogueNameBytes), "砂浆");
     EXPECT_EQ(rig.state.CurrentMaterial, 5);
-    EXPECT_EQ(FlagSum(*rig.ws), 0);
-    EXPECT_EQ(rig.modified, 1);
+    EXPECT_EQ(rig.commits, std::vector<EditKind>{EditKind::ChangeMaterial});
     EXPECT_EQ(rig.repaints, 1);
 
-    SetAllFlags(*rig.ws);
     rig.ui.QueueCancel();
     EXPECT_EQ(ChangeMaterial(rig.Context(), a), 0);
     EXPECT_EQ(rig.Item(a).Material, 5);
-    EXPECT_EQ(FlagSum(*rig.ws), 9);
     EXPECT_EQ(rig.modified, 1);
     EXPECT_EQ(rig.repaints, 2);
 }

@@ -128,7 +128,7 @@ TEST(SectionTransforms, PanShiftsTheSectionAndItsMeshLinesAndKeepsTheResult) {
     EditRig rig;
     test::AddNotchedSection(*rig.ws);
     ASSERT_EQ(test::CalculateQuietly(*rig.ws, rig.ui), 1);
-    rig.section->Rects = rig.ws->Rects;
+    rig.Table() = rig.ws->Rects;
     rig.ws->ShowColourMap = 1;
     rig.ui.ClearMessages();
     const float xx0 = rig.ws->XX[0];

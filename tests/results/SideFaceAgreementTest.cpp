@@ -16,6 +16,7 @@
 #include "results/BoundaryTemp.h"
 #include "solver/ConvergenceTest.h"
 #include "solver/RecordPlace.h"
+#include "solver/SectionCellMesh.h"
 #include "support/SectionBuilder.h"
 
 namespace korvi {
@@ -56,14 +57,14 @@ TEST_P(SideFaceAgreement, TheTestsAndTheResultsGiveTheSameFaces) {
     ASSERT_GT(test::IterateUntilSettled(*ws, ui, 0.0f, 50), 0);
 
     ConvergenceTest plain;
-    ASSERT_EQ(plain.Prepare(*ws, ui), 1);
+    ASSERT_EQ(plain.Prepare(*ws, ui, SectionNodeNetwork(*ws)), 1);
     plain.Check(*ws, ws->TField1.data());
     const std::vector<float> plainFaces = FaceValues(*ws);
 
     const std::size_t nodes = static_cast<std::size_t>(ws->COLUMS) * static_cast<std::size_t>(ws->ROWS);
     const std::vector<double> field(ws->TField1.begin(), ws->TField1.begin() + static_cast<std::ptrdiff_t>(nodes));
     BasicConvergenceTest<double> precise;
-    ASSERT_EQ(precise.Prepare(*ws, ui), 1);
+    ASSERT_EQ(precise.Prepare(*ws, ui, SectionNodeNetwork(*ws)), 1);
     precise.Check(*ws, field.data());
     const std::vector<float> preciseFaces = FaceValues(*ws);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "editing/InternalBoundaries.h"
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
+#include "results/HeatFlowSummary.h"
 #include "solver/FinestCellCheck.h"
 #include "solver/RecordPlace.h"
 #include "support/GeneratedSections.h"
@@ -38,6 +40,14 @@ std::vector<std::string> ShippedAndBenchmarkSections() {
     return files;
 }
 
+/// Whether the heat-flow summary's inflow and outflow cancel: within 1e-4 of the inflow, or
+/// 1e-6 W/m for a section with almost no flow.
+::testing::AssertionResult SummaryBalances(const HeatFlowSummary& s) {
+    const double imbalance = std::fabs(s.In + s.Out);
+    if (imbalance <= std::max(1e-4 * std::fabs(s.In), 1e-6)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << Format("summary In %.9g, Out %.9g W/m", s.In, s.Out);
+}
+
 class SolvedSection : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SolvedSection, BalancesItsSideHeatFlows) {
@@ -45,6 +55,20 @@ TEST_P(SolvedSection, BalancesItsSideHeatFlows) {
     ASSERT_EQ(LoadSection(GetParam(), *ws), "");
     ASSERT_EQ(SolveWithResults(*ws), "");
     EXPECT_TRUE(SideFlowsBalance(*ws));
+    EXPECT_TRUE(SummaryBalances(ComputeHeatFlowSummary(*ws)));
+}
+
+// The summary forms each face temperature and each cell-to-face difference in double: on the
+// metal faces of the ISO 10211 case 2 section a face rounded to float first left the inflow
+// 6.7 % short.
+TEST(SolvedValidationSection, TheIsoCase2SummaryBalancesAtItsReferenceFlow) {
+    auto ws = NewWorkspace();
+    ASSERT_EQ(LoadSection(std::string(KORVI_EXAMPLES_DIR) + "/validation/iso10211-case2.kvd", *ws), "");
+    ASSERT_EQ(SolveWithResults(*ws), "");
+    const HeatFlowSummary s = ComputeHeatFlowSummary(*ws);
+    EXPECT_TRUE(SummaryBalances(s));
+    EXPECT_NEAR(s.In, -9.490, 0.0005);
+    EXPECT_NE(HeatFlowSummaryText(s).find("热流误差： 0.0 %"), std::string::npos) << HeatFlowSummaryText(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, SolvedSection, ::testing::ValuesIn(ShippedAndBenchmarkSections()),
@@ -91,6 +115,7 @@ TEST_P(AirsOnlyGeneratedSection, BalancesItsSideHeatFlows) {
     // refused as air; such a section says nothing about the balance.
     if (const std::string refused = SolveWithResults(*ws); !refused.empty()) GTEST_SKIP() << refused;
     EXPECT_TRUE(SideFlowsBalance(*ws));
+    EXPECT_TRUE(SummaryBalances(ComputeHeatFlowSummary(*ws)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, AirsOnlyGeneratedSection, ::testing::Range(0, kGenerated.Count),

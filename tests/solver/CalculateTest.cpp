@@ -17,6 +17,7 @@
 #include "solver/ConvergenceTest.h"
 #include "solver/CoordinatesCheck.h"
 #include "solver/SweepPlan.h"
+#include "solver/SectionCellMesh.h"
 #include "support/SectionBuilder.h"
 
 namespace korvi {
@@ -104,7 +105,7 @@ TEST_F(CalculateTest, TheTestOfAFieldAtTheSidesTemperatureFindsResidualZeroAtRec
     ASSERT_TRUE(test::PrepareSweeps(*ws, ui).empty());
     for (int n = 0; n < ws->COLUMS * ws->ROWS; ++n) ws->TField1[static_cast<std::size_t>(n)] = 20.0f;
     ConvergenceTest check;
-    ASSERT_EQ(check.Prepare(*ws, ui), 1);
+    ASSERT_EQ(check.Prepare(*ws, ui, SectionNodeNetwork(*ws)), 1);
     EXPECT_EQ(check.Check(*ws, ws->TField1.data()), 1);
     EXPECT_EQ(check.LargestResidual(), 0.0f);
     EXPECT_EQ(check.LargestAt(), 0);
@@ -120,7 +121,7 @@ TEST_F(CalculateTest, AResidualThatIsNotANumberIsTheLargestAndNeverPasses) {
     for (int n = 0; n < ws->COLUMS * ws->ROWS; ++n) ws->TField1[static_cast<std::size_t>(n)] = 20.0f;
     ws->Tolerance = 1e30f;
     ConvergenceTest check;
-    ASSERT_EQ(check.Prepare(*ws, ui), 1);
+    ASSERT_EQ(check.Prepare(*ws, ui, SectionNodeNetwork(*ws)), 1);
     ASSERT_EQ(check.Check(*ws, ws->TField1.data()), 1);
     EXPECT_EQ(check.FirstNonFiniteRecord(*ws, ws->TField1.data()), -1);
 
@@ -368,13 +369,13 @@ TEST_F(CalculateTest, TheReportCarriesTheLastTestAsAFreshTestOfTheFieldFindsIt) 
     const auto nodes = static_cast<std::ptrdiff_t>(again->COLUMS * again->ROWS);
     std::vector<double> field(again->TField1.begin(), again->TField1.begin() + nodes);
     auto plan = std::make_unique<PreciseSweepPlan>();
-    ASSERT_EQ(plan->Build(*again, ui), 1);
+    plan->Build(SectionNodeNetwork(*again));
     for (int half = 0; half < report.HalfSteps; half += 2) {
         plan->SweepRows(field.data());
         plan->SweepColumns(field.data());
     }
     BasicConvergenceTest<double> check;
-    ASSERT_EQ(check.Prepare(*again, ui), 1);
+    ASSERT_EQ(check.Prepare(*again, ui, SectionNodeNetwork(*again)), 1);
     ASSERT_EQ(check.Check(*again, field.data()), 1);
     EXPECT_EQ(report.LargestResidual, check.LargestResidual());
     EXPECT_LE(report.LargestResidual, report.Tolerance);

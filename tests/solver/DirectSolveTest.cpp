@@ -16,6 +16,7 @@
 #include "solver/SweepRow.h"
 #include "solver/SweepAxis.h"
 #include "solver/SweepPlan.h"
+#include "solver/SectionCellMesh.h"
 #include "support/SectionBuilder.h"
 
 namespace korvi::test {
@@ -82,7 +83,7 @@ protected:
         GetParam().build(*ws);
         ASSERT_EQ(PrepareSweeps(*ws, ui), "");
         field.assign(ws->TField1.begin(), ws->TField1.begin() + ws->COLUMS * ws->ROWS);
-        ASSERT_EQ(DirectSolve(*ws, ui, field.data()), DirectSolveResult::Solved);
+        ASSERT_EQ(DirectSolve(SectionEquations(*ws), field.data()), DirectSolveResult::Solved);
         EXPECT_TRUE(ui.Messages().empty());
     }
     std::unique_ptr<TempField> ws = NewWorkspace();
@@ -97,7 +98,7 @@ TEST_P(DirectSolveOf, SatisfiesTheNodeEquationsOfBothPasses) {
 
 TEST_P(DirectSolveOf, IsLeftAsItIsByAPreciseIterationAndByThePlainSweeps) {
     auto plan = std::make_unique<PreciseSweepPlan>();
-    ASSERT_EQ(plan->Build(*ws, ui), 1);
+    plan->Build(SectionNodeNetwork(*ws));
     std::vector<double> swept = field;
     plan->SweepRows(swept.data());
     plan->SweepColumns(swept.data());
@@ -148,7 +149,7 @@ TEST(DirectSolve, GivesTheLinearProfileOfATwoLayerWallWithAnImposedFlux) {
     AddRect(*ws, {0, 0, 100, 100, 4, 3, 1, {ThirdKindSide(20, 8.7f), adiabatic, InternalSide(), adiabatic}});
     AddRect(*ws, {100, 0, 300, 100, 8, 3, 0.5f, {InternalSide(), adiabatic, SecondKindSide(-30), adiabatic}});
     std::vector<double> t = PreparedField(*ws, ui);
-    ASSERT_EQ(DirectSolve(*ws, ui, t.data()), DirectSolveResult::Solved);
+    ASSERT_EQ(DirectSolve(SectionEquations(*ws), t.data()), DirectSolveResult::Solved);
     // 30 W/(m*m) leave through the right side: the air side of the left face is 30/8.7 K
     // above it, and each layer drops by q·d/λ. The conductances are single-precision numbers.
     const double surface = 20 - 30 / 8.7;
@@ -170,28 +171,32 @@ TEST(DirectSolve, RefusesASectionWithAPartWhereNoSideHoldsATemperatureAndLeavesT
     AddRect(*ws, {100, 0, 200, 100, 4, 4, 1, {q0, q0, SecondKindSide(10), q0}});
     std::vector<double> t = PreparedField(*ws, ui, false);
     const std::vector<double> before = t;
-    EXPECT_EQ(DirectSolve(*ws, ui, t.data()), DirectSolveResult::NotSolved);
+    EXPECT_EQ(DirectSolve(SectionEquations(*ws), t.data()), DirectSolveResult::NotSolved);
     EXPECT_EQ(t, before);
     EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST(NodeEquations, NeverReadANeighbourOutsideTheMeshWhereTheLineInformationPointsPastItsEdge) {
+TEST(NodeEquations, AreNotMisledByLineInformationThatPointsPastTheMeshEdge) {
     auto ws = NewWorkspace();
     ScriptedUiServices ui;
     const SideCondition f = FirstKindSide(10);
     AddRect(*ws, {0, 0, 30, 20, 3, 2, 1, {f, f, f, f}});
     std::vector<double> t = PreparedField(*ws, ui);
-    // Mesh row 0 marked as a rectangle's inner row: its nodes would read the row above the
-    // mesh, node −1 first, as line information made for cells too fine to match does.
+    // Mesh row 0 marked as a rectangle's inner row: the line sweeps would read the row above
+    // the mesh, node −1 first, as line information made for cells too fine to match does. The
+    // node equations are described from the cells themselves and never read past the mesh.
     ws->H_InforArray[infor::SegmentType(1)] = 0;
     const std::string message = "第 0 个矩形的网格与计算网格不符：节点 0 的相邻节点不在计算网格上 !";
-
-    NodeEquations eq;
-    EXPECT_EQ(AssembleNodeEquations(*ws, ui, t.data(), eq), 0);
-    EXPECT_EQ(DirectSolve(*ws, ui, t.data()), DirectSolveResult::Failed);
-    EXPECT_EQ(std::make_unique<PreciseSweepPlan>()->Build(*ws, ui), 0);
     EXPECT_EQ(SweepRow(*ws, ui, 0, 0), -1);
-    EXPECT_EQ(ui.Messages(), std::vector<std::string>(4, message));
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>(1, message));
+
+    const NodeEquations eq = SectionEquations(*ws);
+    for (const std::int32_t column : eq.Columns) {
+        EXPECT_GE(column, 0);
+        EXPECT_LT(column, eq.Size());
+    }
+    ASSERT_EQ(DirectSolve(eq, t.data()), DirectSolveResult::Solved);
+    for (int n = 0; n < ws->COLUMS * ws->ROWS; ++n) EXPECT_NEAR(t[static_cast<std::size_t>(n)], 10.0, 1e-9);
 }
 
 }  // namespace

@@ -102,11 +102,11 @@ protected:
 
 TEST_P(MultigridOf, GivesTheFieldOfTheSparseFactorisationWithinATenthOfAMillikelvin) {
     std::vector<double> multigrid = initial, factorised = initial;
-    const MultigridOutcome outcome = MultigridSolve(*ws, ui, multigrid.data(), ws->MultigridBudget);
+    const MultigridOutcome outcome = MultigridSolve(SectionEquations(*ws), multigrid.data(), ws->MultigridBudget);
     ASSERT_EQ(outcome.Result, DirectSolveResult::Solved);
     EXPECT_LE(outcome.RelativeResidual, kMultigridResidual);
     EXPECT_GT(outcome.Iterations, 0);
-    ASSERT_EQ(DirectSolve(*ws, ui, factorised.data()), DirectSolveResult::Solved);
+    ASSERT_EQ(DirectSolve(SectionEquations(*ws), factorised.data()), DirectSolveResult::Solved);
     EXPECT_TRUE(ui.Messages().empty());
     double largest = 0;
     for (std::size_t n = 0; n < initial.size(); ++n) {
@@ -149,7 +149,7 @@ TEST(MultigridSolve, RefusesASectionWithAPartWhereNoSideHoldsATemperatureAndLeav
     ASSERT_EQ(PrepareSweeps(*ws, ui, false), "");
     std::vector<double> t(ws->TField1.begin(), ws->TField1.begin() + ws->COLUMS * ws->ROWS);
     const std::vector<double> before = t;
-    const MultigridOutcome outcome = MultigridSolve(*ws, ui, t.data(), ws->MultigridBudget);
+    const MultigridOutcome outcome = MultigridSolve(SectionEquations(*ws), t.data(), ws->MultigridBudget);
     EXPECT_EQ(outcome.Result, DirectSolveResult::NotSolved);
     EXPECT_LE(outcome.Iterations, ws->MultigridBudget);
     EXPECT_EQ(t, before);

@@ -11,6 +11,7 @@
 #include "solver/CanvasMonitor.h"
 #include "solver/ConvergenceTest.h"
 #include "solver/ProgressLine.h"
+#include "solver/SectionCellMesh.h"
 #include "support/SectionBuilder.h"
 
 namespace korvi {
@@ -78,7 +79,7 @@ TEST_F(ProgressLinesTest, TheFinalLinesOfATestAtAHundredCountsCoverTheRunningLin
     ASSERT_TRUE(test::PrepareSweeps(*ws, ui).empty());
     for (int n = 0; n < ws->COLUMS * ws->ROWS; ++n) ws->TField1[static_cast<std::size_t>(n)] = 20.0f;
     ConvergenceTest check;
-    ASSERT_EQ(check.Prepare(*ws, ui), 1);
+    ASSERT_EQ(check.Prepare(*ws, ui, SectionNodeNetwork(*ws)), 1);
     ASSERT_EQ(check.Check(*ws, ws->TField1.data()), 1);
     TestReading reading{100, check.LargestResidual(), check.LargestAt(), ws->Tolerance, check.ThirdKindInflow(),
                         check.ThirdKindOutflow(), check.Imbalance(), false};

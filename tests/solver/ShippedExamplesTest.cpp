@@ -9,6 +9,7 @@
 
 #include "platform/headless/ScriptedUiServices.h"
 #include "solver/SweepPlan.h"
+#include "solver/SectionCellMesh.h"
 #include "support/SectionBuilder.h"
 
 namespace korvi::test {
@@ -31,7 +32,7 @@ TEST_P(ShippedExample, PassesEveryCheckAndBuildsEveryArray) {
     ASSERT_EQ(PrepareSweeps(*ws, ui), "") << ui.Messages()[0];
     EXPECT_TRUE(ui.Messages().empty());
     auto plan = std::make_unique<SweepPlan>();
-    EXPECT_EQ(plan->Build(*ws, ui), 1);
+    plan->Build(SectionNodeNetwork(*ws));
     ASSERT_TRUE(SweepIteration(*ws, ui));
     for (int n = 0; n < ws->COLUMS * ws->ROWS; ++n) EXPECT_TRUE(std::isfinite(ws->TField1[static_cast<std::size_t>(n)]));
 }

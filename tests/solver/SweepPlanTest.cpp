@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/headless/ScriptedUiServices.h"
+#include "solver/SectionCellMesh.h"
 #include "support/SectionBuilder.h"
 
 namespace korvi::test {
@@ -36,7 +37,7 @@ protected:
         ASSERT_EQ(LoadSection(path, *planned), "");
         ASSERT_EQ(PrepareSweeps(*plain, ui), "");
         ASSERT_EQ(PrepareSweeps(*planned, ui), "");
-        ASSERT_EQ(plan->Build(*planned, ui), 1);
+        plan->Build(SectionNodeNetwork(*planned));
     }
     void PlannedIteration() {
         plan->SweepRows(planned->TField1.data());
@@ -95,7 +96,7 @@ TYPED_TEST(EitherSweepPlan, ConvergesToTheWallProfile) {
     AddRect(*ws, {100, 0, 300, 100, 8, 3, 0.5f, {InternalSide(), adiabatic, SecondKindSide(-30), adiabatic}});
     ASSERT_EQ(PrepareSweeps(*ws, ui), "");
     auto plan = std::make_unique<TypeParam>();
-    ASSERT_EQ(plan->Build(*ws, ui), 1);
+    plan->Build(SectionNodeNetwork(*ws));
     using Scalar = typename TypeParam::ScalarType;
     std::vector<Scalar> t(ws->TField1.begin(), ws->TField1.begin() + ws->COLUMS * ws->ROWS);
     for (int it = 0; it < 3000; ++it) {
@@ -111,6 +112,29 @@ TYPED_TEST(EitherSweepPlan, ConvergesToTheWallProfile) {
         const double x = ws->XX[static_cast<std::size_t>(c)];
         const double exact = x < 100 ? surface - 0.03 * x : surface - 3 - 0.06 * (x - 100);
         EXPECT_NEAR(t[static_cast<std::size_t>(c * ws->ROWS + 1)], exact, tolerance) << "x = " << x;
+    }
+}
+
+TYPED_TEST(EitherSweepPlan, SweepsBitForBitAsTheLinesPlannedOneAtATime) {
+    for (const char* file : {"metal-profile.kvd", "masonry-slab-100k.kvd"}) {
+        auto ws = NewWorkspace();
+        ScriptedUiServices ui;
+        ASSERT_EQ(LoadSection(std::string(KORVI_BENCH_SECTIONS_DIR) + "/" + file, *ws), "");
+        ASSERT_EQ(PrepareSweeps(*ws, ui), "");
+        const NodeNetwork network = SectionNodeNetwork(*ws);
+        using Scalar = typename TypeParam::ScalarType;
+        auto plan = std::make_unique<TypeParam>();
+        plan->Build(network);
+        BasicLineSweeps<Scalar> unplanned(network);
+        std::vector<Scalar> planned(ws->TField1.begin(), ws->TField1.begin() + ws->COLUMS * ws->ROWS);
+        std::vector<Scalar> swept = planned;
+        for (int it = 0; it < 3; ++it) {
+            plan->SweepRows(planned.data());
+            plan->SweepColumns(planned.data());
+            unplanned.SweepRows(swept.data());
+            unplanned.SweepColumns(swept.data());
+        }
+        EXPECT_EQ(swept, planned) << file;
     }
 }
 

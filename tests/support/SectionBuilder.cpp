@@ -14,6 +14,7 @@
 #include "solver/MakeColumnMatrix.h"
 #include "solver/MakeH_InforArray.h"
 #include "solver/MakeRowMatrix.h"
+#include "solver/SectionCellMesh.h"
 #include "solver/MakeV_InforArray.h"
 #include "solver/SweepColumn.h"
 #include "solver/SweepRow.h"
@@ -68,6 +69,12 @@ std::string PrepareSweeps(TempField& ws, UiServices& ui, bool regionCheck) {
     for (int row = 0; row < ws.ROWS && counter >= 0; ++row) counter = MakeRowMatrix(ws, ui, row, counter);
     if (counter < 0) return "MakeRowMatrix";
     return {};
+}
+
+NodeEquations SectionEquations(const TempField& ws) {
+    NodeEquations eq;
+    AssembleNodeEquations(SectionNodeNetwork(ws), eq);
+    return eq;
 }
 
 bool SweepIteration(TempField& ws, UiServices& ui) {

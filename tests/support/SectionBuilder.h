@@ -6,6 +6,7 @@
 
 #include "model/BoundaryKind.h"
 #include "platform/UiServices.h"
+#include "solver/NodeEquations.h"
 #include "solver/TempField.h"
 
 namespace korvi::test {
@@ -51,6 +52,9 @@ void AddNotchedSection(TempField& ws);
 /// first step that failed, or an empty text. Without regionCheck a section with a part whose
 /// temperatures nothing fixes is prepared too, for the solvers' own defences against it.
 std::string PrepareSweeps(TempField& ws, UiServices& ui, bool regionCheck = true);
+
+/// The node equations of a prepared section on its own mesh, laid out as compressed rows.
+NodeEquations SectionEquations(const TempField& ws);
 
 /// One full iteration: a row sweep over all rows, then a column sweep over all columns.
 bool SweepIteration(TempField& ws, UiServices& ui);

@@ -93,10 +93,12 @@ TEST_F(FindRectTest, CancelDrawsNothing) {
 
 TEST_F(FindRectTest, EnabledWhileTheTableHasSlotsDeletedOnesIncluded) {
     EXPECT_TRUE(rig->view.UpdateCommand(ID_FIND_RECT).enabled);
-    rig->doc.Section().Rects.MarkDeleted(0);
-    rig->doc.Section().Rects.MarkDeleted(2);
+    test::EditSection(rig->doc, EditKind::Delete, [](Section& s) {
+        s.Rects.MarkDeleted(0);
+        s.Rects.MarkDeleted(2);
+    });
     EXPECT_TRUE(rig->view.UpdateCommand(ID_FIND_RECT).enabled);
-    rig->doc.Section().Rects.Count = 0;
+    test::ReplaceTable(rig->doc, Rect{});
     EXPECT_FALSE(rig->view.UpdateCommand(ID_FIND_RECT).enabled);
 }
 

@@ -53,7 +53,7 @@ ScriptedUiServices::Answer NoteSlot(std::vector<int>& slots) {
 
 // ---- the draw gesture -------------------------------------------------------------------
 
-TEST(DrawTool, TwoReleasesAddTheSnappedRectangleAndDropTheDisplays) {
+TEST(DrawTool, TwoReleasesAddTheSnappedRectangleAndKeepTheMeshAndLabels) {
     auto rig = NewRig();
     TempField& ws = rig->doc.Workspace();
     ProcessState& state = rig->doc.State();
@@ -97,8 +97,8 @@ TEST(DrawTool, TwoReleasesAddTheSnappedRectangleAndDropTheDisplays) {
     EXPECT_EQ(r.Material, 3);
     EXPECT_EQ(screen.Pixel(150, 450), band) << "the new rectangle is marked filled";
     EXPECT_TRUE(rig->doc.IsModified());
-    EXPECT_EQ(ws.ShowMesh, 0);
-    EXPECT_EQ(ws.ShowBoundaryLabels, 0);
+    EXPECT_EQ(ws.ShowMesh, 1);  // the section's own displays stay on while it grows
+    EXPECT_EQ(ws.ShowBoundaryLabels, 1);
     EXPECT_EQ(state.EditMode, EditMode::ModeNone);
     EXPECT_EQ(view.Dragging, 0);
     EXPECT_FALSE(rig->window.HasCapture());
@@ -173,9 +173,10 @@ TEST(DrawTool, ASecondClickAtTheSameXOrYAddsNothingAndEndsTheDrawMode) {
 
 TEST(DrawTool, AFullTableRefusesTheRectangleWithItsMessage) {
     auto rig = NewRig();
-    Rect& table = rig->doc.Section().Rects;
+    Rect& table = rig->doc.Workspace().Rects;
     while (table.AppendSlot() >= 0) {
     }  // 500 empty rectangles at the world's origin, outside the clicks below
+    test::AdoptWorkspaceTable(rig->doc);
     rig->doc.State().EditMode = EditMode::ModeDraw;
     rig->view.OnLButtonUp({300, 300});
     rig->view.OnLButtonUp({400, 200});

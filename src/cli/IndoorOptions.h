@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "cli/CommandArgs.h"
+#include "results/DewPointCheck.h"
+
+namespace korvi {
+
+/// Reads --indoor T and --humidity RH (finite numbers) into the conditions; what is not given
+/// keeps its default. Returns the usage problem ("--indoor: not a number: 'x'"), or an empty
+/// string. `dewpoint` and `report` take the same two.
+std::string ReadIndoorConditions(const CommandArgs& args, IndoorConditions& conditions);
+
+}  // namespace korvi

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "results/AutomaticMesh.h"
+#include "results/SectionAnalysis.h"
+#include "solver/TempField.h"
+
+namespace korvi {
+
+/// What the report runs besides the analyses of the stored result.
+struct ReportRequest {
+    IndoorConditions Indoor;  // of the dew-point and mould checks
+    bool MeshCheck = false;   // solve a copy with every mesh doubled
+    /// Also solve the section on the automatic mesh, for the estimated errors.
+    std::optional<AutoMeshTarget> Automatic;
+};
+
+/// The surface resistance ISO 13788 judges condensation and mould at, m*m*K/W.
+inline constexpr double kStandardInnerResistance = 0.25;
+
+/// The mould check of ISO 13788 at the dew-point check's indoor air: the surface temperature at
+/// which the surface humidity reaches 80 %, the temperature factor it requires, and the
+/// verdicts against the inner surface (at Rsi 0.25 for mould).
+struct MouldCheck {
+    float Temperature = 0;     // θsi,mould, °C; NaN when the air gives none
+    double RequiredFRsi = 0;   // (θsi,mould − θe) / (θi − θe)
+    std::optional<bool> Condenses;  // θsi,min below the dew point
+    std::optional<bool> Risk;       // fRsi at Rsi 0.25 below the required factor
+};
+
+/// The user's mesh the stored result was calculated on.
+struct UserMeshFigures {
+    int Columns = 0, Rows = 0;  // lines of the global mesh
+    float FinestCell = 0, CoarsestCell = 0;  // mm, over every live rectangle's cells
+};
+
+/// Every figure a report shows, computed once from a solved section; the report's own code
+/// only formats them.
+struct ReportAnalyses {
+    SectionAnalysis Analysis;     // with the inner surface at Rsi 0.25
+    std::string DimensionSystem;  // from which air the sides marked "热流" face
+    MouldCheck Mould;
+    UserMeshFigures Mesh;
+    std::optional<AutoMeshResult> Automatic;
+};
+
+/// Runs every analysis of a solved section, solving the copies the request asks for.
+ReportAnalyses CollectReportAnalyses(const TempField& solved, const ReportRequest& request);
+
+}  // namespace korvi

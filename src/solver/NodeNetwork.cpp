@@ -1,0 +1,94 @@
+#include "solver/NodeNetwork.h"
+
+#include <utility>
+
+namespace korvi {
+namespace {
+
+/// λ·h/w in single precision, in the order the coefficients were always formed.
+float InnerConductance(float lambda, float along, float normal) { return lambda * along / normal; }
+
+}  // namespace
+
+NodeNetwork::NodeNetwork(CellMesh mesh) : mesh_(std::move(mesh)) {
+    const int rows = mesh_.Rows;
+    step_ = {-rows, 1, rows, -1};
+    const auto cells = static_cast<std::size_t>(mesh_.Cells());
+    faces_.assign(cells, Faces{});
+    source_.assign(cells, 0.0);
+    for (int column = 0; column < mesh_.Columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            const int cell = mesh_.CellAt(column, row);
+            if (!mesh_.InSection(cell)) continue;
+            Faces& out = faces_[static_cast<std::size_t>(cell)];
+            const float lambda = mesh_.Conductivity[static_cast<std::size_t>(cell)];
+            for (int side = 0; side < 4; ++side) {
+                const std::int32_t face = mesh_.Face(cell, side);
+                float& g = out.Conductance[static_cast<std::size_t>(side)];
+                if (face != CellMesh::kConducts) {
+                    g = BoundaryConductance(cell, side, mesh_.Conditions[static_cast<std::size_t>(face)]);
+                    continue;
+                }
+                const bool inMesh = side == Left     ? column > 0
+                                    : side == Right  ? column + 1 < mesh_.Columns
+                                    : side == Top    ? row > 0
+                                                     : row + 1 < rows;
+                const int across = Across(cell, side);
+                if (!inMesh || !mesh_.InSection(across)) continue;  // nothing passes
+                out.Couples = static_cast<std::uint8_t>(out.Couples | (1u << side));
+                const float along = static_cast<float>(Along(cell, side));
+                const float normal = static_cast<float>(Normal(cell, side));
+                const bool sameCells = mesh_.Owner[static_cast<std::size_t>(across)] ==
+                                           mesh_.Owner[static_cast<std::size_t>(cell)] &&
+                                       Normal(across, side) == Normal(cell, side);
+                if (sameCells) {
+                    g = InnerConductance(lambda, along, normal);
+                } else {
+                    const float otherNormal = static_cast<float>(Normal(across, side));
+                    const float otherLambda = mesh_.Conductivity[static_cast<std::size_t>(across)];
+                    g = along / (otherNormal / 2 / otherLambda + (0.5f * normal) / lambda);
+                }
+            }
+            // Summed in the order the node equations always took them: below, above, left, right.
+            source_[static_cast<std::size_t>(cell)] =
+                FaceSource(cell, Bottom) + FaceSource(cell, Top) + FaceSource(cell, Left) + FaceSource(cell, Right);
+        }
+    }
+}
+
+double NodeNetwork::Normal(int cell, int side) const {
+    return IsVertical(side) ? mesh_.ColumnWidths[static_cast<std::size_t>(mesh_.ColumnOf(cell))]
+                            : mesh_.RowHeights[static_cast<std::size_t>(mesh_.RowOf(cell))];
+}
+
+double NodeNetwork::Along(int cell, int side) const {
+    return IsVertical(side) ? mesh_.RowHeights[static_cast<std::size_t>(mesh_.RowOf(cell))]
+                            : mesh_.ColumnWidths[static_cast<std::size_t>(mesh_.ColumnOf(cell))];
+}
+
+float NodeNetwork::BoundaryConductance(int cell, int side, const FaceCondition& c) const {
+    const float lambda = mesh_.Conductivity[static_cast<std::size_t>(cell)];
+    const float along = static_cast<float>(Along(cell, side));
+    const float normal = static_cast<float>(Normal(cell, side));
+    switch (c.Kind) {
+        case FirstKind: return 2 * InnerConductance(lambda, along, normal);
+        case SecondKind: return 0;
+        case ThirdKind: return (2 * c.Alpha * lambda * along / normal) / (1000 * 2 * lambda / normal + c.Alpha);
+        default: return lambda;
+    }
+}
+
+double NodeNetwork::FaceSource(int node, int side) const {
+    const std::int32_t face = mesh_.Face(node, side);
+    if (face == CellMesh::kConducts) return 0;
+    const FaceCondition& c = mesh_.Conditions[static_cast<std::size_t>(face)];
+    const double g = Conductance(node, side);
+    switch (c.Kind) {
+        case FirstKind:
+        case ThirdKind: return g * double{c.Temp};
+        case SecondKind: return double{c.Flux} * Along(node, side) * 0.001;
+        default: return g * double{0.5f * static_cast<float>(Normal(node, side))};
+    }
+}
+
+}  // namespace korvi
