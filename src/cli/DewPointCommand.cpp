@@ -6,6 +6,7 @@
 #include "cli/AutoMeshReport.h"
 #include "cli/CliApp.h"
 #include "cli/IndoorOptions.h"
+#include "cli/PrintableText.h"
 #include "cli/SolvedSection.h"
 #include "results/AnalysisText.h"
 #include "results/DewPointCheck.h"
@@ -30,7 +31,10 @@ int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     if (!ws) return kCliBadInput;
     const DewPointCheck check = CheckDewPoint(*ws, conditions);
     if (!check.Refusal.empty()) {
-        err << "korvi-cli: " << file << ": the section has no third-kind side, so it has no indoor air\n";
+        err << "korvi-cli: " << PrintableText(file) << ": "
+            << (check.Refusal == kNoIndoorAirMessage ? "the section has no third-kind side, so it has no indoor air"
+                                                     : check.Refusal)
+            << "\n";
         return kCliBadInput;
     }
     std::optional<AutoMeshResult> automatic;

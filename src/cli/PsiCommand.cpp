@@ -6,6 +6,7 @@
 #include "cli/AnalysisJson.h"
 #include "cli/AutoMeshReport.h"
 #include "cli/CliApp.h"
+#include "cli/ElementsJson.h"
 #include "cli/OptionNumber.h"
 #include "cli/SolvedSection.h"
 #include "results/AnalysisText.h"
@@ -13,7 +14,7 @@
 
 namespace korvi {
 
-OptionSpec PsiOptions() { return {false, {"--rsi", "--target"}, {"--mesh-check", "--json", "--auto"}}; }
+OptionSpec PsiOptions() { return {false, {"--rsi", "--elements", "--target"}, {"--mesh-check", "--json", "--auto"}}; }
 
 int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     AnalysisOptions options;
@@ -30,6 +31,13 @@ int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     if (const std::string problem = ReadAutoMeshOptions(args, target); !problem.empty()) {
         err << "korvi-cli: psi: " << problem << "\n";
         return kCliBadUsage;
+    }
+    if (const auto elements = args.Last("--elements")) {
+        options.Elements.emplace();
+        if (const std::string problem = ReadElementsFile(*elements, *options.Elements); !problem.empty()) {
+            err << "korvi-cli: psi: --elements: " << problem << "\n";
+            return kCliBadInput;
+        }
     }
     const std::string& file = args.Files[0];
     std::unique_ptr<TempField> ws = LoadSolvedSection(file, err);

@@ -1,8 +1,9 @@
 #include "platform/PngExport.h"
 
-#include <png.h>
+#include <libdeflate.h>
 
-#include <csetjmp>
+#include <array>
+#include <memory>
 #include <new>
 
 #include "platform/Canvas.h"
@@ -11,70 +12,94 @@ namespace korvi {
 namespace {
 
 /// The encoder's choice for the pictures Korvi draws (large areas of one colour, smooth colour
-/// scales, thin lines): every row filtered by the difference to the row above, zlib at its
-/// default level. Measured at 3840 × 2160 on colour maps of the shipped and benchmark
-/// sections, this takes about half the time of trying every filter on every row (the
-/// library's and Qt's default) for 0.98 to 1.2 times the size; the difference to the left
-/// pixel is as fast but up to 1.4 times the size on sections of horizontal layers.
-constexpr int kRowFilter = PNG_FILTER_UP;
+/// scales, thin lines): every row filtered by the difference to the row above, compressed at
+/// libdeflate's level 6. Measured at 3840 × 2160 on the colour map of the wall corner, this
+/// takes half the time of zlib at its default level with the same filter, for a picture 3 %
+/// larger; the difference to the left pixel is as fast but up to 1.4 times the size on sections
+/// of horizontal layers.
+constexpr std::uint8_t kRowFilterUp = 2;
 constexpr int kCompressionLevel = 6;
 
-/// Appends what the encoder writes to the byte vector it is given; a failed allocation is
-/// reported to the encoder as its own error.
-void AppendBytes(png_structp png, png_bytep data, png_size_t size) {
-    auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
-    bool appended = true;
-    try {
-        bytes->insert(bytes->end(), data, data + size);
-    } catch (const std::bad_alloc&) {
-        appended = false;
-    }
-    if (!appended) png_error(png, "out of memory");
+constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
-void FlushNothing(png_structp) {}
+/// Appends one chunk: its length, its type, its data and the CRC of type and data.
+void AppendChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::uint8_t* data, std::size_t size) {
+    AppendBigEndian(out, static_cast<std::uint32_t>(size));
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data, data + size);
+    const std::uint32_t crc = libdeflate_crc32(0, out.data() + typeAt, 4 + size);
+    AppendBigEndian(out, crc);
+}
 
-/// Encodes the canvas row by row through row (3 bytes a pixel); false when the encoder failed.
-/// Its errors return here by longjmp, so nothing in this frame may need destroying.
-bool EncodeRows(png_structp png, png_infop info, const Canvas& canvas, std::uint8_t* row) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    const int width = canvas.Width(), height = canvas.Height();
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, kRowFilter);
-    png_set_compression_level(png, kCompressionLevel);
-    png_write_info(png, info);
-    const Colour* pixel = canvas.Pixels().data();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x, ++pixel) {
-            row[3 * x] = static_cast<std::uint8_t>(RedOf(*pixel));
-            row[3 * x + 1] = static_cast<std::uint8_t>(GreenOf(*pixel));
-            row[3 * x + 2] = static_cast<std::uint8_t>(BlueOf(*pixel));
+/// Bytes left uninitialised until written: the buffers here are tens of megabytes, and
+/// zeroing them first would touch every page once more.
+using Bytes = std::unique_ptr<std::uint8_t[]>;
+
+/// The canvas as PNG scan lines, 3 bytes a pixel, each line led by its filter byte; size is
+/// set to their length.
+Bytes FilteredLines(const Canvas& canvas, std::size_t& size) {
+    const auto width = static_cast<std::size_t>(canvas.Width());
+    const auto height = static_cast<std::size_t>(canvas.Height());
+    const std::size_t line = 1 + 3 * width;
+    size = line * height;
+    Bytes lines(new std::uint8_t[size]);
+    const Colour* pixels = canvas.Pixels().data();
+    for (std::size_t y = 0; y < height; ++y) {
+        std::uint8_t* out = lines.get() + y * line;
+        *out++ = kRowFilterUp;
+        const Colour* row = pixels + y * width;
+        const Colour* above = y == 0 ? nullptr : row - width;
+        for (std::size_t x = 0; x < width; ++x) {
+            const Colour c = row[x];
+            const Colour a = above == nullptr ? Colour{} : above[x];
+            out[3 * x] = static_cast<std::uint8_t>(RedOf(c) - RedOf(a));
+            out[3 * x + 1] = static_cast<std::uint8_t>(GreenOf(c) - GreenOf(a));
+            out[3 * x + 2] = static_cast<std::uint8_t>(BlueOf(c) - BlueOf(a));
         }
-        png_write_row(png, row);
     }
-    png_write_end(png, info);
-    return true;
+    return lines;
 }
+
+struct CompressorFree {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
 
 }  // namespace
 
 std::vector<std::uint8_t> EncodePng(const Canvas& canvas, std::string& problem) {
     problem = "不能把图片编码为 PNG";
-    std::vector<std::uint8_t> bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
+    if (canvas.Width() <= 0 || canvas.Height() <= 0) return {};
+    try {
+        const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
+            libdeflate_alloc_compressor(kCompressionLevel));
+        if (!compressor) return {};
+        std::size_t length = 0;
+        const Bytes lines = FilteredLines(canvas, length);
+        // Only as much of the bound as the compressed picture fills is ever touched.
+        const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), length);
+        const Bytes compressed(new std::uint8_t[bound]);
+        const std::size_t size = libdeflate_zlib_compress(compressor.get(), lines.get(), length, compressed.get(), bound);
+        if (size == 0) return {};
+
+        std::vector<std::uint8_t> png(kSignature.begin(), kSignature.end());
+        png.reserve(size + 64);
+        std::vector<std::uint8_t> header;
+        AppendBigEndian(header, static_cast<std::uint32_t>(canvas.Width()));
+        AppendBigEndian(header, static_cast<std::uint32_t>(canvas.Height()));
+        header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, adaptive filters, no interlace
+        AppendChunk(png, "IHDR", header.data(), header.size());
+        AppendChunk(png, "IDAT", compressed.get(), size);
+        AppendChunk(png, "IEND", nullptr, 0);
+        problem.clear();
+        return png;
+    } catch (const std::bad_alloc&) {
         return {};
     }
-    std::vector<std::uint8_t> row(3 * static_cast<std::size_t>(canvas.Width()));
-    png_set_write_fn(png, &bytes, AppendBytes, FlushNothing);
-    const bool encoded = EncodeRows(png, info, canvas, row.data());
-    png_destroy_write_struct(&png, &info);
-    if (!encoded) return {};
-    problem.clear();
-    return bytes;
 }
 
 }  // namespace korvi

@@ -1,5 +1,6 @@
 #include "results/AnalysisText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/BoundaryKind.h"
@@ -22,6 +23,37 @@ std::string MeshCheckText(const MeshCheck& m) {
                   m.DoubledPsi, m.RelativeChangeOfQ * 100.0);
 }
 
+std::string RecordList(const std::vector<int>& records) {
+    std::string list;
+    for (int k : records) list += (list.empty() ? "" : " ") + std::to_string(k);
+    return list;
+}
+
+/// The flanking elements with their U, then per dimension system Φ, L2D, each element's
+/// length and share U·l, and ψ.
+std::string ElementsText(const LinearTransmittance& t) {
+    std::string text = t.DescribedElements ? "flanking elements (as described):\n"
+                                           : "flanking elements (stacks of the 计算热阻 rectangles):\n";
+    text += "  element  heat      R m*m*K/W   U W/(m*m*K)  rects\n";
+    for (std::size_t j = 0; j < t.Elements.size(); ++j) {
+        const FlankingElement& e = t.Elements[j];
+        text += Format("  %7zu  %-8s %11.4f %13.4f  %s\n", j + 1, e.Across ? "across" : "upwards", e.R, e.U,
+                       RecordList(e.Records).c_str());
+    }
+    const float warm = std::max(t.Tf1, t.Tf2), cold = std::min(t.Tf1, t.Tf2);
+    for (const DimensionGroup& g : t.Groups) {
+        const bool inner = g.Kind == Dimensions::Inner;
+        text += Format("%s dimensions (sides at %.1f C): Phi %.3f W/m  L2D %.4f W/(m*K)\n", DimensionsName(g.Kind),
+                       static_cast<double>(inner ? warm : cold), g.Phi, g.L2D);
+        text += "  element   length m   U*l W/(m*K)\n";
+        for (std::size_t j = 0; j < t.Elements.size(); ++j)
+            text += Format("  %7zu %10.3f %13.4f\n", j + 1, g.ElementLengths[j], t.Elements[j].U * g.ElementLengths[j]);
+        text += Format("  %s = L2D - sum U*l = %.4f - %.4f = %.4f W/(m*K)\n", inner ? "psi_i" : "psi_e", g.L2D, g.SumUL,
+                       g.Psi);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string TransmittanceText(const TransmittanceAnalysis& a) {
@@ -29,7 +61,7 @@ std::string TransmittanceText(const TransmittanceAnalysis& a) {
     std::string text = Format(" 流出热流 Q   %10.3f W/m\n 边界长度 L   %10.3f m\n U0           %10.3f W/(m*m*K)\n"
                               " Tf1, Tf2     %10.1f C   %6.1f C\n alpha1, alpha2 %8.1f     %6.1f W/(m*m*K)\n"
                               " psi          %10.2f W/(m*K)  (%.4f)\n L2D          %10.4f W/(m*K)\n",
-                              t.Q, t.L, t.U0,
+                              t.HeadlineFlow(), t.HeadlineLength(), t.U0,
                               static_cast<double>(t.Tf1), static_cast<double>(t.Tf2), static_cast<double>(t.Alpha1),
                               static_cast<double>(t.Alpha2), t.Psi, t.Psi,
                               a.L2D);
@@ -41,6 +73,7 @@ std::string TransmittanceText(const TransmittanceAnalysis& a) {
     for (const MainLayer& m : a.MainSection)
         text += Format("  %4d  %12.1f %8.3f %10.4f\n", m.Record, static_cast<double>(m.Thickness),
                        static_cast<double>(m.Lambda), static_cast<double>(m.Resistance));
+    text += ElementsText(t);
     if (a.InnerSurface) text += SurfaceFactorText(*a.InnerSurface);
     if (a.AtRsi && a.AtRsi->Factor)
         text += Format("with Rsi = %g m*m*K/W on the warm sides:\n", a.AtRsi->Rsi) + SurfaceFactorText(*a.AtRsi->Factor);

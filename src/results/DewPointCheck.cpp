@@ -22,6 +22,7 @@ DewPointCheck CheckDewPoint(const TempField& ws, const IndoorConditions& conditi
     check.VapourPressure = d.m_VapourPressure;
     check.DewPoint = d.m_DewPoint;
     check.DewPointText = d.m_DewPointText;
+    check.Refusal = DewPointInputProblem(d.m_IndoorTemp, d.m_OutdoorTemp, d.m_Humidity);
     return check;
 }
 

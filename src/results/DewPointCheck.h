@@ -17,7 +17,9 @@ struct IndoorConditions {
 
 /// The dew-point check of a solved section, as the dew-point dialog computes it.
 struct DewPointCheck {
-    std::string Refusal;  // why the section has no indoor air, else empty
+    /// Why no dew point is given: the section has no indoor air (kNoIndoorAirMessage), or an
+    /// input lies outside the formulas' range (DewPointInputProblem); else empty.
+    std::string Refusal;
     DewPointAirs Airs;    // indoor and outdoor air found on the third-kind sides
     float Indoor = 0;     // the indoor air checked, °C
     float Humidity = 0;   // %
