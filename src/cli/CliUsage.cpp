@@ -280,20 +280,28 @@ Options:
   -h, --help      Show this help.
 )";
 
-const char* const kDewPointUsage = R"(Usage: korvi-cli dewpoint FILE.kvd [--indoor T] [--humidity RH] [--auto [--target PCT]] [--json]
+const char* const kDewPointUsage = R"(Usage: korvi-cli dewpoint FILE.kvd [--indoor T] [--humidity RH] [--rsi R] [--auto [--target PCT]] [--json]
 
 Prints the values of the desktop program's dew-point dialog for a solved project: the
 outdoor and indoor air found on its third-kind sides (the side with the larger surface
-coefficient faces outdoors), the humidity and the indoor dew point. Nothing is written.
+coefficient faces outdoors), the humidity and the indoor dew point. Then the surface checks
+of ISO 13788: the mould temperature θsi,mould at which the surface's relative humidity
+reaches 80 % (with ISO 13788's saturation pressure), the temperature factor it requires,
+fRsi,min = (θsi,mould − θe) / (θi − θe), the section's lowest surface temperature θsi,min on
+the sides at the indoor air with its place and fRsi, and the verdicts: mould passes when fRsi
+reaches fRsi,min, condensation when θsi,min stays above the dew point. Nothing is written.
 
 Options:
   --indoor T      Indoor air temperature in °C, -40 to 60 (default: the one found on the
                   sides).
   --humidity RH   Indoor relative humidity in percent, 1 to 100 (default 60).
-  --json          Print the values as one JSON object.
+  --rsi R         Judge the surface with the indoor sides' surface resistance set to R
+                  (m*m*K/W; ISO 13788 takes 0.25): a copy is solved with α = 1/R there.
+  --json          Print the values as one JSON object; "Mould" holds the surface checks.
   --auto          Also solve the section on its calculation mesh (as solve --auto does)
                   and print its figures with their estimated errors after the user-mesh
-                  ones (theta_si,min against the dew point); every output says which mesh its figures come from.
+                  ones (theta_si,min against the dew point); every output says which
+                  mesh its figures come from.
   --target PCT    With --auto: the heat flow's estimated error aimed at (default 0.1 %).
   -h, --help      Show this help.
 )";

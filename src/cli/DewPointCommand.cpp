@@ -12,11 +12,13 @@
 #include "results/DewPointCheck.h"
 
 namespace korvi {
-OptionSpec DewPointOptions() { return {false, {"--indoor", "--humidity", "--target"}, {"--json", "--auto"}}; }
+OptionSpec DewPointOptions() { return {false, {"--indoor", "--humidity", "--rsi", "--target"}, {"--json", "--auto"}}; }
 
 int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     IndoorConditions conditions;
-    if (const std::string problem = ReadIndoorConditions(args, conditions); !problem.empty()) {
+    std::optional<double> rsi;
+    for (const std::string& problem : {ReadIndoorConditions(args, conditions), ReadRsiOption(args, rsi)}) {
+        if (problem.empty()) continue;
         err << "korvi-cli: dewpoint: " << problem << "\n";
         return kCliBadUsage;
     }
@@ -29,12 +31,16 @@ int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     const std::string& file = args.Files[0];
     std::unique_ptr<TempField> ws = LoadSolvedSection(file, err);
     if (!ws) return kCliBadInput;
-    const DewPointCheck check = CheckDewPoint(*ws, conditions);
+    const DewPointCheck check = CheckDewPoint(*ws, conditions, rsi);
     if (!check.Refusal.empty()) {
         err << "korvi-cli: " << PrintableText(file) << ": "
             << (check.Refusal == kNoIndoorAirMessage ? "the section has no third-kind side, so it has no indoor air"
                                                      : check.Refusal)
             << "\n";
+        return kCliBadInput;
+    }
+    if (!check.RsiProblem.empty()) {
+        err << "korvi-cli: " << file << ": --rsi: the copy cannot be calculated: " << check.RsiProblem << "\n";
         return kCliBadInput;
     }
     std::optional<AutoMeshResult> automatic;

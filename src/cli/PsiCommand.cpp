@@ -7,7 +7,7 @@
 #include "cli/AutoMeshReport.h"
 #include "cli/CliApp.h"
 #include "cli/ElementsJson.h"
-#include "cli/OptionNumber.h"
+#include "cli/IndoorOptions.h"
 #include "cli/SolvedSection.h"
 #include "results/AnalysisText.h"
 #include "results/SectionAnalysis.h"
@@ -18,13 +18,9 @@ OptionSpec PsiOptions() { return {false, {"--rsi", "--elements", "--target"}, {"
 
 int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     AnalysisOptions options;
-    if (const auto text = args.Last("--rsi")) {
-        double value = 0;
-        if (!ParseFiniteNumber(*text, value) || !(value > 0)) {
-            err << "korvi-cli: psi: --rsi needs a positive surface resistance in m*m*K/W, not '" << *text << "'\n";
-            return kCliBadUsage;
-        }
-        options.Rsi = value;
+    if (const std::string problem = ReadRsiOption(args, options.Rsi); !problem.empty()) {
+        err << "korvi-cli: psi: " << problem << "\n";
+        return kCliBadUsage;
     }
     options.MeshCheck = args.Has("--mesh-check");
     std::optional<AutoMeshTarget> target;
