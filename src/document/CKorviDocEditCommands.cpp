@@ -3,7 +3,7 @@
 #include <array>
 
 #include "document/CKorviDoc.h"
-#include "editing/EditKinds.h"
+#include "document/ResetRules.h"
 
 namespace korvi {
 namespace {
