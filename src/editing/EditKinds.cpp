@@ -4,7 +4,6 @@
 #include <cassert>
 #include <iterator>
 
-
 namespace korvi {
 namespace {
 
@@ -33,7 +32,8 @@ constexpr EditKindRow kRows[] = {
 }  // namespace
 
 const EditKindRow& EditKindRowOf(EditKind kind) {
-    const auto* row = std::find_if(std::begin(kRows), std::end(kRows), [kind](const EditKindRow& r) { return r.Kind == kind; });
+    const auto* row =
+        std::find_if(std::begin(kRows), std::end(kRows), [kind](const EditKindRow& r) { return r.Kind == kind; });
     assert(row != std::end(kRows));
     return *row;
 }
