@@ -17,7 +17,11 @@ namespace {
 constexpr const char* kSideNames[4] = {"左", "下", "右", "上"};
 constexpr const char* kNotApplicable = "不适用：";
 
-std::string Fixed(double v, int decimals) { return Format("%.*f", decimals, v); }
+/// v with the given decimals; a value that rounds to zero is written without a sign.
+std::string Fixed(double v, int decimals) {
+    const std::string text = Format("%.*f", decimals, v);
+    return text.find_first_not_of("-0.") == std::string::npos && text[0] == '-' ? text.substr(1) : text;
+}
 std::string Fixed(float v, int decimals) { return Fixed(static_cast<double>(v), decimals); }
 
 std::string Percent(double fraction) { return Format("%+.3f %%", fraction * 100.0); }
@@ -172,7 +176,7 @@ ReportSection Flows(const TempField& ws, const ReportAnalyses& a) {
         {"流入边界长度 m", Fixed(h.InLen, 3)},
         {"流出热流 W/m", Fixed(h.Out, 4)},
         {"流出边界长度 m", Fixed(h.OutLen, 3)},
-        {"热平衡误差", h.Error() ? Format("%.4f %%", *h.Error()) : "无流入热流"},
+        {"热平衡误差", h.Error() ? Fixed(*h.Error(), 4) + " %" : "无流入热流"},
     };
     if (h.InCoefficient()) rows.push_back({"流入侧传热系数 W/(m²·K)", Fixed(*h.InCoefficient(), 4)});
     if (h.OutCoefficient()) rows.push_back({"流出侧传热系数 W/(m²·K)", Fixed(*h.OutCoefficient(), 4)});
