@@ -8,10 +8,12 @@
 #include <map>
 #include <memory>
 
+#include "app/CalculationRun.h"
 #include "app/CommandRouter.h"
 #include "app/FileCommands.h"
 #include "app/KorviViewWidget.h"
 #include "app/QtUiServices.h"
+#include "app/ReportCommand.h"
 
 class QLabel;
 class QMenu;
@@ -39,7 +41,9 @@ public:
     KorviViewWidget& ViewWidget() { return *viewWidget_; }
     CKorviView& View() { return viewWidget_->View(); }
     CommandRouter& Router() { return *router_; }
+    CalculationRun& Calculation() { return *calculation_; }
     FileCommands& Files() { return *files_; }
+    ReportCommand& Report() { return *report_; }
     QToolBar* ToolBar() const { return toolBar_; }
     /// Status panes 1 to 3 (index 0 to 2).
     QLabel* Pane(int index) const { return panes_.at(static_cast<std::size_t>(index)); }
@@ -85,18 +89,24 @@ private:
     void OnPrint();
     void OnPrintPreview();
     void OnPrintSetup();
+    void OnFileReport();
+    CommandState OnUpdateFileReport() const;
     void OnAppAbout();
     void OnAppExit();
     void OnViewToolBar();
     CommandState OnUpdateViewToolBar() const;
     void OnViewStatusBar();
     CommandState OnUpdateViewStatusBar() const;
+    /// New, open and save wait while a calculation runs on a copy of the section.
+    CommandState OnUpdateSectionFile() const;
 
     QtUiServices& ui_;
     CKorviDoc& document_;
     KorviViewWidget* viewWidget_;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<ReportCommand> report_;
     std::unique_ptr<CommandRouter> router_;
+    std::unique_ptr<CalculationRun> calculation_;
     std::map<int, QAction*> actions_;
     QToolBar* toolBar_ = nullptr;
     std::array<QLabel*, 3> panes_{};

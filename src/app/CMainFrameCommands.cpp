@@ -1,4 +1,4 @@
-// The shell's own commands, one row each: the files, printing, the toolbar and status bar,
+// The shell's own commands, one row each: the files, printing, the report, the toolbar and status bar,
 // About and Exit.
 
 #include <QPageSetupDialog>
@@ -15,13 +15,14 @@ namespace korvi {
 
 std::span<const ShellCommand> CMainFrame::Commands() {
     static const ShellCommand commands[] = {
-        {ID_FILE_NEW, &CMainFrame::OnFileNew, nullptr},
-        {ID_FILE_OPEN, &CMainFrame::OnFileOpen, nullptr},
-        {ID_FILE_SAVE, &CMainFrame::OnFileSave, nullptr},
-        {ID_FILE_SAVE_AS, &CMainFrame::OnFileSaveAs, nullptr},
+        {ID_FILE_NEW, &CMainFrame::OnFileNew, &CMainFrame::OnUpdateSectionFile},
+        {ID_FILE_OPEN, &CMainFrame::OnFileOpen, &CMainFrame::OnUpdateSectionFile},
+        {ID_FILE_SAVE, &CMainFrame::OnFileSave, &CMainFrame::OnUpdateSectionFile},
+        {ID_FILE_SAVE_AS, &CMainFrame::OnFileSaveAs, &CMainFrame::OnUpdateSectionFile},
         {ID_FILE_PRINT, &CMainFrame::OnPrint, nullptr},
         {ID_FILE_PRINT_PREVIEW, &CMainFrame::OnPrintPreview, nullptr},
         {ID_FILE_PRINT_SETUP, &CMainFrame::OnPrintSetup, nullptr},
+        {ID_FILE_REPORT, &CMainFrame::OnFileReport, &CMainFrame::OnUpdateFileReport},
         {ID_APP_ABOUT, &CMainFrame::OnAppAbout, nullptr},
         {ID_APP_EXIT, &CMainFrame::OnAppExit, nullptr},
         {ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolBar, &CMainFrame::OnUpdateViewToolBar},
@@ -46,6 +47,13 @@ void CMainFrame::OnPrintSetup() {
     dialog.exec();
 }
 
+void CMainFrame::OnFileReport() {
+    if (const int pages = report_->Run(); pages > 0)
+        statusBar()->showMessage(QStringLiteral("计算报告已写出，共 %1 页").arg(pages), 10000);
+}
+
+CommandState CMainFrame::OnUpdateFileReport() const { return {report_->Enabled(), false}; }
+
 void CMainFrame::OnAppAbout() {
     CAboutDlg about(this);
     about.exec();
@@ -63,5 +71,7 @@ CommandState CMainFrame::OnUpdateViewToolBar() const { return {true, !toolBar_->
 void CMainFrame::OnViewStatusBar() { statusBar()->setVisible(statusBar()->isHidden()); }
 
 CommandState CMainFrame::OnUpdateViewStatusBar() const { return {true, !statusBar()->isHidden()}; }
+
+CommandState CMainFrame::OnUpdateSectionFile() const { return {!document_.CalculationRunning(), false}; }
 
 }  // namespace korvi

@@ -9,6 +9,7 @@
 #include "cli/DewPointCommand.h"
 #include "cli/JsonText.h"
 #include "cli/PointsCommand.h"
+#include "cli/PrintableText.h"
 #include "cli/PsiCommand.h"
 #include "cli/RenderModule.h"
 #include "cli/SolveCommand.h"
@@ -42,7 +43,7 @@ struct Command {
 };
 
 int Fail(std::ostream& err, const std::string& file, const std::string& reason) {
-    err << kProgram << ": " << file << ": " << reason << "\n";
+    err << kProgram << ": " << PrintableLines(file + ": " + reason) << "\n";
     return kCliBadInput;
 }
 
@@ -112,7 +113,7 @@ const Command kCommands[] = {
 };
 
 int BadUsage(std::ostream& err, const std::string& problem, const std::string& helpCommand) {
-    err << kProgram << ": " << problem << "\n"
+    err << kProgram << ": " << PrintableLines(problem) << "\n"
         << "Try '" << kProgram << (helpCommand.empty() ? "" : " " + helpCommand) << " --help'.\n";
     return kCliBadUsage;
 }

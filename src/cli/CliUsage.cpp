@@ -26,7 +26,8 @@ Commands:
                                   Print a solved project's temperatures at a grid of points
                                   ('points --help' for the columns).
   psi FILE.kvd                    Print the linear thermal transmittance ψ of a solved project
-                                  with what it came from, θsi,min and fRsi ('psi --help').
+                                  by ISO 10211 (inner or outer dimensions, each flanking
+                                  element with its own U), θsi,min and fRsi ('psi --help').
   summary FILE.kvd                Print the heat-flow summary of the third-kind sides.
   dewpoint FILE.kvd               Print the dew-point check ('dewpoint --help').
   report FILE.kvd -o REPORT.pdf   Write the calculation report of a solved project as a PDF
@@ -192,13 +193,14 @@ Options:
   --size WxH             Picture size in pixels (default 800x600).
   --scale MM             Millimetres of the section per pixel (default: the whole section
                          fits the picture).
-  --low T, --high T      Colour-scale bounds in °C (default: those stored in the project).
-  --isotherm T           Draw the isotherm of temperature T; may be given several times.
+  --low T, --high T      Colour-scale bounds in °C, low below high (default: those stored
+                         in the project).
+  --isotherm T           Draw the isotherm of temperature T; may be given up to 20 times.
   -h, --help             Show this help.
 )";
 
 const char* const kPointsUsage =
-    R"(Usage: korvi-cli points FILE.kvd --x0 X0 --dx DX --nx NX --y0 Y0 --dy DY --ny NY [--csv]
+    R"(Usage: korvi-cli points FILE.kvd --x0 X0 --dx DX --nx NX --y0 Y0 --dy DY --ny NY [--csv] [--auto [--target PCT]]
 
 Prints the temperatures of a solved project at a grid of points, as the desktop program's
 point table does: NX points across from X0 in steps of DX and NY rows up from Y0 in steps of
@@ -213,32 +215,55 @@ Options:
   --x0 X0, --y0 Y0   The first point, mm.
   --dx DX, --dy DY   The spacing across and up, mm.
   --nx NX, --ny NY   Points across and rows up, 1 to 1000 each, at most 100000 in all.
-  --csv              Write comma-separated values.
+  --csv              Write comma-separated values (without the line naming the mesh).
+  --auto             Take the temperatures from the calculation mesh (as solve --auto
+                     builds it): on a side that is not internal its surface temperature,
+                     inside linear between the cells, a metal face at the metal's temperature.
+  --target PCT       With --auto: the heat flow's estimated error aimed at (default 0.1 %).
   -h, --help         Show this help.
 )";
 
-const char* const kPsiUsage = R"(Usage: korvi-cli psi FILE.kvd [--rsi R] [--mesh-check] [--json]
+const char* const kPsiUsage = R"(Usage: korvi-cli psi FILE.kvd [--elements ELEMENTS.json] [--rsi R] [--mesh-check] [--auto [--target PCT]] [--json]
 
-Prints the linear thermal transmittance of a solved project as the desktop program's ψ
-command finds it (Q, L, U0, Tf1, Tf2, α1, α2, ψ), the sides marked 热流 with their own heat
-flow and length, the main-section rectangles (计算热阻) with thickness, λ and d/λ, the
-two-dimensional coupling coefficient L2D = Q / |Tf1 − Tf2|, and the lowest inner surface
-temperature θsi,min (the lowest boundary temperature, corner values included, on the
-third-kind sides at the warmer air) with its place and fRsi = (θsi,min − θe) / (θi − θe).
-Nothing is written and nothing waits. A file without a result is refused (exit status 1).
+Prints the linear thermal transmittance of a solved project by ISO 10211,
+ψ = L2D − Σ U_j·l_j with L2D = |Φ| / |Tf1 − Tf2|: Φ the heat flow through the sides marked
+热流, Tf1 and Tf2 the airs of the main section (the rectangles marked 计算热阻), and for each
+flanking element j its one-dimensional U_j and the length l_j of the marked sides (长度) that
+belong to it. Sides at the warmer air measure in inner dimensions (ψi), the others in outer
+dimensions (ψe); where both are marked both are printed, the outer one first. Printed: Φ, L,
+U0 (Σ U_j·l_j / L), Tf1, Tf2, α1, α2, ψ and L2D; the sides marked 热流 with their own heat
+flow (positive leaving the section) and length; the main-section rectangles with thickness,
+λ and d/λ; the elements with their rectangles, R and U; per dimension system Φ, L2D, each
+element's length and share U·l, and ψ; then the lowest inner surface temperature θsi,min
+(the lowest boundary temperature, corner values included, on the third-kind sides at the
+warmer air) with its place and fRsi = (θsi,min − θe) / (θi − θe).
+The elements are found from the marks: the 计算热阻 rectangles that touch along the way their
+heat runs form one stack, one element; each marked side belongs to the element whose face
+lies on its line, else to the nearest of its orientation. Nothing is written and nothing
+waits. A file without a result is refused (exit status 1).
 
 Options:
+  --elements FILE Take the elements from a JSON file instead of the marks:
+                    { "elements": [ { "rectangles": [0, 1, 2], "heat": "across",
+                                      "sides": [ { "rect": 2, "side": "right" } ] } ] }
+                  "heat" ("across" or "upwards") may be left out; every side marked 热流 must
+                  be listed by exactly one element.
   --rsi R         Also solve a copy with the surface coefficient of the warm sides set to
                   1/R (ISO 13788 uses 0.25 m*m*K/W for the mould and condensation check) and
                   print its θsi,min and fRsi.
-  --mesh-check    Also solve a copy with every NX and NY doubled and print Q and ψ of both
-                  meshes and the relative change of Q (ISO 10211 accepts a mesh when doubling
+  --mesh-check    Also solve a copy with every NX and NY doubled and print Φ and ψ of both
+                  meshes and the relative change of Φ (ISO 10211 accepts a mesh when doubling
                   changes the heat flow by less than 1 %), or the capacity that forbids it.
   --json          Print the values as one JSON object with named keys.
+  --auto          Also solve the section on its calculation mesh (as solve --auto does)
+                  and print its figures with their estimated errors after the user-mesh
+                  ones (the marked sides' Q, L2D, psi, fRsi); every output says which
+                  mesh its figures come from.
+  --target PCT    With --auto: the heat flow's estimated error aimed at (default 0.1 %).
   -h, --help      Show this help.
 )";
 
-const char* const kSummaryUsage = R"(Usage: korvi-cli summary FILE.kvd [--json]
+const char* const kSummaryUsage = R"(Usage: korvi-cli summary FILE.kvd [--auto [--target PCT]] [--json]
 
 Prints the heat-flow summary of a solved project as the desktop program's command
 "第三类边界热流总和" shows it: inflow and outflow through the third-kind sides (positive
@@ -248,19 +273,36 @@ cell temperatures, so its inflow may differ slightly from the TotalInflow that '
 
 Options:
   --json          Print the values as one JSON object (undefined figures are null).
+  --auto          Also solve the section on its calculation mesh (as solve --auto does)
+                  and print its figures with their estimated errors after the user-mesh
+                  ones; every output says which mesh its figures come from.
+  --target PCT    With --auto: the heat flow's estimated error aimed at (default 0.1 %).
   -h, --help      Show this help.
 )";
 
-const char* const kDewPointUsage = R"(Usage: korvi-cli dewpoint FILE.kvd [--indoor T] [--humidity RH] [--json]
+const char* const kDewPointUsage = R"(Usage: korvi-cli dewpoint FILE.kvd [--indoor T] [--humidity RH] [--rsi R] [--auto [--target PCT]] [--json]
 
 Prints the values of the desktop program's dew-point dialog for a solved project: the
 outdoor and indoor air found on its third-kind sides (the side with the larger surface
-coefficient faces outdoors), the humidity and the indoor dew point. Nothing is written.
+coefficient faces outdoors), the humidity and the indoor dew point. Then the surface checks
+of ISO 13788: the mould temperature θsi,mould at which the surface's relative humidity
+reaches 80 % (with ISO 13788's saturation pressure), the temperature factor it requires,
+fRsi,min = (θsi,mould − θe) / (θi − θe), the section's lowest surface temperature θsi,min on
+the sides at the indoor air with its place and fRsi, and the verdicts: mould passes when fRsi
+reaches fRsi,min, condensation when θsi,min stays above the dew point. Nothing is written.
 
 Options:
-  --indoor T      Indoor air temperature in °C (default: the one found on the sides).
-  --humidity RH   Indoor relative humidity in percent (default 60).
-  --json          Print the values as one JSON object.
+  --indoor T      Indoor air temperature in °C, -40 to 60 (default: the one found on the
+                  sides).
+  --humidity RH   Indoor relative humidity in percent, 1 to 100 (default 60).
+  --rsi R         Judge the surface with the indoor sides' surface resistance set to R
+                  (m*m*K/W; ISO 13788 takes 0.25): a copy is solved with α = 1/R there.
+  --json          Print the values as one JSON object; "Mould" holds the surface checks.
+  --auto          Also solve the section on its calculation mesh (as solve --auto does)
+                  and print its figures with their estimated errors after the user-mesh
+                  ones (theta_si,min against the dew point); every output says which
+                  mesh its figures come from.
+  --target PCT    With --auto: the heat flow's estimated error aimed at (default 0.1 %).
   -h, --help      Show this help.
 )";
 

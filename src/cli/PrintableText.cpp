@@ -58,4 +58,15 @@ std::string PrintableText(std::string_view utf8, std::size_t maxBytes) {
     return out;
 }
 
+std::string PrintableLines(std::string_view utf8) {
+    std::string out;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = utf8.find('\n', start);
+        out += PrintableText(utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return out;
+        out += '\n';
+        start = end + 1;
+    }
+}
+
 }  // namespace korvi

@@ -12,6 +12,10 @@ namespace korvi {
 /// character boundary and ends in "…" (the escapes count towards the length).
 std::string PrintableText(std::string_view utf8, std::size_t maxBytes = std::string_view::npos);
 
+/// A message of several lines made printable line by line: its line breaks stay, everything
+/// else is escaped as PrintableText does.
+std::string PrintableLines(std::string_view utf8);
+
 /// How much of a JSON key a message quotes.
 inline constexpr std::size_t kMaxQuotedKeyBytes = 64;
 

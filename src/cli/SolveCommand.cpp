@@ -5,6 +5,7 @@
 #include "cli/AutoMeshReport.h"
 #include "cli/CliApp.h"
 #include "cli/OptionNumber.h"
+#include "cli/PrintableText.h"
 #include "platform/ConsoleUiServices.h"
 #include "cli/SideFlowTable.h"
 #include "cli/SolveJson.h"
@@ -30,7 +31,8 @@ std::string ReadOptionNumber(const char* option, const std::string& text, const 
 
 /// Prints the messages from..to (exclusive) on the error stream.
 void PrintMessages(const ConsoleUiServices& ui, std::size_t from, std::size_t to, std::ostream& err) {
-    for (std::size_t i = from; i < to && i < ui.Messages().size(); ++i) err << "korvi-cli: " << ui.Messages()[i] << "\n";
+    for (std::size_t i = from; i < to && i < ui.Messages().size(); ++i)
+        err << "korvi-cli: " << PrintableLines(ui.Messages()[i]) << "\n";
 }
 
 /// Reads --tolerance, --max-repeat and --iterate into the dialog's members, as the

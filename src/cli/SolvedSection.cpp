@@ -41,7 +41,7 @@ std::unique_ptr<TempField> LoadSolved(const std::string& file, std::ostream& err
     }
     const StoredResultCheck check = CheckStoredResult(*ws);
     if (!check.Usable()) {
-        err << "korvi-cli: " << UnusableResult(name, PrintableText(check.Problem)) << "\n";
+        err << "korvi-cli: " << UnusableResult(name, PrintableLines(check.Problem)) << "\n";
         return nullptr;
     }
     // The field is still shown and used, as solve leaves it, with the warning solve gives.
@@ -53,11 +53,11 @@ std::unique_ptr<TempField> LoadSolved(const std::string& file, std::ostream& err
 }  // namespace
 
 std::unique_ptr<TempField> LoadSolvedSection(const std::string& file, std::ostream& err) {
-    return LoadSolved(file, err, [&](const ProjectFileLoad& load) { return PrintableText(file + ": " + load.Problem); });
+    return LoadSolved(file, err, [&](const ProjectFileLoad& load) { return PrintableLines(file + ": " + load.Problem); });
 }
 
 std::unique_ptr<TempField> OpenSolvedSection(const std::string& file, std::ostream& err) {
-    return LoadSolved(file, err, [&](const ProjectFileLoad& load) { return PrintableText(load.OpenMessage(file)); });
+    return LoadSolved(file, err, [&](const ProjectFileLoad& load) { return PrintableLines(load.OpenMessage(file)); });
 }
 
 int SolvedStatus(const TempField& solved) { return solved.StoppedAtCap ? kCliStoppedAtCap : kCliSuccess; }

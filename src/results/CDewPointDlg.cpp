@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
@@ -49,7 +50,23 @@ std::optional<DewPointAirs> FindDewPointAirs(const TempField& ws) {
     return DewPointAirs{largest, smallest};
 }
 
+std::string DewPointInputProblem(float indoor, float outdoor, float humidity) {
+    const auto outside = [](float v, float low, float high) { return !(v >= low && v <= high); };
+    if (outside(humidity, kLeastHumidity, kMostHumidity)) {
+        return Format("室内相对湿度 %g %% 不在 %g 到 %g %% 之间，不能计算露点温度！", static_cast<double>(humidity),
+                      static_cast<double>(kLeastHumidity), static_cast<double>(kMostHumidity));
+    }
+    for (const auto& [value, name] : {std::pair{indoor, "室内"}, std::pair{outdoor, "室外"}}) {
+        if (outside(value, kLowestAirTemp, kHighestAirTemp)) {
+            return Format("%s空气温度 %g C 不在 %g 到 %g C 之间，不能计算露点温度！", name, static_cast<double>(value),
+                          static_cast<double>(kLowestAirTemp), static_cast<double>(kHighestAirTemp));
+        }
+    }
+    return {};
+}
+
 void CDewPointDlg::Start(const DewPointAirs& airs) {
+    m_OutdoorTemp = airs.Outdoor;
     m_OutdoorText = Format("%6.1f", static_cast<double>(airs.Outdoor));
     m_Pressure = kStandardPressure;
     m_PressureText = Format("%6.0f", static_cast<double>(m_Pressure));
@@ -62,11 +79,19 @@ void CDewPointDlg::Start(const DewPointAirs& airs) {
 }
 
 void CDewPointDlg::Recalculate() {
+    if (!DewPointInputProblem(m_IndoorTemp, m_OutdoorTemp, m_Humidity).empty()) {
+        m_SatPressure = m_VapourPressure = std::numeric_limits<double>::quiet_NaN();
+        m_DewPoint = std::numeric_limits<float>::quiet_NaN();
+        m_DewPointText.clear();
+        return;
+    }
     m_SatPressure = SaturationPressure(m_IndoorTemp);
     m_VapourPressure = static_cast<double>(m_Humidity) * 0.01 * m_SatPressure;
     m_DewPoint = DewPointTemp(m_VapourPressure);
     m_DewPointText = DewPointText(m_DewPoint, "%6.2f");
 }
+
+std::string CDewPointDlg::Validate() const { return DewPointInputProblem(m_IndoorTemp, m_OutdoorTemp, m_Humidity); }
 
 void CDewPointDlg::OnEditChange(int controlId) {
     if (controlId == kIndoorId) {

@@ -19,6 +19,17 @@ struct DewPointAirs {
 /// The airs of the live records' third-kind sides, or nothing without such a side.
 std::optional<DewPointAirs> FindDewPointAirs(const TempField& workspace);
 
+/// The range within which the psychrometric formulas of the dew point hold: relative humidity
+/// from 1 to 100 %, indoor and outdoor air from −40 to +60 °C. Beyond it they give numbers
+/// that mean nothing (a dew point above the air, a negative vapour pressure).
+inline constexpr float kLeastHumidity = 1.0f;
+inline constexpr float kMostHumidity = 100.0f;
+inline constexpr float kLowestAirTemp = -40.0f;
+inline constexpr float kHighestAirTemp = 60.0f;
+
+/// Why a dew point of these inputs cannot be given (the message shown), or an empty text.
+std::string DewPointInputProblem(float indoor, float outdoor, float humidity);
+
 /// The dew-point dialog: outdoor temperature and pressure for information, indoor temperature
 /// and relative humidity to type, and the dew point recalculated while either is typed.
 class CDewPointDlg : public DialogModel {
@@ -40,6 +51,7 @@ public:
     std::string m_HumidityText;
     std::string m_DewPointText;
     float m_IndoorTemp = 0;
+    float m_OutdoorTemp = 0;
     float m_Pressure = 0;
     float m_Humidity = 0;
     float m_DewPoint = 0;  // NaN when the inputs give no dew point
@@ -53,8 +65,12 @@ public:
     void Start(const DewPointAirs& airs);
 
     /// The dew point of m_IndoorTemp at m_Humidity. A dew point that is not a finite number is
-    /// shown as an empty text.
+    /// shown as an empty text; so is none at all while an input lies outside the formulas'
+    /// range (DewPointInputProblem), the pressures then NaN.
     void Recalculate();
+
+    /// Refuses OK while an input lies outside the formulas' range, with its message.
+    std::string Validate() const override;
 
     /// Typing into the indoor temperature or the humidity takes the text's leading number (0
     /// when it has none) and recalculates.

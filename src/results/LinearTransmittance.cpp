@@ -1,5 +1,6 @@
 #include "results/LinearTransmittance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -31,37 +32,48 @@ void SumMarkedSides(TempField& ws, LinearTransmittance& t) {
     }
 }
 
-/// The two airs of the main section, from its sides marked "长度", completed
-/// from the first main-section rectangle with a third-kind side where one is missing.
-void FindAirs(const TempField& ws, LinearTransmittance& t) {
+/// An air as the main section's sides give it.
+struct Air {
+    float Tf, Alpha;
+};
+
+/// The two airs of the main section, from its sides marked "长度", completed from the first
+/// main-section rectangle with a third-kind side where one is missing; false when one stays
+/// missing.
+bool FindAirs(const TempField& ws, LinearTransmittance& t) {
     const Rect& table = ws.Rects;
+    std::optional<Air> first, second;
     const auto main = [&](int k) { return table.IsLive(k) && table.Item(k).ResistanceFlag; };
     for (int k = 0; k < TableRecords(table); ++k) {
         if (!main(k)) continue;
         const RectItem& r = table.Item(k);
         const auto marked = [&](int side) { return r.LengthFlag[side] && r.Kind[side] == ThirdKind; };
-        if (marked(Left)) t.Tf1 = r.Temp[Left], t.Alpha1 = r.Alpha[Left], t.Across = true;
-        if (marked(Right)) t.Tf2 = r.Temp[Right], t.Alpha2 = r.Alpha[Right], t.Across = true;
-        if (marked(Bottom)) t.Tf1 = r.Temp[Bottom], t.Alpha1 = r.Alpha[Bottom], t.Upwards = true;
-        if (marked(Top)) t.Tf2 = r.Temp[Top], t.Alpha2 = r.Alpha[Top], t.Upwards = true;
+        const auto air = [&](int side) { return Air{r.Temp[side], r.Alpha[side]}; };
+        if (marked(Left)) first = air(Left), t.Across = true;
+        if (marked(Right)) second = air(Right), t.Across = true;
+        if (marked(Bottom)) first = air(Bottom), t.Upwards = true;
+        if (marked(Top)) second = air(Top), t.Upwards = true;
     }
     // Takes the air of the first main-section rectangle whose side is of the third kind.
-    const auto complete = [&](int side, float& tf, float& alpha) {
+    const auto complete = [&](int side, std::optional<Air>& air) {
         for (int k = 0; k < TableRecords(table); ++k) {
             if (!main(k) || table.Item(k).Kind[side] != ThirdKind) continue;
-            tf = table.Item(k).Temp[side];
-            alpha = table.Item(k).Alpha[side];
+            air = Air{table.Item(k).Temp[side], table.Item(k).Alpha[side]};
             return;
         }
     };
     if (t.Upwards) {
-        if (t.Tf1 != LinearTransmittance::kNotFound) complete(Top, t.Tf2, t.Alpha2);
-        else complete(Bottom, t.Tf1, t.Alpha1);
+        if (first) complete(Top, second);
+        else complete(Bottom, first);
     }
     if (t.Across) {
-        if (t.Tf1 != LinearTransmittance::kNotFound) complete(Right, t.Tf2, t.Alpha2);
-        else complete(Left, t.Tf1, t.Alpha1);
+        if (first) complete(Right, second);
+        else complete(Left, first);
     }
+    if (!first || !second) return false;
+    t.Tf1 = first->Tf, t.Alpha1 = first->Alpha;
+    t.Tf2 = second->Tf, t.Alpha2 = second->Alpha;
+    return true;
 }
 
 /// The resistance of the main section's layers along the direction found.
@@ -75,13 +87,57 @@ void SumMainSection(const TempField& ws, LinearTransmittance& t) {
     }
 }
 
+/// The dimension system of a marked side: a third-kind side's by its air, an internal side's by
+/// the way its heat runs.
+Dimensions GroupOf(const TempField& ws, const TransmittanceSide& s, float warm) {
+    const RectItem& r = ws.Rects.Item(s.Record);
+    if (r.Kind[s.Side] == ThirdKind) return r.Temp[s.Side] == warm ? Dimensions::Inner : Dimensions::Outer;
+    return s.HeatFlow >= 0.0 ? Dimensions::Outer : Dimensions::Inner;
+}
+
+/// ψ of each dimension system with sides, outer first.
+void SumGroups(const TempField& ws, LinearTransmittance& t, double mainU) {
+    const float warm = std::max(t.Tf1, t.Tf2);
+    const double difference = std::fabs(static_cast<double>(t.Tf1) - t.Tf2);
+    for (TransmittanceSide& s : t.FlowSides) s.Group = GroupOf(ws, s, warm);
+    for (const Dimensions kind : {Dimensions::Outer, Dimensions::Inner}) {
+        DimensionGroup g;
+        g.Kind = kind;
+        g.ElementLengths.assign(t.Elements.size(), 0.0);
+        double flow = 0;
+        bool any = false;
+        for (const TransmittanceSide& s : t.FlowSides) {
+            if (s.Group != kind) continue;
+            any = true;
+            flow += s.HeatFlow;
+            g.L += s.Length;
+            g.ElementLengths[static_cast<std::size_t>(s.Element)] += s.Length;
+        }
+        if (!any) continue;
+        g.Phi = std::fabs(flow);
+        g.L2D = g.Phi / difference;
+        for (std::size_t j = 0; j < t.Elements.size(); ++j) g.SumUL += t.Elements[j].U * g.ElementLengths[j];
+        g.Psi = g.L2D - g.SumUL;
+        t.Groups.push_back(g);
+    }
+    const DimensionGroup* headline = t.Headline();
+    if (headline && headline->L > 0.0) {
+        t.U0 = headline->SumUL / headline->L;
+        t.Psi = headline->Psi;
+    } else {
+        t.U0 = mainU;
+        t.Psi = (headline ? headline->L2D : t.Q / difference) - t.L * t.U0;
+    }
+}
+
 }  // namespace
 
-LinearTransmittance ComputeLinearTransmittance(TempField& ws) {
+const char* DimensionsName(Dimensions d) { return d == Dimensions::Inner ? "inner" : "outer"; }
+
+LinearTransmittance ComputeLinearTransmittance(TempField& ws, const std::vector<ElementDescription>* elements) {
     LinearTransmittance t;
     SumMarkedSides(ws, t);
-    FindAirs(ws, t);
-    if (t.Tf1 == LinearTransmittance::kNotFound || t.Tf2 == LinearTransmittance::kNotFound) {
+    if (!FindAirs(ws, t)) {
         t.Refusal = kTransmittanceConditionsMessage;
         return t;
     }
@@ -99,20 +155,42 @@ LinearTransmittance ComputeLinearTransmittance(TempField& ws) {
     }
     const double resistance = 1.0 / t.Alpha2 + 1.0 / t.Alpha1 + t.R;
     if (!std::isfinite(resistance) || !(resistance > 0.0)) {
-        t.Refusal = "主断面的总热阻不是有限的正数，请检查计算热阻矩形的导热系数！";
+        t.Refusal = kMainResistanceMessage;
         return t;
     }
-    t.U0 = 1.0 / resistance;
-    t.Psi = t.Q / std::fabs(static_cast<double>(t.Tf1) - t.Tf2) - t.L * t.U0;
+
+    std::vector<MarkedSide> marked;
+    for (const TransmittanceSide& s : t.FlowSides) marked.push_back({s.Record, s.Side});
+    const ElementAssignment assignment =
+        elements ? DescribedFlankingElements(ws, marked, *elements, t.Upwards, t.Alpha1, t.Alpha2)
+                 : FindFlankingElements(ws, marked, t.Upwards, t.Alpha1, t.Alpha2);
+    if (!assignment.Refusal.empty()) {
+        t.Refusal = assignment.Refusal;
+        return t;
+    }
+    t.Elements = assignment.Elements;
+    t.DescribedElements = elements != nullptr;
+    for (std::size_t i = 0; i < t.FlowSides.size(); ++i) t.FlowSides[i].Element = assignment.ElementOfSide[i];
+    SumGroups(ws, t, 1.0 / resistance);
     return t;
 }
 
 std::string LinearTransmittanceMessage(const LinearTransmittance& t) {
-    return Format(" 流出热流：    %8.3f W\n 边界长度：    %8.3f m\n 主断面传热系数：%6.3f W/(m*m*K)\n \n"
-                  " 两侧空气温度：%5.1f C      %8.1f C \n 对流换热系数：%5.1f W/(m*m*K)   %4.1f W/(m*m*K) \n\n"
-                  " 热桥线传热系数：%6.2f W/(m*K)",
-                  t.Q, t.L, t.U0, static_cast<double>(t.Tf1), static_cast<double>(t.Tf2),
-                  static_cast<double>(t.Alpha1), static_cast<double>(t.Alpha2), t.Psi);
+    std::string text = Format(" 流出热流：    %8.3f W\n 边界长度：    %8.3f m\n 主断面传热系数：%6.3f W/(m*m*K)\n \n"
+                              " 两侧空气温度：%5.1f C      %8.1f C \n 对流换热系数：%5.1f W/(m*m*K)   %4.1f W/(m*m*K) \n\n"
+                              " 热桥线传热系数：%6.2f W/(m*K)",
+                              t.HeadlineFlow(), t.HeadlineLength(), t.U0, static_cast<double>(t.Tf1),
+                              static_cast<double>(t.Tf2), static_cast<double>(t.Alpha1), static_cast<double>(t.Alpha2),
+                              t.Psi);
+    const auto name = [](Dimensions d) { return d == Dimensions::Inner ? "内部尺寸" : "外部尺寸"; };
+    for (std::size_t i = 0; i < t.Groups.size(); ++i) {
+        const DimensionGroup& g = t.Groups[i];
+        if (i == 0)
+            text += Format("（%s）", name(g.Kind));
+        else
+            text += Format("\n 热桥线传热系数：%6.2f W/(m*K)（%s）", g.Psi, name(g.Kind));
+    }
+    return text;
 }
 
 }  // namespace korvi

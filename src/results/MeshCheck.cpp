@@ -23,7 +23,7 @@ std::string DoublingProblem(const TempField& ws) {
 
 }  // namespace
 
-MeshCheck CheckMesh(TempField& ws) {
+MeshCheck CheckMesh(TempField& ws, const std::vector<ElementDescription>* elements) {
     MeshCheck check;
     check.Problem = DoublingProblem(ws);
     if (!check.Problem.empty()) return check;
@@ -37,11 +37,11 @@ MeshCheck CheckMesh(TempField& ws) {
         check.Problem = doubled.Problem;
         return check;
     }
-    const LinearTransmittance own = ComputeLinearTransmittance(ws);
-    const LinearTransmittance fine = ComputeLinearTransmittance(*doubled.Workspace);
-    check.Q = own.Q;
+    const LinearTransmittance own = ComputeLinearTransmittance(ws, elements);
+    const LinearTransmittance fine = ComputeLinearTransmittance(*doubled.Workspace, elements);
+    check.Q = own.HeadlineFlow();
     check.Psi = own.Psi;
-    check.DoubledQ = fine.Q;
+    check.DoubledQ = fine.HeadlineFlow();
     check.DoubledPsi = fine.Psi;
     check.RelativeChangeOfQ = (check.DoubledQ - check.Q) / std::fabs(check.Q);
     return check;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "results/FlankingElements.h"
 #include "solver/TempField.h"
 
 namespace korvi {
@@ -19,7 +21,8 @@ struct MeshCheck {
     bool Passes() const { return Problem.empty() && RelativeChangeOfQ < kPassingChange && RelativeChangeOfQ > -kPassingChange; }
 };
 
-/// Runs the mesh check of a solved section whose ψ is defined.
-MeshCheck CheckMesh(TempField& solved);
+/// Runs the mesh check of a solved section whose ψ is defined, with ψ's elements as described
+/// (nothing: found by the automatic rule). Q is the headline flow Φ of ψ.
+MeshCheck CheckMesh(TempField& solved, const std::vector<ElementDescription>* elements);
 
 }  // namespace korvi

@@ -6,10 +6,10 @@ namespace korvi {
 
 TransmittanceAnalysis AnalyseTransmittance(TempField& ws, const AnalysisOptions& options) {
     TransmittanceAnalysis a;
-    a.Transmittance = ComputeLinearTransmittance(ws);
+    a.Transmittance = ComputeLinearTransmittance(ws, options.Elements ? &*options.Elements : nullptr);
     const LinearTransmittance& t = a.Transmittance;
     if (!t.Refusal.empty()) return a;
-    a.L2D = t.Q / std::fabs(static_cast<double>(t.Tf1) - t.Tf2);
+    a.L2D = t.HeadlineFlow() / std::fabs(static_cast<double>(t.Tf1) - t.Tf2);
     for (int k : t.MainRecords) {
         const RectItem& r = ws.Rects.Item(k);
         const float thickness = t.Upwards ? r.Y2 - r.Y1 : r.X2 - r.X1;
@@ -17,7 +17,7 @@ TransmittanceAnalysis AnalyseTransmittance(TempField& ws, const AnalysisOptions&
     }
     a.InnerSurface = InnerSurfaceFactor(ws, a.WarmAir(), a.ColdAir());
     if (options.Rsi) a.AtRsi = InnerSurfaceFactorAtRsi(ws, a.WarmAir(), a.ColdAir(), *options.Rsi);
-    if (options.MeshCheck) a.Mesh = CheckMesh(ws);
+    if (options.MeshCheck) a.Mesh = CheckMesh(ws, options.Elements ? &*options.Elements : nullptr);
     return a;
 }
 
@@ -25,7 +25,7 @@ SectionAnalysis AnalyseSection(TempField& ws, const AnalysisOptions& options) {
     SectionAnalysis a;
     a.Summary = ComputeHeatFlowSummary(ws);
     a.Transmittance = AnalyseTransmittance(ws, options);
-    a.DewPoint = CheckDewPoint(ws, options.Indoor);
+    a.DewPoint = CheckDewPoint(ws, options.Indoor, options.Rsi);
     return a;
 }
 

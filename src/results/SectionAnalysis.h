@@ -27,6 +27,8 @@ struct AnalysisOptions {
     std::optional<double> Rsi;  // also the inner surface with this resistance, m*m*K/W
     bool MeshCheck = false;     // also the mesh check (solves a copy with doubled meshes)
     IndoorConditions Indoor;    // the dew-point check's conditions
+    /// ψ's flanking elements as described; without them the automatic rule finds them.
+    std::optional<std::vector<ElementDescription>> Elements;
 };
 
 /// A main-section rectangle (计算热阻) as its layer enters U0: its thickness along the heat
@@ -42,7 +44,7 @@ struct MainLayer {
 /// else here holds a value.
 struct TransmittanceAnalysis {
     LinearTransmittance Transmittance;
-    double L2D = 0;  // two-dimensional coupling coefficient Q / |Tf1 − Tf2|, W/(m*K)
+    double L2D = 0;  // two-dimensional coupling coefficient of the headline group, Φ / |Tf1 − Tf2|, W/(m*K)
     std::vector<MainLayer> MainSection;  // Transmittance.MainRecords' layers, table order
     /// θsi,min and fRsi on the sides at the warmer of the two airs.
     std::optional<SurfaceFactor> InnerSurface;

@@ -461,6 +461,39 @@ TEST_F(KorviCliAnalyses, MeshCheckNamesTheCapacityThatForbidsDoubling) {
     EXPECT_NE(r.Out.find("mesh check: the doubled mesh cannot be calculated: "), std::string::npos) << r.Out;
 }
 
+TEST_F(KorviCliAnalyses, PsiTakesItsElementsFromAFile) {
+    // The wall corner's one element (the horizontal leg) named by hand, every marked side with it.
+    const std::string elements = WorkPath("-elements.json");
+    WriteText(elements, R"({"elements": [{"rectangles": [2, 5], "heat": "upwards", "sides": [
+        {"rect": 0, "side": "left"}, {"rect": 0, "side": "bottom"}, {"rect": 1, "side": "left"},
+        {"rect": 2, "side": "bottom"}]}]})");
+    const RunResult automatic = RunProgram("psi --json " + Quoted(solved_));
+    const RunResult described = RunProgram("psi --json --elements " + Quoted(elements) + " " + Quoted(solved_));
+    ASSERT_EQ(described.Status, 0) << described.Err;
+    const auto a = nlohmann::json::parse(automatic.Out);
+    const auto d = nlohmann::json::parse(described.Out);
+    EXPECT_EQ(d["Psi"], a["Psi"]);
+    EXPECT_TRUE(d["ElementsDescribed"].get<bool>());
+    EXPECT_EQ(d["Groups"][0]["Dimensions"], "outer");
+
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    for (const Case c : {Case{R"({"elements": [{"rectangles": [2], "sides": []}]})", "is marked 热流 but no element lists it"},
+                         Case{R"({"elements": [{"rectangles": [2], "sides": [{"rect": 0, "side": "up"}]}]})",
+                              "elements[0].sides[0].side: expected \"left\""},
+                         Case{R"({"elements": [{"rectangles": [-1], "sides": []}]})", "elements[0].rectangles[0]: expected a rectangle number"},
+                         Case{R"({"parts": []})", "elements: missing"},
+                         Case{R"({"elements": [})", "bad JSON at line 1"}}) {
+        WriteText(elements, c.json);
+        const RunResult r = RunProgram("psi --elements " + Quoted(elements) + " " + Quoted(solved_));
+        EXPECT_EQ(r.Status, 1) << c.json;
+        EXPECT_NE(r.Err.find(c.error), std::string::npos) << c.json << ": " << r.Err;
+        EXPECT_TRUE(r.Out.empty()) << c.json;
+    }
+}
+
 TEST_F(KorviCliAnalyses, SummaryAndDewPoint) {
     const RunResult s = RunProgram("summary " + Quoted(solved_));
     ASSERT_EQ(s.Status, 0) << s.Err;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/Format.h"
 #include "results/CDewPointDlg.h"
 #include "support/SectionOnMesh.h"
 
@@ -81,6 +82,42 @@ TEST(CDewPointDlgTest, TextsWithoutANumberCountAsZeroAndUndefinedDewPointsShowEm
     d.m_IndoorText = "30";
     d.OnEditChange(CDewPointDlg::kOutdoorId);
     EXPECT_EQ(d.m_DewPointText, shown);
+}
+
+/// Inputs at and beyond the range of the formulas: indoor air, outdoor air, humidity.
+struct DewPointInputs {
+    float indoor, outdoor, humidity;
+    bool inRange;
+};
+
+class CDewPointDlgRange : public ::testing::TestWithParam<DewPointInputs> {};
+
+TEST_P(CDewPointDlgRange, ShowsNoValueAndRefusesOkOutsideTheFormulasRange) {
+    const DewPointInputs& in = GetParam();
+    CDewPointDlg d;
+    d.Start({in.indoor, in.outdoor});
+    d.m_HumidityText = Format("%g", static_cast<double>(in.humidity));
+    d.OnEditChange(CDewPointDlg::kHumidityId);
+    EXPECT_EQ(d.Validate().empty(), in.inRange) << d.Validate();
+    EXPECT_EQ(d.Validate(), DewPointInputProblem(in.indoor, in.outdoor, in.humidity));
+    EXPECT_EQ(std::isfinite(d.m_DewPoint), in.inRange);
+    EXPECT_EQ(d.m_DewPointText.empty(), !in.inRange);
+    if (in.inRange) EXPECT_LE(d.m_DewPoint, in.indoor + 0.05f);  // never above the air
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CDewPointDlgRange,
+                         ::testing::Values(DewPointInputs{20, -10, 60, true}, DewPointInputs{20, -10, 1, true},
+                                           DewPointInputs{20, -10, 100, true}, DewPointInputs{60, -40, 50, true},
+                                           DewPointInputs{-40, 60, 50, true}, DewPointInputs{20, -10, 1e-10f, false},
+                                           DewPointInputs{20, -10, 150, false}, DewPointInputs{20, -10, -5, false},
+                                           DewPointInputs{-150, -10, 60, false}, DewPointInputs{20, 61, 60, false},
+                                           DewPointInputs{999, -10, 60, false}));
+
+TEST(CDewPointDlgTest, TheMessagesNameTheInputAndItsRange) {
+    EXPECT_EQ(DewPointInputProblem(20, -10, 150), "室内相对湿度 150 % 不在 1 到 100 % 之间，不能计算露点温度！");
+    EXPECT_EQ(DewPointInputProblem(-150, -10, 60), "室内空气温度 -150 C 不在 -40 到 60 C 之间，不能计算露点温度！");
+    EXPECT_EQ(DewPointInputProblem(20, 70, 60), "室外空气温度 70 C 不在 -40 到 60 C 之间，不能计算露点温度！");
+    EXPECT_EQ(DewPointInputProblem(20, -10, std::nanf("")).empty(), false);
 }
 
 TEST(FindDewPointAirsTest, TheLargerCoefficientFacesOutdoors) {

@@ -45,8 +45,10 @@ TEST_F(LinearTransmittanceTest, TheWallAloneHasNoBridge) {
         float q, l, psi;
     };
     const float uf = static_cast<float>(u);
-    for (const Case c : {Case{Right, Right, 83.70f, 1.0f, 0.0f}, Case{Left, Left, -83.70f, 1.0f, -2 * uf},
-                         Case{Left, Right, -83.70f, 0.0f, -uf}}) {
+    // Marked on the warm side the flow enters (Q < 0), but ψ takes its magnitude: the wall in
+    // inner dimensions has no bridge either. Without a marked length ψ is L2D = U.
+    for (const Case c : {Case{Right, Right, 83.70f, 1.0f, 0.0f}, Case{Left, Left, -83.70f, 1.0f, 0.0f},
+                         Case{Left, Right, -83.70f, 0.0f, uf}}) {
         ws.Rects.Count = 0;
         const int k = AddWall();
         Mark(k, c.heatFlowSide, true, false);
@@ -165,13 +167,16 @@ TEST_F(LinearTransmittanceTest, UpwardsTakesTheHeightAsThickness) {
     EXPECT_NEAR(t.Psi, 0.0, 0.001);
 }
 
-TEST_F(LinearTransmittanceTest, AnAirOf999CountsAsNotFound) {
+TEST_F(LinearTransmittanceTest, AnAirOf999IsAnAirLikeAnyOther) {
     const int k = AddWall();
     ws.Rects.Item(k).Temp[Right] = 999.0f;
     Mark(k, Left, true, true);
     Mark(k, Right, false, true);
     Solve();
-    EXPECT_EQ(ComputeLinearTransmittance(ws).Refusal, kTransmittanceConditionsMessage);
+    const LinearTransmittance t = ComputeLinearTransmittance(ws);
+    ASSERT_EQ(t.Refusal, "");
+    EXPECT_EQ(t.Tf2, 999.0f);
+    EXPECT_NEAR(t.Psi, 0.0, 0.001);
 }
 
 TEST_F(LinearTransmittanceTest, UndefinedResultsAreRefusedWithTheirCause) {
