@@ -128,10 +128,9 @@ int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     }
 
     const std::optional<std::string> target = args.Has("--in-place") ? std::optional(file) : args.Output;
-    if (target && !doc->OnSaveDocument(*target)) {
-        PrintMessages(ui, finished, ui.Messages().size(), err);
-        return kCliBadInput;
-    }
+    const bool saved = !target || doc->OnSaveDocument(*target);
+    PrintMessages(ui, finished, ui.Messages().size(), err);  // the failure, or what the save could not keep
+    if (!saved) return kCliBadInput;
     return report.End == CalculationEnd::StoppedAtCap ? kCliStoppedAtCap : kCliSuccess;
 }
 
