@@ -53,6 +53,7 @@ CMainFrame::CMainFrame(QtUiServices& ui, ViewGeometry& geometry, CKorviDoc& docu
       document_(document),
       viewWidget_(new KorviViewWidget(geometry, document, ui, this)),
       files_(std::make_unique<FileCommands>(document, viewWidget_->View(), this)),
+      report_(std::make_unique<ReportCommand>(document, ui, this)),
       router_(std::make_unique<CommandRouter>(viewWidget_->View(), document, *this)),
       toolBar_(new QToolBar(this)) {
     setWindowIcon(ApplicationIcon());

@@ -12,6 +12,7 @@
 #include "app/FileCommands.h"
 #include "app/KorviViewWidget.h"
 #include "app/QtUiServices.h"
+#include "app/ReportCommand.h"
 
 class QLabel;
 class QMenu;
@@ -40,6 +41,7 @@ public:
     CKorviView& View() { return viewWidget_->View(); }
     CommandRouter& Router() { return *router_; }
     FileCommands& Files() { return *files_; }
+    ReportCommand& Report() { return *report_; }
     QToolBar* ToolBar() const { return toolBar_; }
     /// Status panes 1 to 3 (index 0 to 2).
     QLabel* Pane(int index) const { return panes_.at(static_cast<std::size_t>(index)); }
@@ -85,6 +87,8 @@ private:
     void OnPrint();
     void OnPrintPreview();
     void OnPrintSetup();
+    void OnFileReport();
+    CommandState OnUpdateFileReport() const;
     void OnAppAbout();
     void OnAppExit();
     void OnViewToolBar();
@@ -96,6 +100,7 @@ private:
     CKorviDoc& document_;
     KorviViewWidget* viewWidget_;
     std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<ReportCommand> report_;
     std::unique_ptr<CommandRouter> router_;
     std::map<int, QAction*> actions_;
     QToolBar* toolBar_ = nullptr;

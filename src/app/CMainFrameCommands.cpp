@@ -1,4 +1,4 @@
-// The shell's own commands, one row each: the files, printing, the toolbar and status bar,
+// The shell's own commands, one row each: the files, printing, the report, the toolbar and status bar,
 // About and Exit.
 
 #include <QPageSetupDialog>
@@ -22,6 +22,7 @@ std::span<const ShellCommand> CMainFrame::Commands() {
         {ID_FILE_PRINT, &CMainFrame::OnPrint, nullptr},
         {ID_FILE_PRINT_PREVIEW, &CMainFrame::OnPrintPreview, nullptr},
         {ID_FILE_PRINT_SETUP, &CMainFrame::OnPrintSetup, nullptr},
+        {ID_FILE_REPORT, &CMainFrame::OnFileReport, &CMainFrame::OnUpdateFileReport},
         {ID_APP_ABOUT, &CMainFrame::OnAppAbout, nullptr},
         {ID_APP_EXIT, &CMainFrame::OnAppExit, nullptr},
         {ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolBar, &CMainFrame::OnUpdateViewToolBar},
@@ -45,6 +46,13 @@ void CMainFrame::OnPrintSetup() {
     QPageSetupDialog dialog(&printer_, this);
     dialog.exec();
 }
+
+void CMainFrame::OnFileReport() {
+    if (const int pages = report_->Run(); pages > 0)
+        statusBar()->showMessage(QStringLiteral("计算报告已写出，共 %1 页").arg(pages), 10000);
+}
+
+CommandState CMainFrame::OnUpdateFileReport() const { return {report_->Enabled(), false}; }
 
 void CMainFrame::OnAppAbout() {
     CAboutDlg about(this);

@@ -23,6 +23,7 @@ constexpr CommandText kTexts[] = {
     {ID_FILE_PRINT, "打印\tCtrl+P", "打印当前文件\n打印当前文件"},
     {ID_FILE_PRINT_PREVIEW, "打印预览", "预览打印效果\n预览打印效果"},
     {ID_FILE_PRINT_SETUP, "打印设置", "设置打印参数\n设置打印参数"},
+    {ID_FILE_REPORT, "计算报告…", "把截面、材料、边界条件和计算结果写成 PDF 计算报告\n计算报告"},
     {ID_FILE_MRU_FILE1, "Recent File"},
     {ID_APP_EXIT, "退出", "关闭程序"},
     {ID_EDIT_UNDO, "恢复\tCtrl+Z", "放弃上一步的操作\n放弃上一步的操作"},

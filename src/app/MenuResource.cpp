@@ -18,6 +18,7 @@ constexpr MenuEntry kFileEntries[] = {
     {ID_FILE_PRINT},
     {ID_FILE_PRINT_PREVIEW},
     {ID_FILE_PRINT_SETUP},
+    {ID_FILE_REPORT},
     kSeparator,
     {ID_FILE_MRU_FILE1, true},
     kSeparator,

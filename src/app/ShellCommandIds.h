@@ -6,6 +6,7 @@ namespace korvi {
 /// help commands).
 enum ShellCommandId : int {
     ID_HELP_MANUAL = 32846,
+    ID_FILE_REPORT = 32950,  // the calculation report, a command of our own
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE = 57603,

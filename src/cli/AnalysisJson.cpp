@@ -25,6 +25,22 @@ Json MeshCheckJson(const MeshCheck& m) {
                 {"RelativeChangeOfQ", m.RelativeChangeOfQ}};
 }
 
+Json Finite(double v) { return std::isfinite(v) ? Json(v) : Json(nullptr); }
+
+Json Verdict(const std::optional<bool>& v) { return v ? Json(*v) : Json(nullptr); }
+
+Json MouldJson(const DewPointCheck& c) {
+    const MouldCheck& m = c.Mould;
+    Json json{{"VapourPressure", Finite(m.VapourPressure)}, {"ThetaSiMould", Finite(m.MouldTemp)},
+              {"FRsiMin", Finite(m.FRsiMin)},
+              {"Rsi", c.Rsi ? Json(*c.Rsi) : Json(nullptr)},
+              {"InnerSurface", c.Surface ? SurfaceFactorJson(*c.Surface) : Json(nullptr)},
+              {"FRsi", m.FRsi ? Json(*m.FRsi) : Json(nullptr)},
+              {"MouldPasses", Verdict(m.Passes)},
+              {"CondensationFree", Verdict(c.CondensationFree)}};
+    return json;
+}
+
 }  // namespace
 
 Json TransmittanceJson(const TransmittanceAnalysis& a) {
@@ -90,7 +106,8 @@ Json DewPointJson(const DewPointCheck& c) {
                 {"Pressure", FloatToJson(c.Pressure)},
                 {"SaturationPressure", c.SaturationPressure},
                 {"VapourPressure", c.VapourPressure},
-                {"DewPoint", std::isfinite(c.DewPoint) ? FloatToJson(c.DewPoint) : Json(nullptr)}};
+                {"DewPoint", std::isfinite(c.DewPoint) ? FloatToJson(c.DewPoint) : Json(nullptr)},
+                {"Mould", MouldJson(c)}};
 }
 
 }  // namespace korvi

@@ -33,4 +33,14 @@ std::string ReadIndoorConditions(const CommandArgs& args, IndoorConditions& cond
     return ReadOption(args, "--humidity", kLeastHumidity, kMostHumidity, "%", conditions.Humidity, given);
 }
 
+std::string ReadRsiOption(const CommandArgs& args, std::optional<double>& rsi) {
+    const auto text = args.Last("--rsi");
+    if (!text) return {};
+    double value = 0;
+    if (!ParseFiniteNumber(*text, value) || !(value > 0))
+        return "--rsi needs a positive surface resistance in m*m*K/W, not '" + *text + "'";
+    rsi = value;
+    return {};
+}
+
 }  // namespace korvi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "cli/CommandArgs.h"
@@ -11,5 +12,9 @@ namespace korvi {
 /// formulas: −40 to 60 °C, 1 to 100 %) into the conditions; what is not given keeps its
 /// default. Returns the usage problem ("--indoor: not a number: 'x'"), or an empty string. `dewpoint` and `report` take the same two.
 std::string ReadIndoorConditions(const CommandArgs& args, IndoorConditions& conditions);
+
+/// Reads --rsi R, a positive surface resistance in m*m*K/W, into rsi when it is given. Returns
+/// the usage problem, or an empty string. `psi` and `dewpoint` take it.
+std::string ReadRsiOption(const CommandArgs& args, std::optional<double>& rsi);
 
 }  // namespace korvi

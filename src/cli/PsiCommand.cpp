@@ -4,28 +4,30 @@
 #include <optional>
 
 #include "cli/AnalysisJson.h"
+#include "cli/AutoMeshReport.h"
 #include "cli/CliApp.h"
 #include "cli/ElementsJson.h"
-#include "cli/OptionNumber.h"
+#include "cli/IndoorOptions.h"
 #include "cli/SolvedSection.h"
 #include "results/AnalysisText.h"
 #include "results/SectionAnalysis.h"
 
 namespace korvi {
 
-OptionSpec PsiOptions() { return {false, {"--rsi", "--elements"}, {"--mesh-check", "--json"}}; }
+OptionSpec PsiOptions() { return {false, {"--rsi", "--elements", "--target"}, {"--mesh-check", "--json", "--auto"}}; }
 
 int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     AnalysisOptions options;
-    if (const auto text = args.Last("--rsi")) {
-        double value = 0;
-        if (!ParseFiniteNumber(*text, value) || !(value > 0)) {
-            err << "korvi-cli: psi: --rsi needs a positive surface resistance in m*m*K/W, not '" << *text << "'\n";
-            return kCliBadUsage;
-        }
-        options.Rsi = value;
+    if (const std::string problem = ReadRsiOption(args, options.Rsi); !problem.empty()) {
+        err << "korvi-cli: psi: " << problem << "\n";
+        return kCliBadUsage;
     }
     options.MeshCheck = args.Has("--mesh-check");
+    std::optional<AutoMeshTarget> target;
+    if (const std::string problem = ReadAutoMeshOptions(args, target); !problem.empty()) {
+        err << "korvi-cli: psi: " << problem << "\n";
+        return kCliBadUsage;
+    }
     if (const auto elements = args.Last("--elements")) {
         options.Elements.emplace();
         if (const std::string problem = ReadElementsFile(*elements, *options.Elements); !problem.empty()) {
@@ -45,10 +47,17 @@ int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         err << "korvi-cli: " << file << ": --rsi: the copy cannot be calculated: " << a.AtRsi->Problem << "\n";
         return kCliBadInput;
     }
-    if (args.Has("--json"))
-        out << TransmittanceJson(a).dump(2) << "\n";
-    else
-        out << TransmittanceText(a);
+    std::optional<AutoMeshResult> automatic;
+    if (target) automatic = SolveOnAutomaticMesh(ws->Rects, *target, nullptr);
+    if (args.Has("--json")) {
+        Json j = TransmittanceJson(a);
+        j["mesh"] = UserMeshJson(*ws);
+        if (automatic) j["calculationMesh"] = AutoMeshTransmittanceJson(*automatic, ws->Rects, a);
+        out << j.dump(2) << "\n";
+    } else {
+        out << TransmittanceText(a) << UserMeshLine(*ws);
+        if (automatic) out << AutoMeshTransmittanceText(*automatic, ws->Rects, a);
+    }
     return SolvedStatus(*ws);
 }
 

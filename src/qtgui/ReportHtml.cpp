@@ -26,7 +26,7 @@ constexpr const char* kStyle =
 constexpr const char* kBrowserStyle =
     "@page { size: A4 portrait; margin: 18mm; }\n"
     "body { font-family: 'WenQuanYi Micro Hei', sans-serif; font-size: 10pt; max-width: 174mm; margin: auto; }\n"
-    "table { border-collapse: collapse; margin: 4pt 0; }\n"
+    "table { border-collapse: collapse; margin: 4pt 0 8pt; }\n"
     "th, td { border: 1px solid #808080; padding: 2pt 5pt; }\n"
     "img { display: block; }\n";
 
@@ -35,7 +35,7 @@ bool IsFigure(const std::string& cell) {
     return !cell.empty() && cell.find_first_not_of("+-.0123456789 ") == std::string::npos;
 }
 
-void AppendTable(std::string& html, const ReportTable& table) {
+void AppendTable(std::string& html, const ReportTable& table, HtmlLayout layout) {
     html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr>";
     for (const std::string& h : table.Header) html += "<th>" + Escaped(h) + "</th>";
     html += "</tr>\n";
@@ -46,6 +46,8 @@ void AppendTable(std::string& html, const ReportTable& table) {
         html += "</tr>\n";
     }
     html += "</table>\n";
+    // Qt's layout sets what follows a table flush against it, whatever its margins.
+    if (layout == HtmlLayout::RichText) html += "<p style=\"font-size: 5pt\">&nbsp;</p>\n";
 }
 
 }  // namespace
@@ -67,7 +69,7 @@ std::string ReportHtml(const ReportDocument& report, const PictureSource& source
             if (const auto* p = std::get_if<ReportParagraph>(&block)) {
                 html += "<p>" + Escaped(p->Text) + "</p>\n";
             } else if (const auto* t = std::get_if<ReportTable>(&block)) {
-                AppendTable(html, *t);
+                AppendTable(html, *t, layout);
             } else if (const auto* image = std::get_if<ReportPicture>(&block)) {
                 const double width = std::round(image->WidthMm * kCssPixelsPerMm);
                 const double height = std::round(width * image->Image->Height() / image->Image->Width());

@@ -54,7 +54,31 @@ std::string ElementsText(const LinearTransmittance& t) {
     return text;
 }
 
+/// "passes" or "fails" with why, or "-" without a verdict.
+std::string Verdict(const std::optional<bool>& passes, const char* pass, const char* fail) {
+    if (!passes) return "-";
+    return *passes ? std::string("passes: ") + pass : std::string("fails: ") + fail;
+}
+
 }  // namespace
+
+std::string MouldCheckText(const DewPointCheck& c) {
+    const MouldCheck& m = c.Mould;
+    std::string text = Format("ISO 13788 surface check (mould at 80 %% surface humidity):\ntheta_si,mould %8.2f C\n",
+                              m.MouldTemp);
+    text += std::isfinite(m.FRsiMin) ? Format("fRsi,min       %8.4f\n", m.FRsiMin) : std::string("fRsi,min       -\n");
+    if (c.Surface) {
+        const SurfaceMinimum& s = c.Surface->Lowest;
+        text += c.Rsi ? Format("with Rsi = %g m*m*K/W on the indoor sides:\n", *c.Rsi) : std::string();
+        text += Format("theta_si,min %8.3f C at rect %d %s, x = %.1f mm, y = %.1f mm\n", s.Value, s.Record,
+                       SideName(s.Side), static_cast<double>(s.At.X), static_cast<double>(s.At.Y));
+        text += m.FRsi ? Format("fRsi           %8.4f\n", *m.FRsi) : std::string("fRsi           -\n");
+    }
+    text += "mould          " + Verdict(m.Passes, "fRsi reaches fRsi,min", "fRsi below fRsi,min") + "\n";
+    text += "condensation   " +
+            Verdict(c.CondensationFree, "theta_si,min above the dew point", "theta_si,min at or below the dew point") + "\n";
+    return text;
+}
 
 std::string TransmittanceText(const TransmittanceAnalysis& a) {
     const LinearTransmittance& t = a.Transmittance;
@@ -82,6 +106,10 @@ std::string TransmittanceText(const TransmittanceAnalysis& a) {
 }
 
 std::string DewPointText(const DewPointCheck& c) {
+    return DewPointValuesText(c) + MouldCheckText(c);
+}
+
+std::string DewPointValuesText(const DewPointCheck& c) {
     return Format("室外空气温度：%6.1f C\n室外大气压力：%6.0f Pa\n室内空气温度：%6.1f C\n室内相对湿度：%6.1f %%\n",
                   static_cast<double>(c.Airs.Outdoor), static_cast<double>(c.Pressure), static_cast<double>(c.Indoor),
                   static_cast<double>(c.Humidity)) +

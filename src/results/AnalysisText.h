@@ -14,7 +14,14 @@ namespace korvi {
 /// with a line break.
 std::string TransmittanceText(const TransmittanceAnalysis& analysis);
 
-/// The dew-point dialog's values, one per line.
+/// The dew-point command's text: the dialog's values, then the surface checks.
 std::string DewPointText(const DewPointCheck& check);
+
+/// The dew-point dialog's values, one per line.
+std::string DewPointValuesText(const DewPointCheck& check);
+
+/// ISO 13788's surface checks: θsi,mould, fRsi,min, the section's θsi,min and fRsi, and the
+/// verdicts on mould and condensation.
+std::string MouldCheckText(const DewPointCheck& check);
 
 }  // namespace korvi

@@ -1,8 +1,10 @@
 #include "results/DewPointCheck.h"
 
+#include <cmath>
+
 namespace korvi {
 
-DewPointCheck CheckDewPoint(const TempField& ws, const IndoorConditions& conditions) {
+DewPointCheck CheckDewPoint(const TempField& ws, const IndoorConditions& conditions, std::optional<double> rsi) {
     DewPointCheck check;
     const std::optional<DewPointAirs> airs = FindDewPointAirs(ws);
     if (!airs) {
@@ -23,6 +25,21 @@ DewPointCheck CheckDewPoint(const TempField& ws, const IndoorConditions& conditi
     check.DewPoint = d.m_DewPoint;
     check.DewPointText = d.m_DewPointText;
     check.Refusal = DewPointInputProblem(d.m_IndoorTemp, d.m_OutdoorTemp, d.m_Humidity);
+    if (!check.Refusal.empty()) return check;
+    if (rsi) {
+        check.Rsi = rsi;
+        SurfaceFactorAtRsi at = InnerSurfaceFactorAtRsi(ws, airs->Indoor, airs->Outdoor, *rsi);
+        check.RsiProblem = at.Problem;
+        check.Surface = at.Factor;
+    } else {
+        check.Surface = InnerSurfaceFactor(ws, airs->Indoor, airs->Outdoor);
+    }
+    // A section with one air has no temperature factor.
+    const std::optional<double> fRsi =
+        check.Surface && airs->Indoor != airs->Outdoor ? std::optional(check.Surface->FRsi) : std::nullopt;
+    check.Mould = CheckMould(check.Indoor, check.Humidity, airs->Outdoor, fRsi);
+    if (check.Surface && std::isfinite(check.DewPoint))
+        check.CondensationFree = check.Surface->Lowest.Value > static_cast<double>(check.DewPoint);
     return check;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "results/CDewPointDlg.h"
+#include "results/MouldCheck.h"
+#include "results/SurfaceFactor.h"
 #include "solver/TempField.h"
 
 namespace korvi {
@@ -27,12 +29,24 @@ struct DewPointCheck {
     double SaturationPressure = 0, VapourPressure = 0;  // Pa
     float DewPoint = 0;          // °C, NaN when the inputs give none
     std::string DewPointText;    // as the dialog shows it, empty without a dew point
+
+    /// θsi,min and fRsi on the sides at the indoor air found (over the outdoor one), as solved
+    /// or, where a surface resistance is asked for, at that resistance.
+    std::optional<SurfaceFactor> Surface;
+    std::optional<double> Rsi;  // the resistance Surface is at, m*m*K/W; nothing: as solved
+    std::string RsiProblem;     // why the copy at Rsi could not be calculated, else empty
+    /// ISO 13788's mould check of Surface for the indoor air checked.
+    MouldCheck Mould;
+    /// θsi,min stays above the dew point: no condensation; nothing without both.
+    std::optional<bool> CondensationFree;
 };
 
 /// The message shown for a section without a third-kind side.
 inline constexpr const char* kNoIndoorAirMessage = "断面没有第三类边界，无法确定室内外空气温度，不能计算露点温度！";
 
-/// The dew-point check of a section for the given conditions.
-DewPointCheck CheckDewPoint(const TempField& solved, const IndoorConditions& conditions);
+/// The dew-point and mould checks of a section for the given conditions, the surface at
+/// resistance rsi where one is given (a copy is solved).
+DewPointCheck CheckDewPoint(const TempField& solved, const IndoorConditions& conditions,
+                            std::optional<double> rsi = std::nullopt);
 
 }  // namespace korvi

@@ -25,7 +25,7 @@ SectionAnalysis AnalyseSection(TempField& ws, const AnalysisOptions& options) {
     SectionAnalysis a;
     a.Summary = ComputeHeatFlowSummary(ws);
     a.Transmittance = AnalyseTransmittance(ws, options);
-    a.DewPoint = CheckDewPoint(ws, options.Indoor);
+    a.DewPoint = CheckDewPoint(ws, options.Indoor, options.Rsi);
     return a;
 }
 

@@ -38,9 +38,11 @@ constexpr double kMultigridResidual = 1e-10;
 MultigridOutcome MultigridSolve(const NodeEquations& equations, double* t, int budget);
 
 /// The same solve for node equations on any grid (the user's mesh or a calculation mesh of
-/// Korvi's own): x gets the solution over the unknowns when the result is Solved. cancelled,
-/// when given, is asked at every step; a true answer ends the solve with Cancelled set.
+/// Korvi's own): x gets the solution over the unknowns when the result is Solved, its residual
+/// relative to the right-hand side at most residual. cancelled, when given, is asked at every
+/// step; a true answer ends the solve with Cancelled set.
 MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget,
-                             const std::function<bool()>& cancelled, std::vector<double>& x);
+                             const std::function<bool()>& cancelled, std::vector<double>& x,
+                             double residual = kMultigridResidual);
 
 }  // namespace korvi

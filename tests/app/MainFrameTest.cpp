@@ -55,7 +55,7 @@ struct ExpectedPopup {
 
 const QList<ExpectedPopup> kExpectedMenu = {
     {"文件(&F)",
-     {"建立新文件\tCtrl+N", "打开旧文件\tCtrl+O", "保存文件\tCtrl+S", "文件另存为", "-", "打印\tCtrl+P", "打印预览", "打印设置", "-",
+     {"建立新文件\tCtrl+N", "打开旧文件\tCtrl+O", "保存文件\tCtrl+S", "文件另存为", "-", "打印\tCtrl+P", "打印预览", "打印设置", "计算报告…", "-",
       "Recent File", "-", "退出"}},
     {"编辑(&E)", {"恢复\tCtrl+Z", "重做\tCtrl+Y", "-", "删除\tCtrl+X", "复制\tCtrl+C", "粘贴\tCtrl+V"}},
     {"查看(&V)", {"显隐工具条", "显隐状态条"}},

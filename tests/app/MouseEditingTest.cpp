@@ -18,10 +18,13 @@
 
 #include "AppTestSupport.h"
 #include "document/CommandIds.h"
+#include "editing/CCopyDlg.h"
 #include "editing/CMaterialDlg.h"
+#include "editing/CMoveDlg.h"
 #include "editing/CRectDlg.h"
 #include "model/BoundaryKind.h"
 #include "model/GbkText.h"
+#include "model/SectionImage.h"
 #include "results/CScaleBoundsDlg.h"
 #include "view/ViewCommandIds.h"
 
@@ -158,6 +161,58 @@ class MouseEditingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void drawMoveAndCopyAreUndoneByCtrlZAndRedoneByCtrlY() {
+        MouseRig rig;
+        rig.frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(rig.frame));
+        rig.Draw(1, {103, 98}, {207, 204});  // 100..210 × 100..200
+        const Rect& table = rig.document.Section().Rects;
+        QCOMPARE(table.Count, 1);
+
+        // Move it 300 mm to the right.
+        QVERIFY(rig.frame->RunCommand(ID_MOVE_RECT));
+        AnswerNextDialog(rig.frame, [](QDialog& d) {
+            Type(Control<QLineEdit>(d, CMoveDlg::kXId), QStringLiteral("300"));
+            Type(Control<QLineEdit>(d, CMoveDlg::kYId), QStringLiteral("0"));
+            ClickButton(d, "确认");
+        });
+        QTest::mouseClick(rig.Viewport(), Qt::LeftButton, {}, rig.At(150, 150));
+        QCOMPARE(table.Item(0).X1, 400.0f);
+        QVERIFY(rig.frame->RunCommand(ID_MOVE_RECT));  // the move mode off
+
+        // Copy it upwards.
+        QVERIFY(rig.frame->RunCommand(ID_COPY_RECT));
+        AnswerNextDialog(rig.frame, [](QDialog& d) {
+            Control<QRadioButton>(d, CCopyDlg::kChoices[0].controlId)->click();  // 向上复制
+            ClickButton(d, CopyDirectionDlg::kOkText);
+        });
+        QTest::mouseClick(rig.Viewport(), Qt::LeftButton, {}, rig.At(450, 150));
+        QCOMPARE(table.Count, 2);
+        QCOMPARE(table.Item(1).Y1, 200.0f);
+        QVERIFY(rig.frame->RunCommand(ID_COPY_RECT));
+        const SectionImage drawn = SectionImage::Of(rig.document.Section());
+        rig.frame->UpdateCommandUi();
+        QCOMPARE(rig.frame->Action(ID_EDIT_UNDO)->statusTip(), Text("恢复：拷贝矩形"));
+
+        // The keys go to the main window, active again after the dialogs.
+        rig.frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(rig.frame));
+        for (int k = 0; k < 3; ++k) QTest::keyClick(rig.frame, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(table.Count, 0);
+        QVERIFY(!rig.document.IsModified());  // back at the untitled empty window
+        rig.frame->UpdateCommandUi();
+        QVERIFY(!rig.frame->isWindowModified());  // no [*], and closing asks nothing
+        QVERIFY(!rig.frame->Action(ID_EDIT_UNDO)->isEnabled());
+        QCOMPARE(rig.frame->Action(ID_EDIT_REDO)->statusTip(), Text("重做：画矩形"));
+
+        for (int k = 0; k < 3; ++k) QTest::keyClick(rig.frame, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(SectionImage::Of(rig.document.Section()) == drawn);
+        QVERIFY(rig.document.IsModified());
+        QTest::keyClick(rig.frame, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(rig.frame, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // redo too
+        QVERIFY(SectionImage::Of(rig.document.Section()) == drawn);
+    }
+
     void aDrawnRectangleTakesAThirdKindSideFromItsDialog() {
         MouseRig rig;
         rig.Draw(1, {103, 98}, {207, 204});

@@ -17,7 +17,11 @@ namespace {
 constexpr const char* kSideNames[4] = {"左", "下", "右", "上"};
 constexpr const char* kNotApplicable = "不适用：";
 
-std::string Fixed(double v, int decimals) { return Format("%.*f", decimals, v); }
+/// v with the given decimals; a value that rounds to zero is written without a sign.
+std::string Fixed(double v, int decimals) {
+    const std::string text = Format("%.*f", decimals, v);
+    return text.find_first_not_of("-0.") == std::string::npos && text[0] == '-' ? text.substr(1) : text;
+}
 std::string Fixed(float v, int decimals) { return Fixed(static_cast<double>(v), decimals); }
 
 std::string Percent(double fraction) { return Format("%+.3f %%", fraction * 100.0); }
@@ -172,7 +176,7 @@ ReportSection Flows(const TempField& ws, const ReportAnalyses& a) {
         {"流入边界长度 m", Fixed(h.InLen, 3)},
         {"流出热流 W/m", Fixed(h.Out, 4)},
         {"流出边界长度 m", Fixed(h.OutLen, 3)},
-        {"热平衡误差", h.Error() ? Format("%.4f %%", *h.Error()) : "无流入热流"},
+        {"热平衡误差", h.Error() ? Fixed(*h.Error(), 4) + " %" : "无流入热流"},
     };
     if (h.InCoefficient()) rows.push_back({"流入侧传热系数 W/(m²·K)", Fixed(*h.InCoefficient(), 4)});
     if (h.OutCoefficient()) rows.push_back({"流出侧传热系数 W/(m²·K)", Fixed(*h.OutCoefficient(), 4)});
@@ -248,9 +252,9 @@ ReportSection InnerSurface(const ReportAnalyses& a) {
     return s;
 }
 
-std::string Verdict(const std::optional<bool>& fails, const char* passes, const char* failsText) {
-    if (!fails) return "无法判断（内表面温度未知）";
-    return *fails ? failsText : passes;
+std::string Verdict(const std::optional<bool>& passes, const char* passesText, const char* failsText) {
+    if (!passes) return "无法判断（内表面温度未知）";
+    return *passes ? passesText : failsText;
 }
 
 ReportSection Humidity(const ReportAnalyses& a) {
@@ -260,17 +264,17 @@ ReportSection Humidity(const ReportAnalyses& a) {
         s.Blocks.push_back(Paragraph(kNotApplicable + c.Refusal));
         return s;
     }
-    const auto temperature = [](float t) { return std::isfinite(t) ? Fixed(t, 2) : std::string("无"); };
-    const MouldCheck& m = a.Mould;
+    const auto temperature = [](double t) { return std::isfinite(t) ? Fixed(t, 2) : std::string("无"); };
+    const MouldCheck& m = c.Mould;
     s.Blocks.push_back(Figures({
         {"室外空气温度 θe °C", Fixed(c.Airs.Outdoor, 1)},
         {"室内空气温度 θi °C", Fixed(c.Indoor, 1)},
         {"室内相对湿度 %", Fixed(c.Humidity, 1)},
         {"露点温度 °C", temperature(c.DewPoint)},
-        {"结露检查", Verdict(m.Condenses, "θsi,min 高于露点：内表面不结露", "θsi,min 低于露点：内表面会结露")},
-        {"霉菌临界温度 θsi,mould °C（表面相对湿度 80 %）", temperature(m.Temperature)},
-        {"所需温度系数 fRsi,min", Fixed(m.RequiredFRsi, 4)},
-        {"防霉检查", Verdict(m.Risk, "fRsi（Rsi = 0.25）不低于 fRsi,min：满足防霉要求",
+        {"结露检查", Verdict(c.CondensationFree, "θsi,min 高于露点：内表面不结露", "θsi,min 低于露点：内表面会结露")},
+        {"霉菌临界温度 θsi,mould °C（表面相对湿度 80 %）", temperature(m.MouldTemp)},
+        {"所需温度系数 fRsi,min", Fixed(m.FRsiMin, 4)},
+        {"防霉检查", Verdict(m.Passes, "fRsi（Rsi = 0.25）不低于 fRsi,min：满足防霉要求",
                              "fRsi（Rsi = 0.25）低于 fRsi,min：有霉变危险")},
     }));
     return s;

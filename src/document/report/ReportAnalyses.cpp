@@ -5,24 +5,15 @@
 #include <limits>
 #include <memory>
 
-#include "results/DewPoint.h"
 #include "solver/RecordPlace.h"
 
 namespace korvi {
 namespace {
 
-/// The surface relative humidity at which mould may grow.
-constexpr double kMouldSurfaceHumidity = 0.8;
-
-std::string DimensionSystemOf(const TransmittanceAnalysis& a, const TempField& ws) {
-    bool warm = false, cold = false;
-    for (const TransmittanceSide& s : a.Transmittance.FlowSides) {
-        const float air = ws.Rects.Item(s.Record).Temp[s.Side];
-        warm = warm || air == a.WarmAir();
-        cold = cold || air == a.ColdAir();
-    }
-    if (warm && cold) return "内、外表面都有标记";
-    if (warm) return "内部尺寸（标记的边朝向较暖的空气）";
+std::string DimensionSystemOf(const TransmittanceAnalysis& a) {
+    const std::vector<DimensionGroup>& groups = a.Transmittance.Groups;
+    if (groups.size() == 2) return "内、外表面都有标记";
+    if (!groups.empty() && groups.front().Kind == Dimensions::Inner) return "内部尺寸（标记的边朝向较暖的空气）";
     return "外部尺寸（标记的边朝向较冷的空气）";
 }
 
@@ -43,19 +34,6 @@ UserMeshFigures MeshOf(const TempField& ws) {
     return mesh;
 }
 
-MouldCheck MouldCheckOf(const SectionAnalysis& a) {
-    MouldCheck m;
-    const DewPointCheck& d = a.DewPoint;
-    if (!d.Refusal.empty()) return m;
-    const double outdoor = d.Airs.Outdoor;
-    m.Temperature = DewPointTemp(d.VapourPressure / kMouldSurfaceHumidity);
-    m.RequiredFRsi = (m.Temperature - outdoor) / (d.Indoor - outdoor);
-    const TransmittanceAnalysis& t = a.Transmittance;
-    if (t.InnerSurface && std::isfinite(d.DewPoint)) m.Condenses = t.InnerSurface->Lowest.Value < d.DewPoint;
-    if (t.AtRsi && t.AtRsi->Factor && std::isfinite(m.Temperature)) m.Risk = t.AtRsi->Factor->FRsi < m.RequiredFRsi;
-    return m;
-}
-
 }  // namespace
 
 ReportAnalyses CollectReportAnalyses(const TempField& solved, const ReportRequest& request) {
@@ -65,8 +43,7 @@ ReportAnalyses CollectReportAnalyses(const TempField& solved, const ReportReques
     auto ws = std::make_unique<TempField>(solved);
     r.Analysis = AnalyseSection(*ws, {kStandardInnerResistance, request.MeshCheck, request.Indoor});
     if (r.Analysis.Transmittance.Transmittance.Refusal.empty())
-        r.DimensionSystem = DimensionSystemOf(r.Analysis.Transmittance, *ws);
-    r.Mould = MouldCheckOf(r.Analysis);
+        r.DimensionSystem = DimensionSystemOf(r.Analysis.Transmittance);
     r.Mesh = MeshOf(*ws);
     if (request.Automatic) r.Automatic = SolveOnAutomaticMesh(ws->Rects, *request.Automatic, nullptr);
     return r;

@@ -20,16 +20,6 @@ struct ReportRequest {
 /// The surface resistance ISO 13788 judges condensation and mould at, m*m*K/W.
 inline constexpr double kStandardInnerResistance = 0.25;
 
-/// The mould check of ISO 13788 at the dew-point check's indoor air: the surface temperature at
-/// which the surface humidity reaches 80 %, the temperature factor it requires, and the
-/// verdicts against the inner surface (at Rsi 0.25 for mould).
-struct MouldCheck {
-    float Temperature = 0;     // θsi,mould, °C; NaN when the air gives none
-    double RequiredFRsi = 0;   // (θsi,mould − θe) / (θi − θe)
-    std::optional<bool> Condenses;  // θsi,min below the dew point
-    std::optional<bool> Risk;       // fRsi at Rsi 0.25 below the required factor
-};
-
 /// The user's mesh the stored result was calculated on.
 struct UserMeshFigures {
     int Columns = 0, Rows = 0;  // lines of the global mesh
@@ -39,9 +29,8 @@ struct UserMeshFigures {
 /// Every figure a report shows, computed once from a solved section; the report's own code
 /// only formats them.
 struct ReportAnalyses {
-    SectionAnalysis Analysis;     // with the inner surface at Rsi 0.25
+    SectionAnalysis Analysis;     // with the inner surface at Rsi 0.25 (its mould check too)
     std::string DimensionSystem;  // from which air the sides marked "热流" face
-    MouldCheck Mould;
     UserMeshFigures Mesh;
     std::optional<AutoMeshResult> Automatic;
 };
