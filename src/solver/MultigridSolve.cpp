@@ -191,10 +191,10 @@ MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget
     return outcome;
 }
 
-MultigridOutcome MultigridSolve(const NodeEquations& eq, double* t, int budget) {
+MultigridOutcome MultigridSolve(const NodeEquations& eq, double* t, int budget, const std::function<bool()>& cancelled) {
     std::vector<double> x;
-    const MultigridOutcome outcome = SolveOnGrid(eq, {eq.MeshColumns, eq.MeshRows}, budget, {}, x);
-    if (outcome.Result != DirectSolveResult::Solved) return outcome;
+    const MultigridOutcome outcome = SolveOnGrid(eq, {eq.MeshColumns, eq.MeshRows}, budget, cancelled, x);
+    if (outcome.Result != DirectSolveResult::Solved && !outcome.Cancelled) return outcome;
     for (std::size_t u = 0; u < x.size(); ++u) t[eq.Nodes[u]] = x[u];
     return outcome;
 }
