@@ -86,12 +86,13 @@ protected:
         dewpoint_ = Json::parse(RunProgram("dewpoint --json " + Quoted(solved_)).Out);
     }
 
-    ReportDocument Describe() {
+    ReportDocument Describe(const ReportRequest& request = {}) {
         std::ostringstream err;
         const std::unique_ptr<TempField> ws = LoadSolvedSection(solved_, err);
         EXPECT_TRUE(ws) << err.str();
         if (!ws) return {};
-        return BuildReport(*ws, CollectReportAnalyses(*ws, {}), {"wall-corner.kvd", "Korvi test", "2026-01-02"}, nullptr);
+        return BuildReport(*ws, CollectReportAnalyses(*ws, request), {"wall-corner.kvd", "Korvi test", "2026-01-02"},
+                           nullptr);
     }
 
     /// Writes the report and gives the page count it prints.
@@ -187,6 +188,23 @@ TEST_F(ReportOfTheWallCorner, TheDescriptionHoldsEveryFigureOfPsiSummaryAndDewpo
     }
     EXPECT_EQ(Figure(*report.Find("mesh"), "节点数"), "3600");
     EXPECT_NE(Figure(*report.Find("accuracy"), "Q 的估计误差").find("未知"), std::string::npos);
+}
+
+TEST_F(ReportOfTheWallCorner, WithTheAutomaticMeshItGivesTheEstimatedErrorsOfSolveAuto) {
+    const RunResult s = RunProgram("solve --auto --json " + Quoted(solved_));
+    ASSERT_EQ(s.Status, 0) << s.Err;
+    const Json automatic = Json::parse(s.Out)["calculationMesh"];
+    ReportRequest request;
+    request.Automatic = AutoMeshTarget{};
+    const ReportDocument report = Describe(request);
+    const ReportSection& accuracy = *report.Find("accuracy");
+    ExpectPrinted(Figure(accuracy, "自动网格的总热流"), automatic["Q"]);
+    ExpectPrinted(Figure(accuracy, "Q 的估计误差"), automatic["estimatedRelativeErrorOfQ"].get<double>() * 100);
+    ExpectPrinted(Figure(accuracy, "自动网格的 θsi,min"), automatic["thetaSiMin"]["value"]);
+    ExpectPrinted(Figure(accuracy, "θsi,min 的估计误差"), automatic["estimatedErrorOfThetaSiMin"]);
+    EXPECT_NE(Figure(*report.Find("mesh"), "自动网格（误差估计用）")
+                  .find(std::to_string(automatic["nodes"].get<long long>()) + " 个节点"),
+              std::string::npos);
 }
 
 TEST_F(ReportOfTheWallCorner, ThePdfHasItsPagesAndSearchableFiguresAndNames) {

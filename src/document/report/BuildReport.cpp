@@ -134,6 +134,7 @@ ReportSection Mesh(const TempField& ws, const ReportAnalyses& a) {
         {"最小网格 mm", Fixed(m.FinestCell, 2)},
         {"最大网格 mm", Fixed(m.CoarsestCell, 2)},
         {"迭代终止残差 W/(m·m)", Format("%g", static_cast<double>(ws.Tolerance))},
+        {"迭代", ws.StoppedAtCap ? "在最大迭代次数处停止，未达到终止残差：结果未收敛" : "已收敛到终止残差"},
         {"网格检查", t.Transmittance.Refusal.empty() ? MeshCheckText(t.Mesh) : kNotApplicable + t.Transmittance.Refusal},
     };
     if (a.Automatic && a.Automatic->Last()) {
