@@ -118,7 +118,8 @@ public:
     CalculationReport RunCalculation(CalculationMonitor* shown = nullptr);
 
     /// What the editing operations of a click or command work on: this document's section
-    /// and state, its modified flag, its view's repaint and its window for marking rectangles.
+    /// (changed through BeginEdit), its editing state, its view's repaint and its window for
+    /// marking rectangles.
     EditContext Editing();
 
 private:

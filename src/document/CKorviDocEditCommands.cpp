@@ -3,15 +3,16 @@
 #include <array>
 
 #include "document/CKorviDoc.h"
-#include "editing/EditKinds.h"
+#include "document/ResetRules.h"
 
 namespace korvi {
 namespace {
 
 /// The displays a repaint draws, to tell whether a change switched any of them.
 std::array<std::int32_t, 9> Displays(const TempField& w) {
-    return {w.Computed,         w.ShowColourMap,      w.ShowBoundaryTempCurve, w.ShowColourScale, w.ShowPointTemp,
-            w.ShowHeatFlowCurve, w.ShowBoundaryLabels, w.ShowMesh,              w.ShowIsotherms};
+    return {w.Computed,           w.ShowColourMap, w.ShowBoundaryTempCurve,
+            w.ShowColourScale,    w.ShowPointTemp, w.ShowHeatFlowCurve,
+            w.ShowBoundaryLabels, w.ShowMesh,      w.ShowIsotherms};
 }
 
 }  // namespace

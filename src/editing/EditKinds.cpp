@@ -4,9 +4,6 @@
 #include <cassert>
 #include <iterator>
 
-#include "platform/MutedMessages.h"
-#include "solver/CoordinatesCheck.h"
-
 namespace korvi {
 namespace {
 
@@ -35,22 +32,10 @@ constexpr EditKindRow kRows[] = {
 }  // namespace
 
 const EditKindRow& EditKindRowOf(EditKind kind) {
-    const auto* row = std::find_if(std::begin(kRows), std::end(kRows), [kind](const EditKindRow& r) { return r.Kind == kind; });
+    const auto* row =
+        std::find_if(std::begin(kRows), std::end(kRows), [kind](const EditKindRow& r) { return r.Kind == kind; });
     assert(row != std::end(kRows));
     return *row;
-}
-
-void ApplyResetRule(ResetRule rule, TempField& workspace, UiServices& ui) {
-    switch (rule) {
-        case ResetRule::None: return;
-        case ResetRule::MeshFollows: {
-            MutedMessages quiet(ui);
-            if (CoordinatesCheck(workspace, quiet) != 1) workspace.ResetAfterTransform();
-            return;
-        }
-        case ResetRule::Result: workspace.ResetAfterTransform(); return;
-        case ResetRule::ResultAndSectionDisplays: workspace.ResetAfterEdit(); return;
-    }
 }
 
 }  // namespace korvi

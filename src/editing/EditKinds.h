@@ -1,10 +1,5 @@
 #pragma once
 
-#include <string>
-
-#include "platform/UiServices.h"
-#include "solver/TempField.h"
-
 namespace korvi {
 
 /// Every kind of change to the section, each one step of the edit history.
@@ -47,9 +42,5 @@ struct EditKindRow {
 
 /// The row of a kind.
 const EditKindRow& EditKindRowOf(EditKind kind);
-
-/// Applies a reset rule to the workspace, whose table already is the changed section's. The
-/// mesh rebuild of MeshFollows shows no message (a section under construction may have gaps).
-void ApplyResetRule(ResetRule rule, TempField& workspace, UiServices& ui);
 
 }  // namespace korvi

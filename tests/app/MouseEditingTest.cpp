@@ -200,6 +200,8 @@ private slots:
         for (int k = 0; k < 3; ++k) QTest::keyClick(rig.frame, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(table.Count, 0);
         QVERIFY(!rig.document.IsModified());  // back at the untitled empty window
+        rig.frame->UpdateCommandUi();
+        QVERIFY(!rig.frame->isWindowModified());  // no [*], and closing asks nothing
         QVERIFY(!rig.frame->Action(ID_EDIT_UNDO)->isEnabled());
         QCOMPARE(rig.frame->Action(ID_EDIT_REDO)->statusTip(), Text("重做：画矩形"));
 

@@ -3,11 +3,11 @@
 // rule says.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "document/CKorviDoc.h"
 #include "document/CommandIds.h"
@@ -26,13 +26,10 @@ protected:
     ViewGeometry view;
     ScriptedUiServices ui;
     std::unique_ptr<CKorviDoc> doc = std::make_unique<CKorviDoc>(view, ui);
-    std::string saved = (std::filesystem::temp_directory_path() /
-                         ("korvi-history-" + std::to_string(getpid()) + ".kvd"))
-                            .string();
+    std::string saved =
+        (std::filesystem::temp_directory_path() / ("korvi-history-" + std::to_string(getpid()) + ".kvd")).string();
 
-    void SetUp() override {
-        ASSERT_TRUE(doc->OnOpenDocument(std::string(KORVI_EXAMPLES_DIR) + "/wall-corner.kvd"));
-    }
+    void SetUp() override { ASSERT_TRUE(doc->OnOpenDocument(std::string(KORVI_EXAMPLES_DIR) + "/wall-corner.kvd")); }
     void TearDown() override { std::filesystem::remove(saved); }
 
     void Move(int slot, float dx) {
@@ -159,7 +156,7 @@ void ShowEverything(TempField& w) {
 
 struct ResetCase {
     EditKind kind;
-    bool resultKept;         // Computed and the result's displays
+    bool resultKept;           // Computed and the result's displays
     bool sectionDisplaysKept;  // the mesh display and the boundary labels
 };
 
@@ -195,8 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResetCase{EditKind::CopyColumn, false, true}, ResetCase{EditKind::Pan, true, true},
                       ResetCase{EditKind::Flip, false, true}, ResetCase{EditKind::Rotate, false, true},
                       ResetCase{EditKind::ChangeMaterial, false, true},
-                      ResetCase{EditKind::InternalBoundaries, false, true},
-                      ResetCase{EditKind::Catalogue, true, true}),
+                      ResetCase{EditKind::InternalBoundaries, false, true}, ResetCase{EditKind::Catalogue, true, true}),
     [](const auto& info) { return std::to_string(static_cast<int>(info.param.kind)); });
 
 }  // namespace

@@ -29,16 +29,31 @@ static_assert(std::is_same_v<decltype(std::declval<const ClickContext&>().Table(
 static_assert(std::is_same_v<decltype(std::declval<SectionEdit&>().Section()), Section&>,
               "an edit is where the section is written");
 
-TEST(EditPath, NoSourceCastsTheSectionsConstAway) {
-    const std::regex cast(R"(const_cast<\s*(korvi::)?(Section|Rect|RectItem|MaterialCatalogue)\b)");
+/// Every source file of the program, with its text.
+template <typename Visit>
+void ForEachSource(Visit visit) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(KORVI_EXAMPLES_DIR "/../src")) {
         const auto ext = entry.path().extension();
         if (ext != ".h" && ext != ".cpp") continue;
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        EXPECT_FALSE(std::regex_search(text.str(), cast)) << entry.path();
+        visit(entry.path(), text.str());
     }
+}
+
+TEST(EditPath, OnlyOpeningAFileReplacesTheSectionPastTheHistory) {
+    ForEachSource([](const std::filesystem::path& path, const std::string& text) {
+        if (path.filename() == "CKorviDoc.h" || path.filename() == "CKorviDoc.cpp") return;
+        EXPECT_EQ(text.find("ReplaceSection("), std::string::npos) << path;
+    });
+}
+
+TEST(EditPath, NoSourceCastsTheSectionsConstAway) {
+    const std::regex cast(R"(const_cast<\s*(korvi::)?(Section|Rect|RectItem|MaterialCatalogue)\b)");
+    ForEachSource([&](const std::filesystem::path& path, const std::string& text) {
+        EXPECT_FALSE(std::regex_search(text, cast)) << path;
+    });
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-#include "editing/EditHistory.h"
-
 #include <gtest/gtest.h>
 
+#include "editing/EditHistory.h"
 #include "editing/SectionEdit.h"
 
 namespace korvi {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "document/ResetRules.h"
 #include "editing/EditContext.h"
 #include "model/BoundaryKind.h"
 #include "model/GbkText.h"

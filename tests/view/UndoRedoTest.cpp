@@ -294,7 +294,7 @@ TEST(UndoRedoSequence, TwoHundredRandomStepsEndAsAReplayOfTheSurvivingEdits) {
     // The commands that keep to the section's own rectangles (the draw and the catalogue edit
     // add nothing new to the test of the history); -1 is a move by a varying amount.
     const std::vector<int> commands = {-1, 1, 2, 4, 5, 8, 9, 10, 11};  // no delete: the section keeps its rectangles
-    std::vector<RandomEdit> done;  // edits the document's section has, in order
+    std::vector<RandomEdit> done;                                      // edits the document's section has, in order
     std::vector<RandomEdit> undone;
     std::size_t forgotten = 0;  // the oldest edits past the history's reach
     int undos = 0, redos = 0;
