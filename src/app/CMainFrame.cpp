@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/CommandTexts.h"
@@ -55,6 +57,7 @@ CMainFrame::CMainFrame(QtUiServices& ui, ViewGeometry& geometry, CKorviDoc& docu
       files_(std::make_unique<FileCommands>(document, viewWidget_->View(), this)),
       report_(std::make_unique<ReportCommand>(document, ui, this)),
       router_(std::make_unique<CommandRouter>(viewWidget_->View(), document, *this)),
+      calculation_(std::make_unique<CalculationRun>(document, *viewWidget_, geometry, ui, this)),
       toolBar_(new QToolBar(this)) {
     setWindowIcon(ApplicationIcon());
     setCentralWidget(viewWidget_);
@@ -69,6 +72,7 @@ CMainFrame::CMainFrame(QtUiServices& ui, ViewGeometry& geometry, CKorviDoc& docu
     BindAccelerators();
     ui_.Attach(this, statusBar(), panes_, viewWidget_->viewport());
     document_.AttachWindow(viewWidget_);
+    document_.SetCalculationStarter([this] { calculation_->Start(); });
     // The items follow their rules whenever the program waits for input, as menus and
     // toolbars are kept up to date at idle time.
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
@@ -78,6 +82,8 @@ CMainFrame::CMainFrame(QtUiServices& ui, ViewGeometry& geometry, CKorviDoc& docu
 }
 
 CMainFrame::~CMainFrame() {
+    calculation_.reset();
+    document_.SetCalculationStarter({});
     document_.AttachWindow(nullptr);
     ui_.Attach(nullptr, nullptr, {}, nullptr);
 }
@@ -189,6 +195,9 @@ void CMainFrame::UpdateCommandUi() {
         if (state.checked) action->setCheckable(true);
         if (action->isCheckable()) action->setChecked(state.checked);
     }
+    for (QAction* recent : recentActions_) {
+        if (recent->isEnabled() == document_.CalculationRunning()) recent->setEnabled(!document_.CalculationRunning());
+    }
     // The undo and redo items name the step they take back or again ("恢复：移动矩形").
     for (const auto& [id, prompt] : {std::pair{ID_EDIT_UNDO, document_.UndoPrompt()},
                                      std::pair{ID_EDIT_REDO, document_.RedoPrompt()}}) {
@@ -240,7 +249,17 @@ void CMainFrame::ShowMaximised() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    // Nothing closes under a running command (a calculation keeps delivering window events).
+    if (calculation_->Running()) {
+        // The window closes once the calculation has stopped and handed its copy back.
+        event->ignore();
+        const auto answer = QMessageBox::question(this, QStringLiteral("Korvi"), QStringLiteral("温度场正在计算，要取消计算吗？"));
+        if (answer == QMessageBox::Yes) {
+            calculation_->Cancel();
+            calculation_->WhenEnded([this] { QTimer::singleShot(0, this, [this] { close(); }); });
+        }
+        return;
+    }
+    // Nothing closes under a running command (a modal dialog).
     if (router_->Busy() || (closeCheck_ && !closeCheck_())) {
         event->ignore();
         return;

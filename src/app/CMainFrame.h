@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "app/CalculationRun.h"
 #include "app/CommandRouter.h"
 #include "app/FileCommands.h"
 #include "app/KorviViewWidget.h"
@@ -40,6 +41,7 @@ public:
     KorviViewWidget& ViewWidget() { return *viewWidget_; }
     CKorviView& View() { return viewWidget_->View(); }
     CommandRouter& Router() { return *router_; }
+    CalculationRun& Calculation() { return *calculation_; }
     FileCommands& Files() { return *files_; }
     ReportCommand& Report() { return *report_; }
     QToolBar* ToolBar() const { return toolBar_; }
@@ -95,6 +97,8 @@ private:
     CommandState OnUpdateViewToolBar() const;
     void OnViewStatusBar();
     CommandState OnUpdateViewStatusBar() const;
+    /// New, open and save wait while a calculation runs on a copy of the section.
+    CommandState OnUpdateSectionFile() const;
 
     QtUiServices& ui_;
     CKorviDoc& document_;
@@ -102,6 +106,7 @@ private:
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<ReportCommand> report_;
     std::unique_ptr<CommandRouter> router_;
+    std::unique_ptr<CalculationRun> calculation_;
     std::map<int, QAction*> actions_;
     QToolBar* toolBar_ = nullptr;
     std::array<QLabel*, 3> panes_{};

@@ -15,10 +15,10 @@ namespace korvi {
 
 std::span<const ShellCommand> CMainFrame::Commands() {
     static const ShellCommand commands[] = {
-        {ID_FILE_NEW, &CMainFrame::OnFileNew, nullptr},
-        {ID_FILE_OPEN, &CMainFrame::OnFileOpen, nullptr},
-        {ID_FILE_SAVE, &CMainFrame::OnFileSave, nullptr},
-        {ID_FILE_SAVE_AS, &CMainFrame::OnFileSaveAs, nullptr},
+        {ID_FILE_NEW, &CMainFrame::OnFileNew, &CMainFrame::OnUpdateSectionFile},
+        {ID_FILE_OPEN, &CMainFrame::OnFileOpen, &CMainFrame::OnUpdateSectionFile},
+        {ID_FILE_SAVE, &CMainFrame::OnFileSave, &CMainFrame::OnUpdateSectionFile},
+        {ID_FILE_SAVE_AS, &CMainFrame::OnFileSaveAs, &CMainFrame::OnUpdateSectionFile},
         {ID_FILE_PRINT, &CMainFrame::OnPrint, nullptr},
         {ID_FILE_PRINT_PREVIEW, &CMainFrame::OnPrintPreview, nullptr},
         {ID_FILE_PRINT_SETUP, &CMainFrame::OnPrintSetup, nullptr},
@@ -71,5 +71,7 @@ CommandState CMainFrame::OnUpdateViewToolBar() const { return {true, !toolBar_->
 void CMainFrame::OnViewStatusBar() { statusBar()->setVisible(statusBar()->isHidden()); }
 
 CommandState CMainFrame::OnUpdateViewStatusBar() const { return {true, !statusBar()->isHidden()}; }
+
+CommandState CMainFrame::OnUpdateSectionFile() const { return {!document_.CalculationRunning(), false}; }
 
 }  // namespace korvi

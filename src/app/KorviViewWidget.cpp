@@ -26,7 +26,7 @@ constexpr int kWheelLines = 3;
 }  // namespace
 
 KorviViewWidget::KorviViewWidget(ViewGeometry& geometry, CKorviDoc& document, UiServices& ui, QWidget* parent)
-    : QAbstractScrollArea(parent) {
+    : QAbstractScrollArea(parent), document_(document) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setMouseTracking(true);
@@ -57,24 +57,8 @@ Canvas& KorviViewWidget::BeginDraw() {
 
 void KorviViewWidget::EndDraw() {
     drawing_ = std::max(drawing_ - 1, 0);
-    if (drawing_ == 0) {
-        FollowClientSize();
-        held_.Release();
-    }
+    if (drawing_ == 0) FollowClientSize();
     viewport()->update();
-}
-
-void KorviViewWidget::Flush() {
-    // A calculation draws for a long time without returning to the event loop: show what it
-    // drew, and let Qt deliver everything but the user's input meanwhile.
-    viewport()->repaint();
-    held_.Process(false);
-}
-
-bool KorviViewWidget::CancelRequested() {
-    // The user's input is taken from the window system here, but only Esc acts now.
-    held_.Process(true);
-    return held_.EscapePressed();
 }
 
 void KorviViewWidget::Invalidate(bool erase) { InvalidateRect(ClientRect(), erase); }
@@ -222,6 +206,10 @@ void KorviViewWidget::RepaintPending() {
     scratch_.ResetState();
     scratch_.SetTextRasterizer(&text_);
     view_->OnDraw(scratch_);
+    if (overlay_) {
+        scratch_.ResetState();
+        overlay_(scratch_);
+    }
     for (const QRect& r : area) CopyArea(scratch_, canvas_, r);
 }
 
@@ -256,6 +244,8 @@ void KorviViewWidget::FollowClientSize() {
 void KorviViewWidget::mouseMoveEvent(QMouseEvent* event) { view_->OnMouseMove(ClientPoint(event)); }
 
 void KorviViewWidget::mousePressEvent(QMouseEvent* event) {
+    // A running calculation works on a copy of the section: no click may edit it meanwhile.
+    if (document_.CalculationRunning()) return;
     if (event->button() == Qt::LeftButton) {
         view_->OnLButtonDown(ClientPoint(event));
     } else if (event->button() == Qt::RightButton) {
@@ -266,6 +256,7 @@ void KorviViewWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void KorviViewWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (document_.CalculationRunning()) return;
     // The view has no use for the release of the right button.
     if (event->button() == Qt::LeftButton) {
         view_->OnLButtonUp(ClientPoint(event));
@@ -275,6 +266,7 @@ void KorviViewWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void KorviViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (document_.CalculationRunning()) return;
     if (event->button() == Qt::LeftButton) {
         view_->OnLButtonDblClk(ClientPoint(event));
     } else if (event->button() == Qt::RightButton) {

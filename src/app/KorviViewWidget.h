@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/HeldInput.h"
 #include "document/CKorviDoc.h"
 #include "platform/Canvas.h"
 #include "platform/Window.h"
@@ -33,14 +32,15 @@ public:
     /// The text rasteriser every canvas of this view draws with (the printed page's too).
     QtTextRasterizer& Text() { return text_; }
 
+    /// Drawn over every repainted picture while set (a running calculation's progress).
+    void SetOverlay(std::function<void(Canvas&)> overlay) { overlay_ = std::move(overlay); }
+
     /// The print dialog, shown when printing is prepared; without one printing is refused.
     void SetPrintPreparation(std::function<bool()> prepare) { preparePrinting_ = std::move(prepare); }
 
     // Window
     Canvas& BeginDraw() override;
     void EndDraw() override;
-    void Flush() override;
-    bool CancelRequested() override;
     void Invalidate(bool erase = true) override;
     void InvalidateRect(const PixelRect& area, bool erase = true) override;
     PixelRect ClientRect() const override;
@@ -86,13 +86,14 @@ private:
     QRegion pending_;       // to be repainted
     QRegion pendingErase_;  // to be erased before repainting
     int drawing_ = 0;       // open BeginDraw calls
-    HeldInput held_;        // the user's input while the program draws
     PixelSize total_;
     PixelSize page_;
     PixelSize line_;
     int shownX_ = 0;  // bar positions the picture is drawn for
     int shownY_ = 0;
     std::function<bool()> preparePrinting_;
+    std::function<void(Canvas&)> overlay_;
+    const CKorviDoc& document_;
     std::unique_ptr<CKorviView> view_;
 };
 

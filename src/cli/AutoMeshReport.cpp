@@ -1,5 +1,7 @@
 #include "cli/AutoMeshReport.h"
 
+#include <cmath>
+
 #include "cli/OptionNumber.h"
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
@@ -135,6 +137,69 @@ std::string ReadAutoMeshTarget(const std::string& text, AutoMeshTarget& target) 
     }
     target.RelativeError = percent / 100;
     return {};
+}
+
+}  // namespace korvi
+
+namespace korvi {
+
+std::string ReadAutoMeshOptions(const CommandArgs& args, std::optional<AutoMeshTarget>& target) {
+    const std::optional<std::string> text = args.Last("--target");
+    if (!args.Has("--auto")) return text ? "--target needs --auto" : "";
+    target.emplace();
+    return text ? ReadAutoMeshTarget(*text, *target) : "";
+}
+
+}  // namespace korvi
+
+namespace korvi {
+
+std::string AutoMeshTransmittanceText(const AutoMeshResult& result, const Rect& table, const TransmittanceAnalysis& user) {
+    std::string text = AutoMeshSummary(result);
+    if (!result.Solved()) return text;
+    const AutoMeshTransmittance t = TransmittanceOnCalculationMesh(table, user, result);
+    if (!t.Problem.empty()) return text + "  psi: " + t.Problem + "\n";
+    text += Format("  Q marked      %12.5f W/m\n  L2D           %12.5f W/(m*K)\n  psi           %12.5f W/(m*K)", t.Q,
+                   t.L2D, t.Psi);
+    text += t.ErrorOfPsi ? Format("  (estimated error %.5f W/(m*K))\n", *t.ErrorOfPsi) : "\n";
+    if (t.FRsi) {
+        text += Format("  fRsi          %12.4f", *t.FRsi);
+        text += t.ErrorOfFRsi ? Format("  (estimated error %.4f)\n", *t.ErrorOfFRsi) : "\n";
+    }
+    return text;
+}
+
+Json AutoMeshTransmittanceJson(const AutoMeshResult& result, const Rect& table, const TransmittanceAnalysis& user) {
+    Json out = AutoMeshJson(result);
+    if (!result.Solved()) return out;
+    const AutoMeshTransmittance t = TransmittanceOnCalculationMesh(table, user, result);
+    if (!t.Problem.empty()) {
+        out["psiProblem"] = t.Problem;
+        return out;
+    }
+    out["markedQ"] = t.Q;
+    out["L2D"] = t.L2D;
+    out["psi"] = t.Psi;
+    if (t.ErrorOfPsi) out["estimatedErrorOfPsi"] = *t.ErrorOfPsi;
+    if (t.FRsi) out["fRsi"] = *t.FRsi;
+    if (t.ErrorOfFRsi) out["estimatedErrorOfFRsi"] = *t.ErrorOfFRsi;
+    return out;
+}
+
+std::string AutoMeshDewPointText(const AutoMeshResult& result, const DewPointCheck& check) {
+    std::string text = AutoMeshSummary(result);
+    if (!result.Solved() || !result.Figures.ThetaSiMin || std::isnan(check.DewPoint)) return text;
+    const double margin = result.Figures.ThetaSiMin->Temp - check.DewPoint;
+    return text + Format("  theta_si,min is %.3f K %s the dew point %.2f C\n", std::fabs(margin),
+                         margin < 0 ? "below" : "above", static_cast<double>(check.DewPoint));
+}
+
+Json AutoMeshDewPointJson(const AutoMeshResult& result, const DewPointCheck& check) {
+    Json out = AutoMeshJson(result);
+    if (result.Solved() && result.Figures.ThetaSiMin && !std::isnan(check.DewPoint)) {
+        out["belowDewPoint"] = result.Figures.ThetaSiMin->Temp < check.DewPoint;
+    }
+    return out;
 }
 
 }  // namespace korvi

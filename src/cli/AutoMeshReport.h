@@ -1,10 +1,14 @@
 #pragma once
 
 #include <ostream>
+#include <optional>
 #include <string>
 
+#include "cli/CommandArgs.h"
 #include "cli/JsonText.h"
+#include "results/AutoMeshTransmittance.h"
 #include "results/AutomaticMesh.h"
+#include "results/DewPointCheck.h"
 #include "solver/TempField.h"
 
 namespace korvi {
@@ -24,6 +28,16 @@ std::string AutoMeshSummary(const AutoMeshResult& result);
 /// The same as JSON, with every pass and the calculation mesh's side flows.
 Json AutoMeshJson(const AutoMeshResult& result);
 
+/// ψ's figures on the calculation mesh (TransmittanceOnCalculationMesh) after the mesh's
+/// summary, as text and as the summary's JSON with "psi".
+std::string AutoMeshTransmittanceText(const AutoMeshResult& result, const Rect& table, const TransmittanceAnalysis& user);
+Json AutoMeshTransmittanceJson(const AutoMeshResult& result, const Rect& table, const TransmittanceAnalysis& user);
+
+/// The dew-point check of the calculation mesh's θsi,min after the mesh's summary: whether the
+/// lowest surface on the warm sides lies below the dew point.
+std::string AutoMeshDewPointText(const AutoMeshResult& result, const DewPointCheck& check);
+Json AutoMeshDewPointJson(const AutoMeshResult& result, const DewPointCheck& check);
+
 /// Prints each pass as it finishes on out (when given); never cancels.
 class AutoMeshProgress : public AutoMeshMonitor {
 public:
@@ -38,5 +52,9 @@ private:
 /// Reads --target PERCENT (the relative error of the heat flow aimed at, 0.001 to 10 %) into
 /// target. Returns the usage problem, or an empty string.
 std::string ReadAutoMeshTarget(const std::string& text, AutoMeshTarget& target);
+
+/// Reads --auto and --target of an analysis command: target is set when --auto is given.
+/// Returns the usage problem (--target without --auto, or a bad percentage), or an empty string.
+std::string ReadAutoMeshOptions(const CommandArgs& args, std::optional<AutoMeshTarget>& target);
 
 }  // namespace korvi

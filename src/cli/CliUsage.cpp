@@ -200,7 +200,7 @@ Options:
 )";
 
 const char* const kPointsUsage =
-    R"(Usage: korvi-cli points FILE.kvd --x0 X0 --dx DX --nx NX --y0 Y0 --dy DY --ny NY [--csv]
+    R"(Usage: korvi-cli points FILE.kvd --x0 X0 --dx DX --nx NX --y0 Y0 --dy DY --ny NY [--csv] [--auto [--target PCT]]
 
 Prints the temperatures of a solved project at a grid of points, as the desktop program's
 point table does: NX points across from X0 in steps of DX and NY rows up from Y0 in steps of
@@ -215,11 +215,15 @@ Options:
   --x0 X0, --y0 Y0   The first point, mm.
   --dx DX, --dy DY   The spacing across and up, mm.
   --nx NX, --ny NY   Points across and rows up, 1 to 1000 each, at most 100000 in all.
-  --csv              Write comma-separated values.
+  --csv              Write comma-separated values (without the line naming the mesh).
+  --auto             Take the temperatures from the calculation mesh (as solve --auto
+                     builds it): on a side that is not internal its surface temperature,
+                     inside linear between the cells, a metal face at the metal's temperature.
+  --target PCT       With --auto: the heat flow's estimated error aimed at (default 0.1 %).
   -h, --help         Show this help.
 )";
 
-const char* const kPsiUsage = R"(Usage: korvi-cli psi FILE.kvd [--elements ELEMENTS.json] [--rsi R] [--mesh-check] [--json]
+const char* const kPsiUsage = R"(Usage: korvi-cli psi FILE.kvd [--elements ELEMENTS.json] [--rsi R] [--mesh-check] [--auto [--target PCT]] [--json]
 
 Prints the linear thermal transmittance of a solved project by ISO 10211,
 ψ = L2D − Σ U_j·l_j with L2D = |Φ| / |Tf1 − Tf2|: Φ the heat flow through the sides marked
@@ -251,10 +255,15 @@ Options:
                   meshes and the relative change of Φ (ISO 10211 accepts a mesh when doubling
                   changes the heat flow by less than 1 %), or the capacity that forbids it.
   --json          Print the values as one JSON object with named keys.
+  --auto          Also solve the section on its calculation mesh (as solve --auto does)
+                  and print its figures with their estimated errors after the user-mesh
+                  ones (the marked sides' Q, L2D, psi, fRsi); every output says which
+                  mesh its figures come from.
+  --target PCT    With --auto: the heat flow's estimated error aimed at (default 0.1 %).
   -h, --help      Show this help.
 )";
 
-const char* const kSummaryUsage = R"(Usage: korvi-cli summary FILE.kvd [--json]
+const char* const kSummaryUsage = R"(Usage: korvi-cli summary FILE.kvd [--auto [--target PCT]] [--json]
 
 Prints the heat-flow summary of a solved project as the desktop program's command
 "第三类边界热流总和" shows it: inflow and outflow through the third-kind sides (positive
@@ -264,10 +273,14 @@ cell temperatures, so its inflow may differ slightly from the TotalInflow that '
 
 Options:
   --json          Print the values as one JSON object (undefined figures are null).
+  --auto          Also solve the section on its calculation mesh (as solve --auto does)
+                  and print its figures with their estimated errors after the user-mesh
+                  ones; every output says which mesh its figures come from.
+  --target PCT    With --auto: the heat flow's estimated error aimed at (default 0.1 %).
   -h, --help      Show this help.
 )";
 
-const char* const kDewPointUsage = R"(Usage: korvi-cli dewpoint FILE.kvd [--indoor T] [--humidity RH] [--rsi R] [--json]
+const char* const kDewPointUsage = R"(Usage: korvi-cli dewpoint FILE.kvd [--indoor T] [--humidity RH] [--rsi R] [--auto [--target PCT]] [--json]
 
 Prints the values of the desktop program's dew-point dialog for a solved project: the
 outdoor and indoor air found on its third-kind sides (the side with the larger surface
@@ -285,6 +298,11 @@ Options:
   --rsi R         Judge the surface with the indoor sides' surface resistance set to R
                   (m*m*K/W; ISO 13788 takes 0.25): a copy is solved with α = 1/R there.
   --json          Print the values as one JSON object; "Mould" holds the surface checks.
+  --auto          Also solve the section on its calculation mesh (as solve --auto does)
+                  and print its figures with their estimated errors after the user-mesh
+                  ones (theta_si,min against the dew point); every output says which
+                  mesh its figures come from.
+  --target PCT    With --auto: the heat flow's estimated error aimed at (default 0.1 %).
   -h, --help      Show this help.
 )";
 

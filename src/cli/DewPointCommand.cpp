@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cli/AnalysisJson.h"
+#include "cli/AutoMeshReport.h"
 #include "cli/CliApp.h"
 #include "cli/IndoorOptions.h"
 #include "cli/PrintableText.h"
@@ -11,7 +12,7 @@
 #include "results/DewPointCheck.h"
 
 namespace korvi {
-OptionSpec DewPointOptions() { return {false, {"--indoor", "--humidity", "--rsi"}, {"--json"}}; }
+OptionSpec DewPointOptions() { return {false, {"--indoor", "--humidity", "--rsi", "--target"}, {"--json", "--auto"}}; }
 
 int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     IndoorConditions conditions;
@@ -22,6 +23,11 @@ int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         return kCliBadUsage;
     }
 
+    std::optional<AutoMeshTarget> target;
+    if (const std::string problem = ReadAutoMeshOptions(args, target); !problem.empty()) {
+        err << "korvi-cli: dewpoint: " << problem << "\n";
+        return kCliBadUsage;
+    }
     const std::string& file = args.Files[0];
     std::unique_ptr<TempField> ws = LoadSolvedSection(file, err);
     if (!ws) return kCliBadInput;
@@ -37,10 +43,17 @@ int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         err << "korvi-cli: " << file << ": --rsi: the copy cannot be calculated: " << check.RsiProblem << "\n";
         return kCliBadInput;
     }
-    if (args.Has("--json"))
-        out << DewPointJson(check).dump(2) << "\n";
-    else
-        out << DewPointText(check);
+    std::optional<AutoMeshResult> automatic;
+    if (target) automatic = SolveOnAutomaticMesh(ws->Rects, *target, nullptr);
+    if (args.Has("--json")) {
+        Json j = DewPointJson(check);
+        j["mesh"] = UserMeshJson(*ws);
+        if (automatic) j["calculationMesh"] = AutoMeshDewPointJson(*automatic, check);
+        out << j.dump(2) << "\n";
+    } else {
+        out << DewPointText(check) << UserMeshLine(*ws);
+        if (automatic) out << AutoMeshDewPointText(*automatic, check);
+    }
     return SolvedStatus(*ws);
 }
 

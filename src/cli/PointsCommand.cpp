@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cli/AutoMeshReport.h"
 #include "cli/CliApp.h"
 #include "cli/OptionNumber.h"
 #include "cli/FloatText.h"
@@ -75,7 +76,9 @@ void WriteCsv(std::ostream& out, const std::vector<GridRow>& rows) {
 
 }  // namespace
 
-OptionSpec PointsOptions() { return {false, {"--x0", "--dx", "--nx", "--y0", "--dy", "--ny"}, {"--csv"}}; }
+OptionSpec PointsOptions() {
+    return {false, {"--x0", "--dx", "--nx", "--y0", "--dy", "--ny", "--target"}, {"--csv", "--auto"}};
+}
 
 int RunPoints(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     const std::string& file = args.Files[0];
@@ -84,15 +87,36 @@ int RunPoints(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         err << "korvi-cli: points: " << problem << "\n";
         return kCliBadUsage;
     }
+    std::optional<AutoMeshTarget> target;
+    if (const std::string problem = ReadAutoMeshOptions(args, target); !problem.empty()) {
+        err << "korvi-cli: points: " << problem << "\n";
+        return kCliBadUsage;
+    }
     const std::unique_ptr<TempField> solved = OpenSolvedSection(file, err);
     if (!solved) return kCliBadInput;
     const TempField& ws = *solved;
-    const std::vector<GridRow> rows =
-        EvaluatePointGrid(ws.Rects, grid, [&ws](float x, float y) { return PointTempAt(ws, x, y); });
+    std::vector<GridRow> rows;
+    std::string mesh;
+    if (target) {
+        const AutoMeshResult result = SolveOnAutomaticMesh(ws.Rects, *target, nullptr);
+        if (!result.Solved()) {
+            err << "korvi-cli: " << file << ": --auto: " << result.Problem << "\n";
+            return kCliBadInput;
+        }
+        rows = EvaluatePointGrid(ws.Rects, grid, [&](float x, float y) {
+            const std::optional<double> t = result.TemperatureAt(ws.Rects, x, y);
+            return t ? static_cast<float>(*t) : kNoPointTemp;
+        });
+        mesh = AutoMeshSummary(result);
+    } else {
+        rows = EvaluatePointGrid(ws.Rects, grid, [&ws](float x, float y) { return PointTempAt(ws, x, y); });
+        mesh = UserMeshLine(ws);
+    }
     if (args.Has("--csv")) {
         WriteCsv(out, rows);
     } else {
         WriteTable(out, rows);
+        out << mesh;
     }
     return SolvedStatus(ws);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/AnalysisJson.h"
+#include "cli/AutoMeshReport.h"
 #include "cli/CliApp.h"
 #include "cli/ElementsJson.h"
 #include "cli/IndoorOptions.h"
@@ -13,7 +14,7 @@
 
 namespace korvi {
 
-OptionSpec PsiOptions() { return {false, {"--rsi", "--elements"}, {"--mesh-check", "--json"}}; }
+OptionSpec PsiOptions() { return {false, {"--rsi", "--elements", "--target"}, {"--mesh-check", "--json", "--auto"}}; }
 
 int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     AnalysisOptions options;
@@ -22,6 +23,11 @@ int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         return kCliBadUsage;
     }
     options.MeshCheck = args.Has("--mesh-check");
+    std::optional<AutoMeshTarget> target;
+    if (const std::string problem = ReadAutoMeshOptions(args, target); !problem.empty()) {
+        err << "korvi-cli: psi: " << problem << "\n";
+        return kCliBadUsage;
+    }
     if (const auto elements = args.Last("--elements")) {
         options.Elements.emplace();
         if (const std::string problem = ReadElementsFile(*elements, *options.Elements); !problem.empty()) {
@@ -41,10 +47,17 @@ int RunPsi(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         err << "korvi-cli: " << file << ": --rsi: the copy cannot be calculated: " << a.AtRsi->Problem << "\n";
         return kCliBadInput;
     }
-    if (args.Has("--json"))
-        out << TransmittanceJson(a).dump(2) << "\n";
-    else
-        out << TransmittanceText(a);
+    std::optional<AutoMeshResult> automatic;
+    if (target) automatic = SolveOnAutomaticMesh(ws->Rects, *target, nullptr);
+    if (args.Has("--json")) {
+        Json j = TransmittanceJson(a);
+        j["mesh"] = UserMeshJson(*ws);
+        if (automatic) j["calculationMesh"] = AutoMeshTransmittanceJson(*automatic, ws->Rects, a);
+        out << j.dump(2) << "\n";
+    } else {
+        out << TransmittanceText(a) << UserMeshLine(*ws);
+        if (automatic) out << AutoMeshTransmittanceText(*automatic, ws->Rects, a);
+    }
     return SolvedStatus(*ws);
 }
 

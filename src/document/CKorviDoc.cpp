@@ -102,7 +102,12 @@ bool CKorviDoc::OnCommand(int id) {
 
 CommandState CKorviDoc::UpdateCommand(int id) const {
     const DocumentCommand* command = FindCommand(Commands(), id);
-    return command ? EvaluateCommand(*command, state_, *workspace_, {CanUndo(), CanRedo()}) : CommandState{};
+    if (!command) return {};
+    CommandState state = EvaluateCommand(*command, state_, *workspace_, {CanUndo(), CanRedo()});
+    // A running calculation works on a copy of the workspace that it hands back at its end:
+    // until then no command may change the section or the workspace.
+    if (calculating_) state.enabled = false;
+    return state;
 }
 
 void CKorviDoc::SwitchEditMode(EditMode mode) {

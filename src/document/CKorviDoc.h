@@ -54,7 +54,8 @@ public:
     /// empty when there is none.
     std::string UndoPrompt() const;
     std::string RedoPrompt() const;
-    /// Set while a calculation runs on the section: undo and redo wait for it.
+    /// Set while a calculation runs on the section (from StartCalculation to FinishCalculation,
+    /// or within RunCalculation): undo, redo and every other command of the document wait.
     void SetCalculationRunning(bool running) { calculating_ = running; }
     bool CalculationRunning() const { return calculating_; }
     ProcessState& State() { return state_; }
@@ -117,6 +118,20 @@ public:
     /// or off screen, with its messages in message boxes. Returns what the calculation did.
     CalculationReport RunCalculation(CalculationMonitor* shown = nullptr);
 
+    /// The compute command run elsewhere (the desktop program's worker thread): hands out a
+    /// copy of the workspace to calculate and marks the calculation running (CalculationRunning),
+    /// which disables every command of the document until FinishCalculation takes the copy back. The copy is
+    /// calculated with CalculateCopy (results/SolveCopy.h).
+    std::unique_ptr<TempField> StartCalculation();
+    /// Takes back the copy StartCalculation handed out, however its calculation ended (the
+    /// field reached stays, as when the calculation ran here), and then does what the compute
+    /// command does after a calculation that reached a field.
+    void FinishCalculation(std::unique_ptr<TempField> calculated, const CalculationReport& report);
+    /// Where the compute command runs its calculation: a front end that calculates elsewhere
+    /// (StartCalculation, FinishCalculation) gives its starter; without one the command runs
+    /// RunCalculation here.
+    void SetCalculationStarter(std::function<void()> start) { startCalculation_ = std::move(start); }
+
     /// What the editing operations of a click or command work on: this document's section
     /// (changed through BeginEdit), its editing state, its view's repaint and its window for
     /// marking rectangles.
@@ -146,8 +161,11 @@ private:
     void SectionChanged(EditKind kind, bool committed);
     /// The point-temperature read-out on or off.
     void OnPointTemp();
-    /// The compute command of the menu: RunCalculation, its report left to the monitor's messages.
+    /// The compute command of the menu: the starter's calculation when there is one, else
+    /// RunCalculation, its report left to the monitor's messages.
     void OnCalculate();
+    /// What the compute command does after its calculation: a field reached is shown.
+    void ShowCalculated(const CalculationReport& report);
     /// Ends the modify and copy modes, as showing a result does.
     void EndModifyAndCopyModes();
     void ShowViewCornerInStatusBar();
@@ -193,6 +211,7 @@ private:
     std::string path_;
     std::function<void()> updateAllViews_;
     Window* window_ = nullptr;
+    std::function<void()> startCalculation_;
 };
 
 }  // namespace korvi

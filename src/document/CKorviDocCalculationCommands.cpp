@@ -16,7 +16,13 @@ constexpr int kOffscreenHeight = 768;
 
 }  // namespace
 
-void CKorviDoc::OnCalculate() { RunCalculation(); }
+void CKorviDoc::OnCalculate() {
+    if (startCalculation_) {
+        startCalculation_();
+    } else {
+        RunCalculation();
+    }
+}
 
 CalculationReport CKorviDoc::RunCalculation(CalculationMonitor* shown) {
     TempField& ws = *workspace_;
@@ -42,13 +48,35 @@ CalculationReport CKorviDoc::RunCalculation(CalculationMonitor* shown) {
     calculating_ = false;
     // A calculation is no edit, but the result it leaves belongs to this table.
     solved_.Calculated(ws);
-    if (!report.Computed()) return report;
-    ws.ShowColourMap = 1;
-    ws.ShowColourScale = 1;
+    ShowCalculated(report);
+    return report;
+}
+
+void CKorviDoc::ShowCalculated(const CalculationReport& report) {
+    if (!report.Computed()) return;
+    workspace_->ShowColourMap = 1;
+    workspace_->ShowColourScale = 1;
     EndModifyAndCopyModes();
     UpdateAllViews();
     SetModifiedFlag();
-    return report;
+}
+
+std::unique_ptr<TempField> CKorviDoc::StartCalculation() {
+    calculating_ = true;
+    return std::make_unique<TempField>(*workspace_);
+}
+
+void CKorviDoc::FinishCalculation(std::unique_ptr<TempField> calculated, const CalculationReport& report) {
+    // Nothing could change the workspace while its copy was calculated: the copy replaces it
+    // whole. Assigned, not swapped, as views and edits keep references to the workspace.
+    *workspace_ = *calculated;
+    calculating_ = false;
+    solved_.Calculated(*workspace_);
+    if (report.Computed()) {
+        ShowCalculated(report);
+    } else {
+        UpdateAllViews();
+    }
 }
 
 void CKorviDoc::OnEndCondition() {

@@ -18,6 +18,11 @@ using Clock = std::chrono::steady_clock;
 
 /// Conjugate-gradient steps a pass may take: the benchmark sections need 10 to 30.
 constexpr int kPassBudget = 400;
+/// The residual a pass is solved to, relative to the right-hand side. The graded cells put
+/// conductances from a twentieth of a millimetre of metal beside metres of insulation into one
+/// system, whose rounding stalls the residual at a few 1e-10 on the finest meshes; 1e-8 is
+/// still far below what moves the heat flow by 1e-6 of itself.
+constexpr double kPassResidual = 1e-8;
 /// The largest mesh the sparse factorisation may take where the multigrid fails: its fill on
 /// a two-dimensional mesh grows faster than the nodes, and beyond this it would take more
 /// memory than the multigrid's whole solve of the node cap.
@@ -52,6 +57,13 @@ double EstimatedError(std::optional<double> previous, double last, double ceilin
 
 }  // namespace
 
+double EstimatedErrorOf(const std::vector<double>& values, double ceiling) {
+    const std::size_t n = values.size();
+    const double last = values[n - 1] - values[n - 2];
+    const std::optional<double> previous = n >= 3 ? std::optional(values[n - 2] - values[n - 3]) : std::nullopt;
+    return EstimatedError(previous, last, ceiling);
+}
+
 double AssumedOrder(std::optional<double> previous, double last, double floor, double ceiling) {
     if (!previous || *previous == 0 || last == 0 || (*previous > 0) != (last > 0)) return ceiling;
     return std::clamp(std::log2(std::fabs(*previous) / std::fabs(last)), floor, ceiling);
@@ -65,6 +77,7 @@ AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& tar
     const CalculationMesh first = FirstCalculationMesh(table, MeshDesign::For(table));
     result.TemperatureJump = TemperatureJump(table);
     const double flowOrder = HasFirstKindSide(table) ? kFirstKindFlowOrder : 1.0;
+    result.FlowOrder = flowOrder;
     std::optional<double> previousChangeOfQ, previousChangeOfTheta;
     for (int level = 0; level <= kMostLevels; ++level) {
         if (NodesAtLevel(first, level) > target.NodeCap) {
@@ -81,11 +94,11 @@ AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& tar
             break;
         }
         const Clock::time_point passStart = Clock::now();
-        const CalculationMesh mesh = RefinedCalculationMesh(table, first, level);
+        CalculationMesh mesh = RefinedCalculationMesh(table, first, level);
         const CalculationMeshEquations eq = AssembleCalculationMesh(table, mesh);
         std::vector<double> x;
         const MultigridOutcome outcome =
-            SolveOnGrid(eq.Equations, {mesh.Columns(), mesh.Rows()}, kPassBudget, cancelled, x);
+            SolveOnGrid(eq.Equations, {mesh.Columns(), mesh.Rows()}, kPassBudget, cancelled, x, kPassResidual);
         MeshPass pass;
         pass.Iterations = outcome.Iterations;
         if (outcome.Cancelled) {
@@ -114,6 +127,7 @@ AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& tar
         pass.CoarsestCell = std::max(mesh.X.Coarsest(), mesh.Y.Coarsest());
         pass.TotalHeatFlow = figures.TotalHeatFlow();
         if (figures.ThetaSiMin) pass.ThetaSiMin = figures.ThetaSiMin->Temp;
+        for (const MeshSideFigures& side : figures.Sides) pass.SideFlows.push_back(side.HeatFlow);
         pass.Seconds = Elapsed(passStart);
 
         bool settled = false;
@@ -141,6 +155,8 @@ AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& tar
         settled = settled && result.Passes.size() >= 2;
         result.Passes.push_back(pass);
         result.Figures = std::move(figures);
+        result.Field = NodeField(eq, x);
+        result.Mesh = std::move(mesh);
         result.Seconds = Elapsed(start);
         if (monitor) monitor->PassFinished(result);
         if (settled) {

@@ -29,6 +29,7 @@ struct MeshPass {
     double CoarsestCell = 0;  // mm
     double TotalHeatFlow = 0;
     std::optional<double> ThetaSiMin;
+    std::vector<double> SideFlows;  // entry 4·record + side, as MeshSideFigures::HeatFlow
     int Iterations = 0;       // conjugate-gradient steps of the multigrid
     bool Factorised = false;  // the multigrid gave way to the sparse factorisation
     double Seconds = 0;
@@ -55,6 +56,8 @@ struct AutoMeshResult {
     AutoMeshTarget Target;
     std::vector<MeshPass> Passes;
     CalculationMeshFigures Figures;               // of the last pass
+    CalculationMesh Mesh;                         // the last pass's mesh
+    std::vector<double> Field;                    // its temperatures per node, NaN outside (NodeField)
     std::optional<double> RelativeErrorOfQ;       // estimated, of the last pass (from the second pass on)
     std::optional<double> ErrorOfTheta;           // estimated, K
     double Seconds = 0;                           // the whole refinement
@@ -62,13 +65,20 @@ struct AutoMeshResult {
     /// no limit there, so the refinement does not aim at it (RelativeErrorOfQ stays empty) and
     /// goes on until θsi,min has settled, or without one to kUnboundedFlowNodes.
     std::optional<FeaturePoint> TemperatureJump;
+    /// The highest order of convergence the heat flows are assumed to have (1, or 1/2 with a
+    /// first-kind side).
+    double FlowOrder = 1;
 
     const MeshPass* Last() const { return Passes.empty() ? nullptr : &Passes.back(); }
     bool Solved() const { return !Passes.empty() && End != AutoMeshEnd::Failed; }
+    /// The temperature at a world point on the last pass's mesh (MeshTemperatureAt).
+    std::optional<double> TemperatureAt(const Rect& table, double x, double y) const {
+        return MeshTemperatureAt(table, Mesh, Field, Figures, x, y);
+    }
 };
 
 /// The mesh a section with a temperature jump is refined to when it has no θsi,min to settle.
-constexpr long long kUnboundedFlowNodes = 250000;
+constexpr long long kUnboundedFlowNodes = 100000;
 
 /// Whoever watches the refinement: told of each pass, asked whether to stop (between passes
 /// and at every step of a solve).
@@ -86,6 +96,11 @@ public:
 /// factorisation where the multigrid does not reach its residual on a mesh small enough for
 /// it. The section must have passed the calculation's checks; the user's mesh is not read.
 AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& target, AutoMeshMonitor* monitor);
+
+/// The estimated error of the last value of a figure whose values over the passes are values
+/// (at least two), assuming the order of convergence given by AssumedOrder with floor 1/2
+/// and ceiling.
+double EstimatedErrorOf(const std::vector<double>& values, double ceiling);
 
 /// The order of convergence the estimate assumes for a figure whose last two changes were
 /// previous and last: observed, within floor .. ceiling; ceiling when there is no earlier change

@@ -19,6 +19,17 @@ struct MeshSideFigures {
     double MinTemp = 0, MaxTemp = 0;
 };
 
+/// The surface temperatures along a side: at the centre of each face that is not internal and,
+/// extrapolated, at the two ends of the run, ascending along the side (y for left and right,
+/// x for bottom and top).
+struct SideProfile {
+    std::vector<double> Along, Temp;
+
+    /// The temperature at a place along the side, linear between the values; nothing beyond
+    /// the run.
+    std::optional<double> At(double along) const;
+};
+
 /// The lowest surface temperature of a set of sides and where it lies.
 struct SurfaceMinimumPoint {
     double Temp = 0;
@@ -30,6 +41,7 @@ struct SurfaceMinimumPoint {
 /// surface temperature on the third-kind sides at the warmest air.
 struct CalculationMeshFigures {
     std::vector<MeshSideFigures> Sides;  // entry 4·record + side
+    std::vector<SideProfile> Profiles;   // entry 4·record + side
     double Inflow = 0;                   // the sum of the side flows > 0
     double Outflow = 0;                  // the sum of those < 0
     double WarmAir = 0;                  // the highest Tf of a third-kind side with α > 0
@@ -38,6 +50,17 @@ struct CalculationMeshFigures {
     /// The heat that passes through the section: the total inflow.
     double TotalHeatFlow() const { return Inflow; }
 };
+
+/// The temperature at a world point of a solved calculation mesh: on a side that is not
+/// internal its surface profile, elsewhere inside the section linear between the four node
+/// centres around the point that lie in the section (beyond the outermost centres the nearest
+/// ones). Nothing outside the section. field holds a temperature per node of the mesh, NaN
+/// outside the section (NodeField).
+std::optional<double> MeshTemperatureAt(const Rect& table, const CalculationMesh& mesh, const std::vector<double>& field,
+                                        const CalculationMeshFigures& figures, double px, double py);
+
+/// The solution x over the unknowns of eq as a value per node of the mesh, NaN outside.
+std::vector<double> NodeField(const CalculationMeshEquations& eq, const std::vector<double>& x);
 
 /// The figures of field x (one value per unknown of eq) of a calculation mesh of table.
 CalculationMeshFigures ComputeMeshFigures(const Rect& table, const CalculationMeshEquations& eq,

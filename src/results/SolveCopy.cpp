@@ -7,6 +7,7 @@
 #include "platform/ConsoleUiServices.h"
 #include "results/ResultsMonitor.h"
 #include "solver/Calculate.h"
+#include "solver/StepMessages.h"
 
 namespace korvi {
 namespace {
@@ -46,6 +47,13 @@ SolvedCopy SolveCopy(const TempField& section, const std::function<void(TempFiel
     if (result.Computed()) return result;
     for (const std::string& m : ui.Messages()) result.Problem += (result.Problem.empty() ? "" : "; ") + m;
     return result;
+}
+
+CalculationReport CalculateCopy(TempField& workspace, CalculationMonitor& shown) {
+    StepMessages ui(shown);
+    const ViewGeometry view;  // nothing is drawn
+    ResultsMonitor monitor(view, ui, nullptr, shown);
+    return Calculate(workspace, monitor);
 }
 
 }  // namespace korvi

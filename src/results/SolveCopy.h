@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "solver/CalculationMonitor.h"
 #include "solver/CalculationReport.h"
 #include "solver/TempField.h"
 
@@ -24,5 +25,10 @@ struct SolvedCopy {
 /// resistance of the mould check, the doubled mesh of the mesh check) at any layer above
 /// the results.
 SolvedCopy SolveCopy(const TempField& section, const std::function<void(TempField&)>& change);
+
+/// Calculates workspace, a copy its caller owns, as the compute command does, with shown told
+/// every event and every message (the evaluation's too, as errors), and without touching any
+/// user interface: a calculation that runs apart from the window (on a worker thread).
+CalculationReport CalculateCopy(TempField& workspace, CalculationMonitor& shown);
 
 }  // namespace korvi

@@ -158,13 +158,13 @@ private:
 }  // namespace
 
 MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget,
-                             const std::function<bool()>& cancelled, std::vector<double>& x) {
+                             const std::function<bool()>& cancelled, std::vector<double>& x, double residual) {
     MultigridOutcome outcome;
     const auto n = static_cast<std::size_t>(eq.Size());
     x.assign(n, 0.0);
     Field r = eq.Rhs;
     const double bNorm = std::sqrt(Dot(r, r));
-    const double goal = kMultigridResidual * bNorm;
+    const double goal = residual * bNorm;
     double rNorm = bNorm;
 
     // The orientation that suits the section's strong couplings first, with half the budget;
@@ -191,10 +191,10 @@ MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget
     return outcome;
 }
 
-MultigridOutcome MultigridSolve(const NodeEquations& eq, double* t, int budget) {
+MultigridOutcome MultigridSolve(const NodeEquations& eq, double* t, int budget, const std::function<bool()>& cancelled) {
     std::vector<double> x;
-    const MultigridOutcome outcome = SolveOnGrid(eq, {eq.MeshColumns, eq.MeshRows}, budget, {}, x);
-    if (outcome.Result != DirectSolveResult::Solved) return outcome;
+    const MultigridOutcome outcome = SolveOnGrid(eq, {eq.MeshColumns, eq.MeshRows}, budget, cancelled, x);
+    if (outcome.Result != DirectSolveResult::Solved && !outcome.Cancelled) return outcome;
     for (std::size_t u = 0; u < x.size(); ++u) t[eq.Nodes[u]] = x[u];
     return outcome;
 }

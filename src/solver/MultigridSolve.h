@@ -34,13 +34,18 @@ constexpr double kMultigridResidual = 1e-10;
 /// their symmetric part, preconditioned by one V-cycle of a TensorMultigrid on the global mesh
 /// (nodes outside the section as decoupled equations), with the small asymmetry of
 /// single-precision conductances corrected against the equations themselves. Takes at most
-/// budget steps. t is laid out as the mesh's cells and only its nodes are written.
-MultigridOutcome MultigridSolve(const NodeEquations& equations, double* t, int budget);
+/// budget steps. t is laid out as the mesh's cells and only its nodes are written. cancelled,
+/// when given, is asked at every step: a true answer ends the solve with Cancelled set and the
+/// field the steps have reached in t.
+MultigridOutcome MultigridSolve(const NodeEquations& equations, double* t, int budget,
+                                const std::function<bool()>& cancelled = {});
 
 /// The same solve for node equations on any grid (the user's mesh or a calculation mesh of
-/// Korvi's own): x gets the solution over the unknowns when the result is Solved. cancelled,
-/// when given, is asked at every step; a true answer ends the solve with Cancelled set.
+/// Korvi's own): x gets the solution over the unknowns when the result is Solved, its residual
+/// relative to the right-hand side at most residual. cancelled, when given, is asked at every
+/// step; a true answer ends the solve with Cancelled set.
 MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget,
-                             const std::function<bool()>& cancelled, std::vector<double>& x);
+                             const std::function<bool()>& cancelled, std::vector<double>& x,
+                             double residual = kMultigridResidual);
 
 }  // namespace korvi

@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTest>
 
 namespace korvi::test {
@@ -17,6 +18,14 @@ void SetClientSize(KorviViewWidget& view, QSize client) {
 }
 
 void Repaint(KorviViewWidget& view) { view.viewport()->repaint(); }
+
+bool WaitForCalculation(const CKorviDoc& document) {
+    QDeadlineTimer deadline(60000);
+    while (document.CalculationRunning() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return !document.CalculationRunning();
+}
 
 FrameRig::FrameRig() {
     ui.SetMessageHook([this](std::string_view text) { messages.emplace_back(text); });

@@ -22,6 +22,10 @@ void SetClientSize(KorviViewWidget& view, QSize client);
 /// Runs the pending repaint of the view at once.
 void Repaint(KorviViewWidget& view);
 
+/// Lets the events through until the document's calculation (on its worker thread) has ended
+/// and been handed back; false when it has not within a minute.
+bool WaitForCalculation(const CKorviDoc& document);
+
 /// A main window with its document, whose message boxes are recorded instead of shown.
 struct FrameRig {
     FrameRig();

@@ -1,12 +1,14 @@
-// F5 on an opened section: the calculation runs on the window, its message box is answered,
-// and the view shows the colour map with its scale.
+// F5 on an opened section: the calculation runs on its worker thread while the window answers,
+// its message box is answered, and the view shows the colour map with its scale.
 
 #include <QTest>
 #include <QTimer>
 #include <set>
 
 #include "AppTestSupport.h"
+#include "app/ShellCommandIds.h"
 #include "document/CommandIds.h"
+#include "view/ViewCommandIds.h"
 #include "platform/Canvas.h"
 
 using namespace korvi;
@@ -41,6 +43,7 @@ private slots:
         QVERIFY(Colours(w.Surface(), section) <= 3);
 
         QTest::keyClick(rig.frame, Qt::Key_F5);
+        QVERIFY(test::WaitForCalculation(rig.document));
 
         QCOMPARE(ws.Computed, 1);
         QCOMPARE(ws.ShowColourMap, 1);
@@ -57,46 +60,61 @@ private slots:
         QVERIFY(rig.frame->Action(ID_COLOUR_MAP)->isChecked());
     }
 
-    void aResizeDuringTheCalculationWaitsForItsEnd() {
+    void theWindowAnswersWhileItCalculatesAndEscCancels() {
         test::FrameRig rig;
         KorviViewWidget& w = rig.frame->ViewWidget();
         test::SetClientSize(w, QSize(800, 600));
         QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
-        rig.document.Workspace().DirectSolve = 0;  // the iteration: many progress lines
-        test::Repaint(w);
-        // The window grows at the calculation's first look at the event queue.
-        QTimer::singleShot(0, rig.frame, [&] { rig.frame->resize(rig.frame->size() + QSize(120, 90)); });
+        TempField& ws = rig.document.Workspace();
+        ws.DirectSolve = 0;  // the plain iteration, far from this tolerance for a long time
+        ws.Tolerance = 1e-12f;
+        ws.MaxRepeat = 100000000;
+        rig.frame->UpdateCommandUi();
+
+        QTest::keyClick(rig.frame, Qt::Key_F5);
+        QVERIFY(rig.document.CalculationRunning());
+        rig.frame->UpdateCommandUi();
+        // What touches the section waits; the view's own commands do not.
+        for (int id : {int(ID_CALCULATE), int(ID_DRAW_RECT), int(ID_MODIFY_RECT), int(ID_END_CONDITION), int(ID_FILE_OPEN), int(ID_FILE_NEW), int(ID_EDIT_UNDO)}) {
+            QVERIFY2(!rig.frame->Action(id)->isEnabled(), qPrintable(QString::number(id)));
+        }
+        QVERIFY(rig.frame->Action(ID_ZOOM_OUT)->isEnabled());
+        // The window follows a resize at once and shows the progress lines, red on their band.
+        rig.frame->resize(rig.frame->size() + QSize(120, 90));
         int red = 0;
-        int black = 0;
-        QSize canvasAtTheEnd;
-        rig.ui.SetMessageHook([&](std::string_view text) {
-            rig.messages.emplace_back(text);
-            if (rig.messages.size() != 1) return;
-            // The last progress lines are on the window now, at the top left.
+        for (int round = 0; round < 500 && red < 50; ++round) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            test::Repaint(w);
+            red = 0;
             const Canvas& c = w.Surface();
-            for (int y = 10; y < 28; ++y) {
+            for (int y = 10; y < 50; ++y) {
                 for (int x = 10; x < 400; ++x) {
                     const Colour p = c.Pixel(x, y);
                     red += RedOf(p) > 160 && GreenOf(p) < 96 && BlueOf(p) < 96;
-                    black += RedOf(p) < 96 && GreenOf(p) < 96 && BlueOf(p) < 96;
                 }
             }
-            canvasAtTheEnd = QSize(c.Width(), c.Height());
-        });
-        QVERIFY(rig.frame->RunCommand(ID_CALCULATE));
-        QCOMPARE(rig.document.Workspace().Computed, 1);
-        QVERIFY(QString::fromStdString(rig.messages.front()).startsWith(QStringLiteral("Repeat = ")));
-        QVERIFY(red > 50);
-        QCOMPARE(black, 0);
-        QCOMPARE(canvasAtTheEnd, QSize(800, 600));
-        // Once the calculation has ended the window takes its new size, and the repaint shows
-        // the map over all of it.
-        QCoreApplication::processEvents();
-        test::Repaint(w);
-        QCOMPARE(QSize(w.Surface().Width(), w.Surface().Height()), w.viewport()->size());
+        }
+        QVERIFY(red >= 50);
         QCOMPARE(w.viewport()->size(), QSize(920, 690));
-        QCOMPARE(rig.geometry.ClientWidth, 920);
-        QVERIFY(Colours(w.Surface(), QRect(10, 100, 20, 300)) > 100);
+        QCOMPARE(QSize(w.Surface().Width(), w.Surface().Height()), QSize(920, 690));
+        QVERIFY(rig.frame->RunCommand(ID_ZOOM_OUT));
+        QVERIFY(rig.document.CalculationRunning());
+        QVERIFY(ws.Repeat == 0);  // the document's own workspace is left alone meanwhile
+
+        QTest::keyClick(rig.frame, Qt::Key_Escape);
+        QVERIFY(test::WaitForCalculation(rig.document));
+        // Stopped at a check, the field reached kept, nothing shown as a result.
+        QVERIFY(ws.Repeat >= 100);
+        QCOMPARE(ws.Repeat % 100, 0);
+        QCOMPARE(ws.Computed, 0);
+        QCOMPARE(ws.ShowColourMap, 0);
+        QVERIFY(!rig.document.IsModified());
+        QCOMPARE(rig.messages.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(rig.messages[0]),
+                 QStringLiteral("计算已取消，保留第 %1 次计算的温度场 !").arg(ws.Repeat));
+        rig.frame->UpdateCommandUi();
+        QVERIFY(rig.frame->Action(ID_CALCULATE)->isEnabled());
+        QVERIFY(rig.frame->Action(ID_FILE_OPEN)->isEnabled());
     }
 
     void thePlainIterationStoppedAtTheCapWarnsAfterTheCount() {
@@ -110,56 +128,13 @@ private slots:
         rig.frame->UpdateCommandUi();
 
         QTest::keyClick(rig.frame, Qt::Key_F5);
+        QVERIFY(test::WaitForCalculation(rig.document));
 
         QCOMPARE(ws.Repeat, 1000);
         QCOMPARE(ws.Computed, 1);  // the field reached stays on screen
         QCOMPARE(rig.messages.size(), std::size_t{2});
         QCOMPARE(QString::fromStdString(rig.messages[0]), QStringLiteral("Repeat = 1000"));
         QVERIFY(QString::fromStdString(rig.messages[1]).startsWith(QStringLiteral("迭代次数已达到上限 1000，最大热流残差 ")));
-    }
-
-    void escDuringAPlainIterationCancelsItAndHoldsBackTheOtherKeys() {
-        test::FrameRig rig;
-        test::SetClientSize(rig.frame->ViewWidget(), QSize(800, 600));
-        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
-        TempField& ws = rig.document.Workspace();
-        ws.DirectSolve = 0;  // the plain iteration, 5580 counts from this tolerance
-        ws.Tolerance = 1e-9f;
-        ws.MaxRepeat = 1000000;
-        rig.frame->UpdateCommandUi();
-        // Counts the key presses that reach the frame itself.
-        struct KeyCounter : QObject {
-            int presses = 0;
-            bool eventFilter(QObject*, QEvent* e) override {
-                presses += e->type() == QEvent::KeyPress;
-                return false;
-            }
-        } counter;
-        rig.frame->installEventFilter(&counter);
-        // At the calculation's first look at the event queue: a key it holds back, then Esc.
-        QTimer::singleShot(0, rig.frame, [&] {
-            QTest::keyClick(rig.frame, Qt::Key_A);
-            QTest::keyClick(rig.frame, Qt::Key_Escape);
-        });
-        int pressesDuring = -1;
-        rig.ui.SetMessageHook([&](std::string_view text) {
-            rig.messages.emplace_back(text);
-            pressesDuring = counter.presses;
-        });
-
-        QTest::keyClick(rig.frame, Qt::Key_F5);
-
-        QCOMPARE(ws.Repeat, 100);  // stopped at the first poll
-        QCOMPARE(ws.Computed, 0);
-        QCOMPARE(ws.ShowColourMap, 0);
-        QVERIFY(!rig.document.IsModified());
-        QCOMPARE(rig.messages.size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(rig.messages[0]), QStringLiteral("计算已取消，保留第 100 次计算的温度场 !"));
-        QCOMPARE(pressesDuring, 0);  // F5 ran as its shortcut; the A was held back
-        // The held key reaches the frame once the calculation has ended; the Esc does not.
-        QCoreApplication::processEvents();
-        QCOMPARE(counter.presses, 1);
-        rig.frame->removeEventFilter(&counter);
     }
 };
 

@@ -363,6 +363,7 @@ private slots:
 
         // F5 on both: the same field, to the bit.
         QVERIFY(rig.frame->RunCommand(ID_CALCULATE));
+        QVERIFY(test::WaitForCalculation(rig.document));
         QCOMPARE(rig.document.Workspace().Computed, 1);
         QVERIFY(shipped.RunCalculation().Computed());
         const TempField& a = rig.document.Workspace();

@@ -211,6 +211,7 @@ private:
         QVERIFY(rig->document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
         test::Repaint(w());
         QVERIFY(rig->frame->RunCommand(ID_CALCULATE));
+        QVERIFY(test::WaitForCalculation(rig->document));
         QCOMPARE(rig->document.Workspace().Computed, 1);
         test::Repaint(w());
     }

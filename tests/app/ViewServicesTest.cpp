@@ -119,6 +119,7 @@ private slots:
 
         QVERIFY(!rig.frame->RunCommand(ID_POINT_OUTPUT));  // no result yet
         QVERIFY(rig.frame->RunCommand(ID_CALCULATE));
+        QVERIFY(test::WaitForCalculation(rig.document));
         test::Repaint(w);
         rig.messages.clear();
         AnswerNextDialog(this, {{1061, "50"}, {1062, "100"}, {1063, "12"}, {1064, "50"}, {1065, "100"}, {1066, "3"}});

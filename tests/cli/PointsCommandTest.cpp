@@ -118,7 +118,7 @@ TEST(PointsCommand, PrintsATableWithTheHeatFluxOfPointsOnTheWarmSide) {
     const CliRun r = Cli(GridOptions(solved, 0, 50, 2, 500, 0, 1));
     ASSERT_EQ(r.Status, 0) << r.Err;
     const std::vector<std::string> lines = Split(r.Out, '\n');
-    ASSERT_EQ(lines.size(), 4u) << r.Out;
+    ASSERT_EQ(lines.size(), 5u) << r.Out;
     EXPECT_EQ(Split(lines[0], ' ').back(), "HF");
     std::istringstream onSide(lines[1]);
     double y, x, t, hf;
@@ -127,6 +127,7 @@ TEST(PointsCommand, PrintsATableWithTheHeatFluxOfPointsOnTheWarmSide) {
     EXPECT_EQ(x, 0);
     EXPECT_GT(hf, 0);  // the surface is warmer than the air: the heat flows out into it
     EXPECT_EQ(lines[3], "2 points (Y, X in mm, T in °C, HF in W/(m*m) from the surface into the air)");
+    EXPECT_EQ(lines[4], "Mesh: user mesh, 60 x 60 nodes");
 }
 
 TEST(PointsCommand, RefusesAnUnsolvedFile) {

@@ -335,7 +335,7 @@ TEST(KorviCliReport, EveryShippedSectionGetsItsReportInBothFormats) {
             }
         }
     }
-    EXPECT_EQ(sections, 7);
+    EXPECT_EQ(sections, 8);  // with ISO 10211 case 2 drawn with 10 mm cells
 }
 
 TEST(KorviCliReport, AFileWithoutResultIsRefusedAndNothingIsWritten) {

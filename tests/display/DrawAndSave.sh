@@ -1,8 +1,8 @@
 # A rectangle drawn with the mouse in an empty window and saved with Ctrl+S reaches the project
 # file: "画矩形" from the menu, the material confirmed, two clicks for its corners, Ctrl+S and a
 # file name typed into the save dialog.
-source "$(dirname "$0")/Session.sh" "$1" "$2"
-korvi_cli=$3
+source "$(dirname "$0")/Session.sh" "$1"
+korvi_cli=$2
 start_window_manager
 start_korvi
 main=$(wait_window '无标题 - Korvi') || fail "the main window did not appear"

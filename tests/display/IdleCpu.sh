@@ -1,7 +1,7 @@
 # At rest with the wall corner open the program uses no processor time to speak of: below 2 %
 # of a core over 5 s, under a window manager.
-source "$(dirname "$0")/Session.sh" "$1" "$2"
-examples=$3
+source "$(dirname "$0")/Session.sh" "$1"
+examples=$2
 start_window_manager
 start_korvi "$examples/wall-corner.kvd"
 wait_window 'wall-corner.kvd - Korvi' >/dev/null || fail "the main window did not appear"

@@ -1,13 +1,13 @@
 # The common part of the desktop program's tests on a real X server, sourced by each test:
-# a virtual display of its own (Xvfb), optionally a window manager, the program on the xcb
-# platform, and X input through the XTest extension (xdotool). Everything started here is ended
-# when the test exits.
-#   source Session.sh KORVI DISPLAY_NUMBER
+# a virtual display of its own (Xvfb, on a display number it finds free, so that runs of the
+# tests in other build trees at the same time do not meet), optionally a window manager, the
+# program on the xcb platform, and X input through the XTest extension (xdotool). Everything
+# started here is ended when the test exits.
+#   source Session.sh KORVI
 # A machine without Xvfb or xdotool skips the test (status 77).
 set -euo pipefail
 
 korvi_binary=$1
-export DISPLAY=:$2
 for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed (scripts/setup installs it)"
@@ -34,10 +34,13 @@ fail() {
   exit 1
 }
 
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb writes the number of the display it took once it is ready for clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 session_pids+=($!)
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY"
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$work/display")
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not answer on $DISPLAY"
 
 # A window manager, for tests that need the keyboard focus to follow the active window.
 start_window_manager() {
@@ -67,19 +70,6 @@ wait_window() {
     sleep 0.05
   done
   return 1
-}
-
-# The text of the program's message box now on screen: a message box copies its text with
-# Ctrl+C. Prints it and answers the box with Enter.
-message_text() {
-  local box
-  box=$(wait_window '^Korvi$' "${1:-10}") || fail "no message box appeared"
-  xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
-  printf '' | xclip -selection clipboard
-  xdotool key --window "$box" ctrl+c
-  sleep 0.3
-  xclip -o -selection clipboard 2>/dev/null || true
-  xdotool key --window "$box" Return
 }
 
 # CPU time (user + system) the program has used, in clock ticks.

@@ -26,7 +26,7 @@ LevelSolve SolveLevel(const Rect& table, int level) {
     LevelSolve s;
     s.Mesh = RefinedCalculationMesh(table, FirstCalculationMesh(table, MeshDesign::For(table)), level);
     s.Eq = AssembleCalculationMesh(table, s.Mesh);
-    const MultigridOutcome outcome = SolveOnGrid(s.Eq.Equations, {s.Mesh.Columns(), s.Mesh.Rows()}, 400, {}, s.X);
+    const MultigridOutcome outcome = SolveOnGrid(s.Eq.Equations, {s.Mesh.Columns(), s.Mesh.Rows()}, 400, {}, s.X, 1e-9);
     EXPECT_EQ(outcome.Result, DirectSolveResult::Solved);
     return s;
 }

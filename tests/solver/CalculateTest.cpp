@@ -31,7 +31,8 @@ using test::SecondKindSide;
 
 /// Shows the calculation on the canvas as the desktop program does and records what it asks
 /// of the results, without computing any, and the temperature of the watched node at every
-/// progress refresh. cancelAfter polls answered no before one answers yes (−1: never).
+/// progress refresh. cancelAfter polls answered no before the rest answer yes (−1: never), as
+/// a cancel stays asked for.
 class CountingMonitor : public CanvasMonitor {
 public:
     using CanvasMonitor::CanvasMonitor;
@@ -50,7 +51,7 @@ public:
         ++evaluations;
         return evaluateResult;
     }
-    bool Cancelled() override { return polls++ == cancelAfter; }
+    bool Cancelled() override { return cancelAfter >= 0 && polls++ >= cancelAfter; }
 };
 
 class CalculateTest : public ::testing::Test {
@@ -346,6 +347,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, CancelledIteration,
                                     std::to_string(info.param.computedBefore) + "Poll" +
                                     std::to_string(info.param.cancelAfter);
                          });
+
+TEST_F(CalculateTest, ACancelInsideTheMultigridSolveKeepsTheFieldItReached) {
+    SlowSection();
+    ws->Tolerance = 0;
+    ws->DirectSolve = 1;
+    ws->MultigridLeastNodes = 0;  // the small section goes through the multigrid
+    monitor.watched = 30 * 60 + 30;
+    monitor.cancelAfter = 3;  // at the multigrid's fourth step
+    const CalculationReport report = Calculate(*ws, monitor);
+
+    EXPECT_EQ(report.End, CalculationEnd::Cancelled);
+    EXPECT_EQ(report.Method, DirectMethod::Multigrid);
+    EXPECT_EQ(ws->Repeat, 100);  // the iteration from that field stopped at its first check
+    EXPECT_EQ(ws->Computed, 0);
+    EXPECT_EQ(monitor.evaluations, 0);
+    EXPECT_GT(ws->TField1[monitor.watched], 0.1f);
+    EXPECT_EQ(ui.Messages().back(), "计算已取消，保留第 100 次计算的温度场 !");
+}
 
 TEST_F(CalculateTest, TheReportCarriesTheLastTestAsAFreshTestOfTheFieldFindsIt) {
     test::AddNotchedSection(*ws);
