@@ -22,6 +22,10 @@ DewPointDialog::DewPointDialog(CDewPointDlg& model, UiServices& ui, QWidget* par
         {CDewPointDlg::kIndoorId, "室内空气温度：", "C", model.m_IndoorText, false},
         {CDewPointDlg::kHumidityId, "室内相对湿度：", "%", model.m_HumidityText, false},
         {CDewPointDlg::kDewPointId, "室内露点温度：", "C", model.m_DewPointText, true},
+        {CDewPointDlg::kMouldTempId, "防霉表面温度：", "C", model.m_MouldTempText, true},
+        {CDewPointDlg::kRequiredFactorId, "所需温度系数：", "fRsi,min", model.m_RequiredFactorText, true},
+        {CDewPointDlg::kSectionFactorId, "断面温度系数：", "fRsi", model.m_SectionFactorText, true},
+        {CDewPointDlg::kMouldVerdictId, "防霉检验：", "", model.m_MouldVerdictText, true},
     };
     auto* grid = new QGridLayout;
     int line = 0;

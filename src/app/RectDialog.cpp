@@ -25,21 +25,6 @@ QString Qs(const char* utf8) { return QString::fromUtf8(utf8); }
 /// The width of the dialog's number edits, pixels.
 constexpr int kEditWidth = 70;
 
-/// Lets only digits be typed into an edit; text set by the program, and editing keys, pass.
-class DigitsOnly : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
-            if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isDigit()) return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 QComboBox* NewCombo(QWidget* parent, int id, const auto& items) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QString::number(id));
@@ -142,8 +127,6 @@ RectDialog::RectDialog(CRectDlg& model, UiServices& ui, QWidget* parent)
     y1_ = NewEdit(CRectDlg::kY1Id, kEditWidth);
     width_ = NewEdit(CRectDlg::kWidthId, kEditWidth);
     height_ = NewEdit(CRectDlg::kHeightId, kEditWidth);
-    auto* digits = new DigitsOnly(this);
-    for (QLineEdit* e : {x1_, x2_, y2_, y1_}) e->installEventFilter(digits);
     struct Place {
         CRectDlg::Edge edge;
         const char* label;

@@ -63,8 +63,13 @@ void CKorviDoc::OnDewPoint() {
         return;
     }
     CDewPointDlg dialog;
+    dialog.m_SectionFRsi = SectionFactor(CheckDewPoint(ws, {}));
     dialog.Start(*airs);
     ui_.RunModal(dialog);  // either button applies the bounds
+    // The parts colder than the mould temperature are hatched over the map, whose lowest
+    // colour marks those colder than the dew point.
+    ws.ShowMouldHatch = std::isfinite(dialog.m_Mould.MouldTemp) ? 1 : 0;
+    ws.MouldHatchTemp = static_cast<float>(dialog.m_Mould.MouldTemp);
     if (std::isfinite(dialog.m_DewPoint)) {
         // The scale runs from the dew point up to the indoor air found on the sides, kept in
         // order as the colour-scale dialog keeps it.

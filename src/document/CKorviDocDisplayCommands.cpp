@@ -14,6 +14,7 @@ void CKorviDoc::OnColourMap() {
     TempField& ws = *workspace_;
     ws.ShowColourMap = 1 - ws.ShowColourMap;
     ws.ShowColourScale = ws.ShowColourMap;
+    if (ws.ShowColourMap == 0) ws.ShowMouldHatch = 0;
     // Either way the whole view repaints, and the repaint draws the map and its scale from the
     // flags. Drawing the map over the window instead would leave the rectangles' outlines
     // wherever the map paints no pixel, and isotherms drawn before under the map.
@@ -52,6 +53,7 @@ void CKorviDoc::OnScaleBounds() {
     dialog.Load(ws);
     if (ui_.RunModal(dialog) == DialogResult::Ok) {
         dialog.Store(ws);
+        ws.ShowMouldHatch = 0;  // the hatch belonged to the dew-point check's bounds
         SetModifiedFlag();
     }
     // Inverting the flag first makes the colour-map command keep it: a shown map is redrawn

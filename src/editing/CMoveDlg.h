@@ -21,7 +21,8 @@ public:
     float m_Y;  // "Y方向移动", mm
 
     int DialogId() const override { return kDialogId; }
-    /// Refuses a shift that is not finite or would take a coordinate beyond the allowed range.
+    /// Refuses a shift that is not finite, would take a coordinate beyond the allowed range or
+    /// would lay the rectangle over another one.
     std::string Validate() const override;
     void OnOK() override;
 
@@ -30,5 +31,8 @@ private:
     int slot_;
     ProcessState& state_;
 };
+
+/// Shifts a rectangle by dx and dy, mm.
+void MoveRect(RectItem& r, float dx, float dy);
 
 }  // namespace korvi

@@ -1,9 +1,11 @@
 #include "editing/CRectDlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 
+#include "editing/RectOverlap.h"
 #include "model/BoundaryKind.h"
 #include "model/GbkText.h"
 #include "platform/Format.h"
@@ -40,7 +42,7 @@ std::string AboveLimit(const char* label, float limit, const char* unit) {
 }  // namespace
 
 CRectDlg::CRectDlg(const Section& section, int slot, ProcessState& state, UiServices& ui)
-    : catalogue_(section.Catalogue), slot_(slot), state_(state), ui_(ui) {
+    : catalogue_(section.Catalogue), table_(section.Rects), slot_(slot), state_(state), ui_(ui) {
     const RectItem& r = section.Rects.Item(slot);
     m_No = slot;
     m_NX = r.NX;
@@ -172,6 +174,13 @@ std::string CRectDlg::Validate() const {
     for (const auto& [value, label] : numbers) {
         if (!std::isfinite(value)) return NotFinite(label);
     }
+    const std::pair<float, const char*> coordinates[] = {{m_X1, "左"}, {m_X2, "右"}, {m_Y2, "上"}, {m_Y1, "下"}};
+    for (const auto& [value, label] : coordinates) {
+        if (std::fabs(value) > kCoordinateLimit) {
+            return Format("“%s”中请输入绝对值不大于 %g mm 的数。", label, static_cast<double>(kCoordinateLimit));
+        }
+    }
+    if (std::string p = OverlapAfterChange(); !p.empty()) return p;
     // The calculation refuses larger values; the dialog says so while the user can mend them.
     if (m_Conductivity > kConductivityLimit) return AboveLimit("导热系数：", kConductivityLimit, "W/(m*K)");
     for (const int s : kRowSides) {
@@ -214,7 +223,10 @@ void CRectDlg::WriteInto(Rect& table) const {
         return;
     }
     RectItem& r = table.Item(slot_);
-    ShareEdges(table, r);
+    if (const std::string leftAlone = ShareEdges(table, r, OrderedEdges()); !leftAlone.empty()) {
+        ui_.MessageBox(Format("第 %s 个矩形与所改矩形共用的边若随之移动，将越过该矩形的对边，这些矩形保持原样 ！",
+                              leftAlone.c_str()));
+    }
     ShareMesh(table, r);
     if (m_MaterialItem >= 0) r.Material = static_cast<std::int8_t>(m_MaterialItem + 1);
     StoreField(r.Name, kNameBytes, Utf8ToGbk(m_Name));
@@ -225,17 +237,35 @@ void CRectDlg::WriteInto(Rect& table) const {
     r.ResistanceFlag = m_Resistance ? 1 : 0;
 }
 
-void CRectDlg::ShareEdges(Rect& table, RectItem& r) const {
+CRectDlg::Edges CRectDlg::OrderedEdges() const {
+    return {std::min(m_X1, m_X2), std::min(m_Y1, m_Y2), std::max(m_X1, m_X2), std::max(m_Y1, m_Y2)};
+}
+
+std::string CRectDlg::OverlapAfterChange() const {
+    if (deleted_) return {};
+    Rect after = table_;
+    ShareEdges(after, after.Item(slot_), OrderedEdges());
+    for (int i = 0; i < after.Count; ++i) {
+        if (!after.IsLive(i)) continue;
+        const RectItem& a = after.Item(i);
+        const RectItem& b = table_.Item(i);
+        if (a.X1 == b.X1 && a.X2 == b.X2 && a.Y1 == b.Y1 && a.Y2 == b.Y2) continue;
+        if (const int j = NewOverlapWith(table_, after, i); j >= 0) return Format("修改后第 %d 个矩形将与第 %d 个矩形有交叉，请修改坐标 ！", i, j);
+    }
+    return {};
+}
+
+std::string CRectDlg::ShareEdges(Rect& table, RectItem& r, const Edges& to) const {
     struct SharedEdge {
         float RectItem::*field;
         float RectItem::*opposite;
         bool lower;  // X1 or Y1: must stay at or below its opposite edge
         float value;
     };
-    const SharedEdge edges[] = {{&RectItem::X1, &RectItem::X2, true, m_X1},
-                                {&RectItem::Y1, &RectItem::Y2, true, m_Y1},
-                                {&RectItem::X2, &RectItem::X1, false, m_X2},
-                                {&RectItem::Y2, &RectItem::Y1, false, m_Y2}};
+    const SharedEdge edges[] = {{&RectItem::X1, &RectItem::X2, true, to.X1},
+                                {&RectItem::Y1, &RectItem::Y2, true, to.Y1},
+                                {&RectItem::X2, &RectItem::X1, false, to.X2},
+                                {&RectItem::Y2, &RectItem::Y1, false, to.Y2}};
     std::string leftAlone;
     for (const SharedEdge& e : edges) {
         const float stored = r.*e.field;
@@ -254,10 +284,7 @@ void CRectDlg::ShareEdges(Rect& table, RectItem& r) const {
         }
         r.*e.field = e.value;
     }
-    if (!leftAlone.empty()) {
-        ui_.MessageBox(Format("第 %s 个矩形与所改矩形共用的边若随之移动，将越过该矩形的对边，这些矩形保持原样 ！",
-                              leftAlone.c_str()));
-    }
+    return leftAlone;
 }
 
 void CRectDlg::ShareMesh(Rect& table, RectItem& r) const {

@@ -113,8 +113,10 @@ public:
     void OnDelete();
     bool IsDeleted() const { return deleted_; }
 
-    /// NX and NY in 1..1000, every number finite, combo texts of at most 30 characters, and a
-    /// third-kind side's coefficient text a number that fits a float when it starts with one.
+    /// NX and NY in 1..1000, every number finite, coordinates within ±kCoordinateLimit and
+    /// making no new overlap with another rectangle (after the swap of reversed coordinates
+    /// and the shared edges), combo texts of at most 30 characters, and a third-kind side's
+    /// coefficient text a number that fits a float when it starts with one.
     std::string Validate() const override;
     /// Brings the confirmed values into order: reversed coordinates are swapped with their
     /// check boxes.
@@ -125,11 +127,23 @@ public:
     void WriteInto(Rect& table) const;
 
 private:
-    void ShareEdges(Rect& table, RectItem& r) const;
+    /// The confirmed coordinates in order, X1 ≤ X2 and Y1 ≤ Y2, as OnOK leaves them.
+    struct Edges {
+        float X1, Y1, X2, Y2;
+    };
+    Edges OrderedEdges() const;
+    /// Moves the slot's edges to edges, and with each the same edge of every other live
+    /// rectangle that shared it, unless that would turn the other inside out. Returns the
+    /// numbers of the rectangles so left alone ("3, 7"), empty when there are none.
+    std::string ShareEdges(Rect& table, RectItem& r, const Edges& edges) const;
+    /// The refusal of coordinates that would make the slot, or a rectangle whose edge moves
+    /// with it, overlap another live rectangle; empty when they make no new overlap.
+    std::string OverlapAfterChange() const;
     void ShareMesh(Rect& table, RectItem& r) const;
     void StoreSides(RectItem& r) const;
 
     const MaterialCatalogue& catalogue_;
+    const Rect& table_;  // the table the dialog was opened on
     int slot_;
     ProcessState& state_;
     UiServices& ui_;

@@ -1,12 +1,15 @@
 #include "editing/RectCopies.h"
 
 #include <cstring>
+#include <utility>
 
 #include "editing/CCopyColumnDlg.h"
 #include "editing/CCopyDlg.h"
 #include "editing/CCopyRowDlg.h"
 #include "editing/CMoveDlg.h"
+#include "editing/RectOverlap.h"
 #include "editing/ShiftRange.h"
+#include "platform/Format.h"
 
 namespace korvi {
 namespace {
@@ -97,10 +100,21 @@ int AppendCopies(Rect& table, UiServices& ui, const std::vector<int>& slots, Cop
             return 0;
         }
     }
+    Rect after = table;
+    std::vector<std::pair<int, int>> copies;  // the slot copied, the slot of its copy
     for (const int j : slots) {
-        const int n = table.AppendSlot();
-        CopyInto(table.Item(j), table.Item(n), CopyShift(table.Item(j), direction));
+        const int n = after.AppendSlot();
+        CopyInto(after.Item(j), after.Item(n), CopyShift(after.Item(j), direction));
+        copies.emplace_back(j, n);
     }
+    // A copy that would lie over another rectangle is refused before anything is stored.
+    for (const auto& [j, n] : copies) {
+        if (const int k = NewOverlapWith(table, after, n); k >= 0) {
+            ui.MessageBox(Format("第 %d 个矩形的拷贝将与第 %d 个矩形有交叉，不能拷贝 ！", j, k));
+            return 0;
+        }
+    }
+    table = after;
     return static_cast<int>(slots.size());
 }
 
@@ -118,11 +132,7 @@ int MoveRectByClick(const EditContext& ctx, int i) {
         return 0;
     }
     SectionEdit edit = ctx.Begin(EditKind::Move);
-    RectItem& r = edit.Section().Rects.Item(i);
-    r.X1 += dialog.m_X;
-    r.X2 += dialog.m_X;
-    r.Y1 += dialog.m_Y;
-    r.Y2 += dialog.m_Y;
+    MoveRect(edit.Section().Rects.Item(i), dialog.m_X, dialog.m_Y);
     if (!edit.Commit()) ctx.Repaint();
     return 1;
 }

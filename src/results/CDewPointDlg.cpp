@@ -83,12 +83,23 @@ void CDewPointDlg::Recalculate() {
         m_SatPressure = m_VapourPressure = std::numeric_limits<double>::quiet_NaN();
         m_DewPoint = std::numeric_limits<float>::quiet_NaN();
         m_DewPointText.clear();
+        m_Mould = {};
+        m_MouldTempText.clear();
+        m_RequiredFactorText.clear();
+        m_SectionFactorText.clear();
+        m_MouldVerdictText.clear();
         return;
     }
     m_SatPressure = SaturationPressure(m_IndoorTemp);
     m_VapourPressure = static_cast<double>(m_Humidity) * 0.01 * m_SatPressure;
     m_DewPoint = DewPointTemp(m_VapourPressure);
     m_DewPointText = DewPointText(m_DewPoint, "%6.2f");
+    m_Mould = CheckMould(m_IndoorTemp, m_Humidity, m_OutdoorTemp, m_SectionFRsi);
+    const auto shown = [](double v, const char* format) { return std::isfinite(v) ? Format(format, v) : std::string(); };
+    m_MouldTempText = shown(m_Mould.MouldTemp, "%6.2f");
+    m_RequiredFactorText = shown(m_Mould.FRsiMin, "%6.4f");
+    m_SectionFactorText = m_SectionFRsi ? shown(*m_SectionFRsi, "%6.4f") : std::string();
+    m_MouldVerdictText = !m_Mould.Passes ? "" : *m_Mould.Passes ? "满足（fRsi ≥ fRsi,min）" : "有霉变危险（fRsi < fRsi,min）";
 }
 
 std::string CDewPointDlg::Validate() const { return DewPointInputProblem(m_IndoorTemp, m_OutdoorTemp, m_Humidity); }

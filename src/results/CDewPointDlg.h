@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/DialogModel.h"
+#include "results/MouldCheck.h"
 #include "solver/TempField.h"
 
 namespace korvi {
@@ -41,6 +42,11 @@ public:
     static constexpr int kIndoorId = 1066;
     static constexpr int kHumidityId = 1067;
     static constexpr int kDewPointId = 1068;   // read-only
+    // ISO 13788's mould check, all read-only.
+    static constexpr int kMouldTempId = 1069;
+    static constexpr int kRequiredFactorId = 1070;
+    static constexpr int kSectionFactorId = 1071;
+    static constexpr int kMouldVerdictId = 1072;
     /// Standard atmospheric pressure, shown for information; it enters no result.
     static constexpr float kStandardPressure = 101325.0f;
     static constexpr float kStartHumidity = 60.0f;
@@ -58,15 +64,24 @@ public:
     double m_SatPressure = 0;
     double m_VapourPressure = 0;
 
+    /// The section's temperature factor fRsi, set before Start; nothing without one.
+    std::optional<double> m_SectionFRsi;
+    MouldCheck m_Mould;  // of m_IndoorTemp, m_Humidity and m_OutdoorTemp against m_SectionFRsi
+    std::string m_MouldTempText;      // θsi,mould
+    std::string m_RequiredFactorText;  // fRsi,min
+    std::string m_SectionFactorText;   // fRsi
+    std::string m_MouldVerdictText;
+
     int DialogId() const override { return kDialogId; }
 
     /// Fills the members for a check of these airs at 60 % humidity; the first dew point is
     /// shown with one decimal, every later one with two.
     void Start(const DewPointAirs& airs);
 
-    /// The dew point of m_IndoorTemp at m_Humidity. A dew point that is not a finite number is
-    /// shown as an empty text; so is none at all while an input lies outside the formulas'
-    /// range (DewPointInputProblem), the pressures then NaN.
+    /// The dew point of m_IndoorTemp at m_Humidity, and the mould check. A dew point that is not
+    /// a finite number is shown as an empty text; so is none at all while an input lies outside
+    /// the formulas' range (DewPointInputProblem), the pressures then NaN and the mould texts
+    /// empty.
     void Recalculate();
 
     /// Refuses OK while an input lies outside the formulas' range, with its message.

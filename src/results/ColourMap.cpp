@@ -135,6 +135,19 @@ void DrawColourMap(const TempField& workspace, Canvas& canvas, const ViewGeometr
     });
 }
 
+void DrawColderHatch(const TempField& workspace, Canvas& canvas, const ViewGeometry& view, float level) {
+    canvas.SetRasterOp(RasterOp::CopyPen);
+    const VisibleRange ys = VisibleRows(canvas);
+    RasterScan(workspace, view, canvas, [&](int x, int yTop, int yBottom, float U, float L) {
+        const long long first = std::max<long long>(yTop, ys.first);
+        const long long last = std::min<long long>(yBottom, ys.last);
+        for (long long y = first; y <= last; ++y) {
+            if (((static_cast<long long>(x) + y) % kHatchSpacing + kHatchSpacing) % kHatchSpacing != 0) continue;
+            if (TemperatureAt(static_cast<int>(y), yTop, yBottom, U, L) < level) canvas.SetPixel(x, static_cast<int>(y), kBlack);
+        }
+    });
+}
+
 void DrawColourScale(const TempField& workspace, Canvas& canvas, float low, float high) {
     const auto colour = [&](int index) { return workspace.Palette[static_cast<std::size_t>(index)]; };
     for (int r = 0; r < 300; ++r) {

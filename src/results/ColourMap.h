@@ -12,6 +12,12 @@ namespace korvi {
 /// first colour, at or above high the last.
 void DrawColourMap(const TempField& workspace, Canvas& canvas, const ViewGeometry& view, float low, float high);
 
+/// Hatches every part of the live rectangles colder than level with black diagonal lines,
+/// kHatchSpacing pixels apart, over whatever lies below: the dew-point check marks so where a
+/// surface would reach 80 % relative humidity, on top of the map that shows the dew point.
+void DrawColderHatch(const TempField& workspace, Canvas& canvas, const ViewGeometry& view, float level);
+inline constexpr int kHatchSpacing = 6;
+
 /// Paints the colour bar with its ticks and 13 labels in the window's left margin
 /// (kColourScaleArea), independent of scrolling and zoom.
 void DrawColourScale(const TempField& workspace, Canvas& canvas, float low, float high);

@@ -44,6 +44,10 @@ struct DewPointCheck {
 /// The message shown for a section without a third-kind side.
 inline constexpr const char* kNoIndoorAirMessage = "断面没有第三类边界，无法确定室内外空气温度，不能计算露点温度！";
 
+/// The section's temperature factor the mould check judges: fRsi of the check's surface, or
+/// nothing without one or with one air only.
+std::optional<double> SectionFactor(const DewPointCheck& check);
+
 /// The dew-point and mould checks of a section for the given conditions, the surface at
 /// resistance rsi where one is given (a copy is solved).
 DewPointCheck CheckDewPoint(const TempField& solved, const IndoorConditions& conditions,

@@ -27,6 +27,7 @@ ResultLayers WithScaleBounds(const TempField& ws) {
 ResultLayers ScreenLayers(const TempField& ws) {
     ResultLayers layers = WithScaleBounds(ws);
     layers.colourMap = ws.ShowColourMap == 1;
+    if (layers.colourMap && ws.ShowMouldHatch == 1) layers.colderHatch = ws.MouldHatchTemp;
     if (ws.ShowIsotherms == 1) layers.isotherms = StoredIsotherms(ws);
     layers.colourScale = ws.ShowColourScale == 1;
     return layers;
@@ -54,6 +55,7 @@ ResultLayers ColourScaleLayer(const TempField& ws) {
 
 void DrawResultLayers(const TempField& ws, Canvas& canvas, const ViewGeometry& view, const ResultLayers& layers) {
     if (layers.colourMap) DrawColourMap(ws, canvas, view, layers.low, layers.high);
+    if (layers.colderHatch) DrawColderHatch(ws, canvas, view, *layers.colderHatch);
     for (float level : layers.isotherms) DrawIsotherm(ws, canvas, view, 0, 0, level);
     if (layers.boundaryTempCurves) DrawAllBoundaryTempCurves(ws, canvas, view);
     if (layers.heatFlowCurves) DrawAllHeatFlowCurves(ws, canvas, view);

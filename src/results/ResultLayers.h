@@ -10,12 +10,15 @@
 namespace korvi {
 
 /// Which result layers a picture shows and the colour-scale bounds they use. The layers are
-/// drawn bottom to top in the order of the members: colour map, isotherms, boundary curves,
-/// colour scale. The window, the printed page, a calculation's progress and korvi-cli all
+/// drawn bottom to top in the order of the members: colour map, the hatch of the colder parts,
+/// isotherms, boundary curves, colour scale. The window, the printed page, a calculation's progress and korvi-cli all
 /// describe their picture this way and draw it with DrawResultLayers.
 struct ResultLayers {
     /// Every live rectangle in the palette from low to high, in place of the hatched section.
     bool colourMap = false;
+    /// The parts colder than this temperature hatched over the map (the dew-point check's
+    /// mould temperature).
+    std::optional<float> colderHatch;
     /// The isotherm of each level, traced in red.
     std::span<const float> isotherms;
     /// The temperature curves of every side that is not internal, and the heat-flux curves of
@@ -30,7 +33,8 @@ struct ResultLayers {
     float high = 0.0f;
 };
 
-/// What the window shows, from the display flags: the map when it is on, the stored isotherms
+/// What the window shows, from the display flags: the map when it is on (with the hatch of
+/// the parts colder than the mould temperature after a dew-point check), the stored isotherms
 /// when their mode is on, the scale when it is on; never the curves, which only clicks draw.
 ResultLayers ScreenLayers(const TempField& workspace);
 

@@ -14,6 +14,7 @@ void TempField::ResetAfterTransform() {
     ShowPointTemp = 0;
     ShowHeatFlowCurve = 0;
     ShowIsotherms = 0;
+    ShowMouldHatch = 0;
 }
 
 void TempField::ResetAfterEdit() {

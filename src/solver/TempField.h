@@ -52,6 +52,11 @@ public:
     std::int32_t ShowMesh = 0;
     std::int32_t ShowIsotherms = 0;
     std::int32_t ChangeMaterialMode = 0;
+    /// 1 while the colour map hatches the parts colder than MouldHatchTemp (°C), the mould
+    /// temperature of the last dew-point check; the colour map switched off, other scale bounds
+    /// or a change of the section end it.
+    std::int32_t ShowMouldHatch = 0;
+    float MouldHatchTemp = 0;
 
     float Tolerance = 0.000005f;  // allowed largest heat-flux residual, W/(m*m)
     std::int32_t Repeat = 0;

@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <cstring>
 
 #include "app/DialogFactory.h"
 #include "app/RectDialog.h"
+#include "document/CKorviDoc.h"
 #include "model/BoundaryKind.h"
 #include "model/GbkText.h"
 #include "platform/headless/ScriptedUiServices.h"
@@ -82,10 +84,10 @@ private slots:
         QCOMPARE(Edit(dialog, CRectDlg::kNoId)->text(), QStringLiteral("1"));
         QVERIFY(Edit(dialog, CRectDlg::kNoId)->isReadOnly());
 
-        // The right edge typed: width and dx follow; letters do not go into a coordinate.
+        // The right edge typed: width and dx follow.
         QLineEdit* x2 = Edit(dialog, CRectDlg::kX2Id);
         x2->selectAll();
-        QTest::keyClicks(x2, QStringLiteral("3a50"));
+        QTest::keyClicks(x2, QStringLiteral("350"));
         QCOMPARE(x2->text(), QStringLiteral("350"));
         QCOMPARE(Edit(dialog, CRectDlg::kWidthId)->text(), QStringLiteral("250"));
         QLineEdit* nx = Edit(dialog, CRectDlg::kNXId);
@@ -154,6 +156,79 @@ private slots:
         QVERIFY(dialog.isVisible());
         QCOMPARE(s.table.Item(0).NY, 1);
         dialog.reject();
+    }
+
+    void aCoordinateIsStoredAsTypedOrRefused_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<float>("stored");     // with no message
+        QTest::addColumn<QString>("refusal");  // else the message, nothing stored
+        const QString notANumber = QStringLiteral("请输入一个数。");
+        QTest::newRow("signed decimal") << 0 << int(CRectDlg::kX1Id) << "-50.5" << -50.5f << QString();
+        QTest::newRow("whole number") << 1 << int(CRectDlg::kX2Id) << "250" << 250.0f << QString();
+        QTest::newRow("beyond the range") << 1 << int(CRectDlg::kX2Id) << "1e9" << 0.0f
+                                          << QStringLiteral("“右”中请输入绝对值不大于 100000 mm 的数。");
+        QTest::newRow("letters after it") << 1 << int(CRectDlg::kX2Id) << "12abc" << 0.0f << notANumber;
+        QTest::newRow("empty") << 1 << int(CRectDlg::kX2Id) << "" << 0.0f << notANumber;
+    }
+
+    void aCoordinateIsStoredAsTypedOrRefused() {
+        QFETCH(int, slot);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(float, stored);
+        QFETCH(QString, refusal);
+        DialogRig s;
+        const Rect before = s.table;
+        CRectDlg model(s.section, slot, s.state, s.ui);
+        RectDialog dialog(model, s.ui, nullptr);
+        dialog.ShowMembers();
+        dialog.show();
+        QLineEdit* edit = Edit(dialog, field);
+        edit->selectAll();
+        edit->del();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);  // every character goes in as typed
+        QTest::mouseClick(Button(dialog, "修        改"), Qt::LeftButton);
+        if (refusal.isEmpty()) {
+            QVERIFY(s.ui.Messages().empty());
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            model.WriteInto(s.table);
+            const RectItem& r = s.table.Item(slot);
+            QCOMPARE(field == CRectDlg::kX1Id ? r.X1 : r.X2, stored);
+            return;
+        }
+        QCOMPARE(s.ui.Messages().size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(s.ui.Messages().front()), refusal);
+        QVERIFY(dialog.isVisible());  // open for the user to mend it
+        dialog.reject();
+        QVERIFY(std::memcmp(&before, &s.table, sizeof before) == 0);
+    }
+
+    void anEdgeMovedOverTheNeighbourAcrossItIsRefusedNamingIt() {
+        // The shipped wall corner: rectangle 3's right edge at 400 is rectangle 4's right edge
+        // too, which would move along, and rectangle 5's left edge, which would not.
+        ViewGeometry view;
+        ScriptedUiServices ui;
+        CKorviDoc document(view, ui);
+        QVERIFY(document.OnOpenDocument(KORVI_EXAMPLES_DIR "/wall-corner.kvd"));
+        const Rect before = document.Section().Rects;
+        CRectDlg model(document.Section(), 3, document.State(), ui);
+        RectDialog dialog(model, ui, nullptr);
+        dialog.ShowMembers();
+        dialog.show();
+        QLineEdit* x2 = Edit(dialog, CRectDlg::kX2Id);
+        QCOMPARE(x2->text(), QStringLiteral("400"));
+        x2->selectAll();
+        QTest::keyClicks(x2, QStringLiteral("410"));
+        QTest::mouseClick(Button(dialog, "修        改"), Qt::LeftButton);
+        QCOMPARE(ui.Messages().size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(ui.Messages().front()),
+                 QStringLiteral("修改后第 3 个矩形将与第 5 个矩形有交叉，请修改坐标 ！"));
+        QVERIFY(dialog.isVisible());
+        dialog.reject();
+        QVERIFY(std::memcmp(&before, &document.Section().Rects, sizeof before) == 0);
     }
 
     void deleteMarksTheSlotAndCloses() {

@@ -10,6 +10,7 @@
 #include "results/CDewPointDlg.h"
 #include "results/HeatFlowSummary.h"
 #include "results/LinearTransmittance.h"
+#include "results/ResultLayers.h"
 #include "support/SectionBuilder.h"
 
 namespace korvi {
@@ -100,6 +101,34 @@ TEST_F(AnalysisCommandsTest, DewPointStretchesTheScaleWhicheverButtonClosesTheDi
         EXPECT_EQ(ws.ShowColourScale, 1);
         EXPECT_TRUE(doc->IsModified());
     }
+}
+
+// The plain wall's inner surface: fRsi = 1 − U/8.7 with U = 1/(1/8.7 + 0.2 + 1/23), about
+// 0.6793; at 20 °C and 60 % ISO 13788 asks for 0.8478, so the dialog shows a mould risk, and
+// the map hatches what is colder than θsi,mould = 15.43 °C until the scale is set otherwise.
+TEST_F(AnalysisCommandsTest, DewPointShowsTheMouldCheckAndHatchesTheColderParts) {
+    ui.QueueAnswer([](DialogModel& model) {
+        auto& d = dynamic_cast<CDewPointDlg&>(model);
+        EXPECT_EQ(d.m_MouldTempText, " 15.43");
+        EXPECT_EQ(d.m_RequiredFactorText, "0.8478");
+        EXPECT_EQ(d.m_SectionFactorText, "0.6793");
+        EXPECT_EQ(d.m_MouldVerdictText, "有霉变危险（fRsi < fRsi,min）");
+        d.m_HumidityText = "30";
+        d.OnEditChange(CDewPointDlg::kHumidityId);
+        EXPECT_EQ(d.m_MouldVerdictText, "满足（fRsi ≥ fRsi,min）");
+        d.m_HumidityText = "60";
+        d.OnEditChange(CDewPointDlg::kHumidityId);
+        return DialogResult::Ok;
+    });
+    ASSERT_TRUE(doc->OnCommand(ID_DEW_POINT));
+    EXPECT_EQ(ws.ShowMouldHatch, 1);
+    EXPECT_NEAR(ws.MouldHatchTemp, 15.43, 0.005);
+    EXPECT_EQ(ScreenLayers(ws).colderHatch, ws.MouldHatchTemp);
+
+    ui.QueueOk();
+    ASSERT_TRUE(doc->OnCommand(ID_SCALE_BOUNDS));
+    EXPECT_EQ(ws.ShowMouldHatch, 0);
+    EXPECT_FALSE(ScreenLayers(ws).colderHatch.has_value());
 }
 
 TEST_F(AnalysisCommandsTest, ATypedIndoorTemperatureChangesTheDewPointButNotTheScaleTop) {

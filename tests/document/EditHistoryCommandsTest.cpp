@@ -67,10 +67,10 @@ TEST_F(EditHistoryCommandsTest, TheModifiedFlagFollowsTheSavedStateAcrossSaveUnd
     ASSERT_TRUE(Redo());
     EXPECT_FALSE(doc->IsModified());
 
-    Move(0, 50);
+    Move(0, -50);
     ASSERT_TRUE(Undo());
     EXPECT_FALSE(doc->IsModified());
-    Move(0, 70);  // a new edit after an undo forgets the step undone
+    Move(0, -70);  // a new edit after an undo forgets the step undone
     EXPECT_FALSE(doc->UpdateCommand(ID_EDIT_REDO).enabled);
     EXPECT_TRUE(doc->IsModified());
 }
@@ -133,7 +133,7 @@ TEST_F(EditHistoryCommandsTest, APanAndItsUndoMoveTheResultWithTheSection) {
 TEST_F(EditHistoryCommandsTest, UndoAndRedoWaitWhileACalculationRuns) {
     Modify(5);
     ASSERT_TRUE(Undo());
-    Move(0, 60);
+    Move(0, -60);
     ASSERT_TRUE(Undo());
     ASSERT_TRUE(doc->CanUndo() || doc->CanRedo());
     doc->SetCalculationRunning(true);

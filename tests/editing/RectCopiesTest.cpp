@@ -156,20 +156,20 @@ TEST(RectCopies, MovingByZeroIsNoEditAndAMoveIsOne) {
 
     rig.ui.QueueAnswer([](DialogModel& m) {
         auto& d = dynamic_cast<CMoveDlg&>(m);
-        d.m_X = 12.5f;
+        d.m_X = -12.5f;  // away from its neighbour, which stays
         d.m_Y = -3;
         return DialogResult::Ok;
     });
     MoveRectByClick(rig.Context(), a);
-    EXPECT_EQ(rig.Item(a).X2, 112.5f);
+    EXPECT_EQ(rig.Item(a).X2, 87.5f);
     EXPECT_EQ(rig.Item(a).Y1, -3);
     EXPECT_EQ(rig.Item(other).X1, 100);
-    EXPECT_EQ(rig.state.LastMoveX, 12.5f);
+    EXPECT_EQ(rig.state.LastMoveX, -12.5f);
     rig.ui.QueueCancel();
     MoveRectByClick(rig.Context(), a);
     EXPECT_EQ(rig.repaints, 3);
     EXPECT_EQ(rig.commits, std::vector<EditKind>{EditKind::Move});
-    EXPECT_EQ(CMoveDlg(rig.Table(), a, rig.state).m_X, 12.5f);
+    EXPECT_EQ(CMoveDlg(rig.Table(), a, rig.state).m_X, -12.5f);
 }
 
 TEST(RectCopies, AMoveThatIsNotFiniteOrLeavesTheRangeIsRefused) {
@@ -187,6 +187,45 @@ TEST(RectCopies, AMoveThatIsNotFiniteOrLeavesTheRangeIsRefused) {
     dlg.m_X = 0;
     dlg.m_Y = -100001;
     EXPECT_FALSE(dlg.Validate().empty());
+}
+
+TEST(RectCopies, ACopyOverAnotherRectangleIsRefusedNamingItAndCopiesNothing) {
+    EditRig rig;
+    const int a = rig.Add(0, 0, 100, 100);
+    rig.Add(0, 150, 100, 250);  // a's copy upwards would lie half over it
+    AnswerDirection(rig, 0);
+    EXPECT_EQ(CopyRectByClick(rig.Context(), a), 1);
+    EXPECT_EQ(rig.Table().Count, 2);
+    ASSERT_EQ(rig.ui.Messages().size(), 1u);
+    EXPECT_EQ(rig.ui.Messages()[0], "第 0 个矩形的拷贝将与第 1 个矩形有交叉，不能拷贝 ！");
+    EXPECT_EQ(rig.modified, 0);
+    AnswerDirection(rig, 3);  // to the right, where it only meets a at an edge
+    CopyRectByClick(rig.Context(), a);
+    EXPECT_EQ(rig.Table().Count, 3);
+    EXPECT_EQ(rig.ui.Messages().size(), 1u);
+
+    EditRig column;
+    const int b = column.Add(0, 0, 100, 100);
+    column.Add(0, 100, 100, 300);
+    column.Add(150, 250, 250, 350);  // in the way of the upper rectangle's copy to the right
+    AnswerDirection(column, 1);
+    CopyColumnByClick(column.Context(), b);
+    EXPECT_EQ(column.Table().Count, 3);
+    ASSERT_EQ(column.ui.Messages().size(), 1u);
+    EXPECT_EQ(column.ui.Messages()[0], "第 1 个矩形的拷贝将与第 2 个矩形有交叉，不能拷贝 ！");
+}
+
+TEST(RectCopies, AMoveOntoAnotherRectangleIsRefusedNamingIt) {
+    EditRig rig;
+    const int a = rig.Add(0, 0, 100, 100);
+    rig.Add(100, 0, 200, 100);
+    CMoveDlg dlg(rig.Table(), a, rig.state);
+    dlg.m_X = 0.5f;
+    EXPECT_EQ(dlg.Validate(), "移动后第 0 个矩形将与第 1 个矩形有交叉，不能移动 ！");
+    dlg.m_X = 200;  // beyond it, sharing its right edge
+    EXPECT_EQ(dlg.Validate(), "");
+    dlg.m_X = -100;
+    EXPECT_EQ(dlg.Validate(), "");
 }
 
 }  // namespace

@@ -221,3 +221,37 @@ TEST_F(ColourMapTest, AnIsothermClickOutsideEveryRectangleDrawsNothing) {
 
 }  // namespace
 }  // namespace korvi
+
+namespace korvi {
+namespace {
+
+class ColderHatchTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TempField> ws = std::make_unique<TempField>();
+    ViewGeometry view;
+    Canvas canvas{120, 120};
+};
+
+TEST_F(ColderHatchTest, HatchesOnlyThePixelsColderThanItsLevelAlongDiagonals) {
+    view.ViewTop = 100;
+    test::AddRect(*ws, 0, 0, 100, 100, 1, 1);
+    test::LayOutMesh(*ws);
+    // T = x: left segment 0, right 100, the cell and the middles 50.
+    test::NodeAt(*ws, 50, 50) = 50;
+    for (int side = Left; side <= Top; ++side)
+        for (int m = 0; m <= 2; ++m) SideValue(*ws, 0, side, m) = side == Left ? 0.0f : side == Right ? 100.0f : 50.0f;
+    DrawColderHatch(*ws, canvas, view, 40.5f);
+    int hatched = 0;
+    for (int y = 1; y < 100; ++y) {
+        for (int x = 0; x <= 100; ++x) {
+            const bool onDiagonal = (x + y) % kHatchSpacing == 0;
+            const bool colder = x <= 40;
+            EXPECT_EQ(canvas.Pixel(x, y) == kBlack, onDiagonal && colder) << x << ", " << y;
+            hatched += canvas.Pixel(x, y) == kBlack;
+        }
+    }
+    EXPECT_GT(hatched, 100);
+}
+
+}  // namespace
+}  // namespace korvi
