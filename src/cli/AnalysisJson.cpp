@@ -18,11 +18,22 @@ Json SurfaceFactorJson(const SurfaceFactor& f) {
 
 Json MeshCheckJson(const MeshCheck& m) {
     if (!m.Problem.empty()) return Json{{"Problem", m.Problem}};
-    return Json{{"Q", m.Q},
-                {"Psi", m.Psi},
-                {"DoubledQ", m.DoubledQ},
-                {"DoubledPsi", m.DoubledPsi},
-                {"RelativeChangeOfQ", m.RelativeChangeOfQ}};
+    Json j{{"Q", m.Q},
+           {"Psi", m.Psi},
+           {"DoubledQ", m.DoubledQ},
+           {"DoubledPsi", m.DoubledPsi},
+           {"RelativeChangeOfQ", m.RelativeChangeOfQ},
+           {"TotalQ", m.TotalQ},
+           {"DoubledTotalQ", m.DoubledTotalQ},
+           {"RelativeChangeOfTotalQ", m.RelativeChangeOfTotalQ}};
+    if (const std::optional<double> change = m.ChangeOfTheta()) {
+        j["ThetaSiMin"] = *m.ThetaSiMin;
+        j["DoubledThetaSiMin"] = *m.DoubledThetaSiMin;
+        j["ChangeOfThetaSiMin"] = *change;
+    }
+    if (!m.OnCalculationMesh.empty()) j["DoubledOnCalculationMesh"] = m.OnCalculationMesh;
+    j["Passes"] = m.Passes();
+    return j;
 }
 
 Json Finite(double v) { return std::isfinite(v) ? Json(v) : Json(nullptr); }

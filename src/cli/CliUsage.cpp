@@ -252,8 +252,14 @@ Options:
                   1/R (ISO 13788 uses 0.25 m*m*K/W for the mould and condensation check) and
                   print its θsi,min and fRsi.
   --mesh-check    Also solve a copy with every NX and NY doubled and print Φ and ψ of both
-                  meshes and the relative change of Φ (ISO 10211 accepts a mesh when doubling
-                  changes the heat flow by less than 1 %), or the capacity that forbids it.
+                  meshes and the relative change of Φ, the total heat flow and θsi,min of
+                  both with their changes, and the verdict: ISO 10211 accepts a mesh when
+                  halving its cells changes the total heat flow by less than 1 %. A doubled
+                  mesh past the workspace's capacities is solved on the calculation mesh's
+                  workspace (the line names the capacity). JSON: "MeshCheck" with "Q", "Psi",
+                  "DoubledQ", "DoubledPsi", "RelativeChangeOfQ", "TotalQ", "DoubledTotalQ",
+                  "RelativeChangeOfTotalQ", "ThetaSiMin", "DoubledThetaSiMin",
+                  "ChangeOfThetaSiMin", "DoubledOnCalculationMesh" and "Passes".
   --json          Print the values as one JSON object with named keys.
   --auto          Also solve the section on its calculation mesh (as solve --auto does)
                   and print its figures with their estimated errors after the user-mesh

@@ -17,10 +17,22 @@ std::string SurfaceFactorText(const SurfaceFactor& f) {
 
 std::string MeshCheckText(const MeshCheck& m) {
     if (!m.Problem.empty()) return "mesh check: the doubled mesh cannot be calculated: " + m.Problem + "\n";
-    return Format("mesh check:   Q %10.4f W/m  psi %8.4f W/(m*K)\n doubled:     Q %10.4f W/m  psi %8.4f "
-                  "W/(m*K)\n change of Q: %+.3f %% (below 1 %% passes ISO 10211)\n",
-                  m.Q, m.Psi, m.DoubledQ,
-                  m.DoubledPsi, m.RelativeChangeOfQ * 100.0);
+    std::string text = Format("mesh check:   Q %10.4f W/m  psi %8.4f W/(m*K)\n doubled:     Q %10.4f W/m  psi %8.4f "
+                              "W/(m*K)\n change of Q: %+.3f %% (below 1 %% passes ISO 10211)\n",
+                              m.Q, m.Psi, m.DoubledQ, m.DoubledPsi, m.RelativeChangeOfQ * 100.0);
+    text += Format(" total heat flow %10.4f W/m, doubled %10.4f W/m: change %+.3f %%\n", m.TotalQ, m.DoubledTotalQ,
+                   m.RelativeChangeOfTotalQ * 100.0);
+    if (const std::optional<double> change = m.ChangeOfTheta()) {
+        text += Format(" theta_si,min %8.3f C, doubled %8.3f C: change %+.3f K\n", *m.ThetaSiMin, *m.DoubledThetaSiMin,
+                       *change);
+    }
+    if (!m.OnCalculationMesh.empty()) {
+        text += " the doubled mesh exceeds the workspace (" + m.OnCalculationMesh +
+                ") and was solved on the calculation mesh's workspace\n";
+    }
+    text += m.Passes() ? " verdict: the mesh passes ISO 10211 (the total heat flow changes by less than 1 %)\n"
+                       : " verdict: the mesh fails ISO 10211 (the total heat flow changes by 1 % or more)\n";
+    return text;
 }
 
 std::string RecordList(const std::vector<int>& records) {

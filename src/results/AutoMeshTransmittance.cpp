@@ -7,6 +7,16 @@
 
 namespace korvi {
 
+double MarkedFlowOnMesh(const LinearTransmittance& user, const std::vector<MeshSideFigures>& sides) {
+    const DimensionGroup* headline = user.Headline();
+    double leaving = 0;
+    for (const TransmittanceSide& s : user.FlowSides) {
+        if (headline && s.Group != headline->Kind) continue;
+        leaving -= sides[4 * static_cast<std::size_t>(s.Record) + static_cast<std::size_t>(s.Side)].HeatFlow;
+    }
+    return std::fabs(leaving);
+}
+
 AutoMeshTransmittance TransmittanceOnCalculationMesh(const Rect& table, const TransmittanceAnalysis& userMesh,
                                                      const AutoMeshResult& result) {
     AutoMeshTransmittance t;

@@ -21,6 +21,11 @@ struct AutoMeshTransmittance {
     std::optional<double> ThetaSiMin, FRsi, ErrorOfFRsi;
 };
 
+/// Φ of the headline dimension system of a user-mesh ψ from a calculation mesh's side flows
+/// (entry 4·record + side, positive entering): the magnitude of what leaves through its marked
+/// sides. A marked internal side adds nothing: its flow is not among the side flows.
+double MarkedFlowOnMesh(const LinearTransmittance& user, const std::vector<MeshSideFigures>& sides);
+
 AutoMeshTransmittance TransmittanceOnCalculationMesh(const Rect& table, const TransmittanceAnalysis& userMesh,
                                                      const AutoMeshResult& result);
 

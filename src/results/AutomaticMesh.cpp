@@ -64,6 +64,25 @@ double EstimatedErrorOf(const std::vector<double>& values, double ceiling) {
     return EstimatedError(previous, last, ceiling);
 }
 
+MeshSolve SolveCalculationMesh(const Rect& table, const CalculationMesh& mesh, const std::function<bool()>& cancelled) {
+    MeshSolve solve;
+    solve.Eq = AssembleCalculationMesh(table, mesh);
+    const MultigridOutcome outcome =
+        SolveOnGrid(solve.Eq.Equations, {mesh.Columns(), mesh.Rows()}, kPassBudget, cancelled, solve.X, kPassResidual);
+    solve.Iterations = outcome.Iterations;
+    solve.Cancelled = outcome.Cancelled;
+    if (outcome.Cancelled || outcome.Result == DirectSolveResult::Solved) return solve;
+    const bool small = mesh.Nodes() <= kFactorisationNodes;
+    if (small && FactoriseAndSolve(solve.Eq.Equations, solve.X) == DirectSolveResult::Solved) {
+        solve.Factorised = true;
+        return solve;
+    }
+    solve.Problem = small ? "the node equations of the calculation mesh are singular: some part of the section has "
+                            "no side that holds a temperature"
+                          : "the multigrid did not reach its residual on the calculation mesh";
+    return solve;
+}
+
 double AssumedOrder(std::optional<double> previous, double last, double floor, double ceiling) {
     if (!previous || *previous == 0 || last == 0 || (*previous > 0) != (last > 0)) return ceiling;
     return std::clamp(std::log2(std::fabs(*previous) / std::fabs(last)), floor, ceiling);
@@ -95,28 +114,22 @@ AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& tar
         }
         const Clock::time_point passStart = Clock::now();
         CalculationMesh mesh = RefinedCalculationMesh(table, first, level);
-        const CalculationMeshEquations eq = AssembleCalculationMesh(table, mesh);
-        std::vector<double> x;
-        const MultigridOutcome outcome =
-            SolveOnGrid(eq.Equations, {mesh.Columns(), mesh.Rows()}, kPassBudget, cancelled, x, kPassResidual);
+        MeshSolve solve = SolveCalculationMesh(table, mesh, cancelled);
         MeshPass pass;
-        pass.Iterations = outcome.Iterations;
-        if (outcome.Cancelled) {
+        pass.Iterations = solve.Iterations;
+        pass.Factorised = solve.Factorised;
+        if (solve.Cancelled) {
             result.End = result.Passes.empty() ? AutoMeshEnd::Failed : AutoMeshEnd::Cancelled;
             if (result.Passes.empty()) result.Problem = "cancelled";
             break;
         }
-        if (outcome.Result != DirectSolveResult::Solved) {
-            const bool small = mesh.Nodes() <= kFactorisationNodes;
-            if (!small || FactoriseAndSolve(eq.Equations, x) != DirectSolveResult::Solved) {
-                result.End = result.Passes.empty() ? AutoMeshEnd::Failed : AutoMeshEnd::NodeCap;
-                result.Problem = small ? "the node equations of the calculation mesh are singular: some part of the "
-                                         "section has no side that holds a temperature"
-                                       : "the multigrid did not reach its residual on the calculation mesh";
-                break;
-            }
-            pass.Factorised = true;
+        if (!solve.Problem.empty()) {
+            result.End = result.Passes.empty() ? AutoMeshEnd::Failed : AutoMeshEnd::NodeCap;
+            result.Problem = solve.Problem;
+            break;
         }
+        const CalculationMeshEquations& eq = solve.Eq;
+        const std::vector<double>& x = solve.X;
         CalculationMeshFigures figures = ComputeMeshFigures(table, eq, x);
         pass.Level = level;
         pass.Columns = mesh.Columns();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "model/Rect.h"
 #include "results/CalculationMeshFigures.h"
 #include "solver/CalculationMesh.h"
+#include "solver/CalculationMeshEquations.h"
 #include "solver/MeshFeaturePoints.h"
 
 namespace korvi {
@@ -88,6 +90,18 @@ public:
     virtual void PassFinished(const AutoMeshResult& sofar) = 0;
     virtual bool Cancelled() = 0;
 };
+
+/// One calculation mesh solved as a pass of the automatic mesh is: the multigrid, and the sparse
+/// factorisation where the multigrid does not reach its residual on a mesh small enough for it.
+struct MeshSolve {
+    CalculationMeshEquations Eq;
+    std::vector<double> X;  // over the unknowns of Eq
+    int Iterations = 0;
+    bool Factorised = false;
+    bool Cancelled = false;
+    std::string Problem;  // why it was not solved, else empty
+};
+MeshSolve SolveCalculationMesh(const Rect& table, const CalculationMesh& mesh, const std::function<bool()>& cancelled);
 
 /// Solves the section on its own calculation mesh (FirstCalculationMesh of MeshDesign::For),
 /// halving every cell from pass to pass until the estimated relative error of the total heat

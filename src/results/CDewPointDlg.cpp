@@ -99,7 +99,7 @@ void CDewPointDlg::Recalculate() {
     m_MouldTempText = shown(m_Mould.MouldTemp, "%6.2f");
     m_RequiredFactorText = shown(m_Mould.FRsiMin, "%6.4f");
     m_SectionFactorText = m_SectionFRsi ? shown(*m_SectionFRsi, "%6.4f") : std::string();
-    m_MouldVerdictText = !m_Mould.Passes ? "" : *m_Mould.Passes ? "满足（fRsi ≥ fRsi,min）" : "有霉变危险（fRsi < fRsi,min）";
+    m_MouldVerdictText = !m_Mould.Passes ? "" : *m_Mould.Passes ? "满足" : "有霉变危险";
 }
 
 std::string CDewPointDlg::Validate() const { return DewPointInputProblem(m_IndoorTemp, m_OutdoorTemp, m_Humidity); }

@@ -81,6 +81,38 @@ CalculationMesh FirstCalculationMesh(const Rect& table, const MeshDesign& design
     return mesh;
 }
 
+CalculationMesh UserCalculationMesh(const Rect& table, int factor) {
+    constexpr double kSameEdge = 0.005;
+    const auto axis = [&](bool alongX) {
+        const std::vector<double> lines = Lines(table, alongX);
+        std::vector<double> cuts;
+        for (int i = 0; i < TableRecords(table); ++i) {
+            if (!table.IsLive(i)) continue;
+            const RectItem& r = table.Item(i);
+            const double a = alongX ? r.X1 : r.Y1, b = alongX ? r.X2 : r.Y2;
+            const int cells = factor * (alongX ? r.NX : r.NY);
+            for (int k = 1; k < cells; ++k) cuts.push_back(a + (b - a) * k / cells);
+        }
+        std::sort(cuts.begin(), cuts.end());
+        MeshAxis result;
+        std::size_t next = 0;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            result.Edges.push_back(lines[k]);
+            if (k + 1 == lines.size()) break;
+            for (; next < cuts.size() && cuts[next] < lines[k + 1] - kSameEdge; ++next) {
+                if (cuts[next] > result.Edges.back() + kSameEdge) result.Edges.push_back(cuts[next]);
+            }
+            while (next < cuts.size() && cuts[next] <= lines[k + 1] + kSameEdge) ++next;
+        }
+        return result;
+    };
+    CalculationMesh mesh;
+    mesh.X = axis(true);
+    mesh.Y = axis(false);
+    mesh.Owner = Owners(table, mesh.X, mesh.Y);
+    return mesh;
+}
+
 long long NodesAtLevel(const CalculationMesh& first, int level) {
     const long long parts = 1LL << level;
     return first.Nodes() * parts * parts;

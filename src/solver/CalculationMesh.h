@@ -57,6 +57,13 @@ CalculationMesh FirstCalculationMesh(const Rect& table, const MeshDesign& design
 /// it would have are those of the first mesh times 4^level.
 CalculationMesh RefinedCalculationMesh(const Rect& table, const CalculationMesh& first, int level);
 
+/// The user's own mesh with every cell cut into factor cells each way, as a calculation mesh:
+/// each axis holds the edges of every live record's uniform cells, edges closer than 0.005 mm
+/// (the rounding the user mesh's alignment allows) taken as one, a record's own edge kept
+/// exactly. On a section whose records' cells line up this is the user's mesh itself, so a
+/// doubled mesh past the workspace's capacities can still be solved.
+CalculationMesh UserCalculationMesh(const Rect& table, int factor);
+
 /// The nodes a level of the first mesh would have.
 long long NodesAtLevel(const CalculationMesh& first, int level);
 

@@ -441,8 +441,9 @@ TEST_F(KorviCliAnalyses, MeshCheckReportsBothMeshes) {
     EXPECT_LT(std::fabs(check["RelativeChangeOfQ"].get<double>()), 0.01);
 }
 
-TEST_F(KorviCliAnalyses, MeshCheckNamesTheCapacityThatForbidsDoubling) {
-    // The wall corner with meshes so fine that doubling them passes the node capacity.
+TEST_F(KorviCliAnalyses, MeshCheckSolvesADoubledMeshPastTheWorkspaceOnTheCalculationMeshNamingTheCapacity) {
+    // The wall corner with meshes so fine that doubling them passes the workspace's capacities:
+    // the doubled mesh is solved on the calculation mesh's workspace, and the check says so.
     const std::string json = WorkPath(".json");
     const std::string fine = WorkPath(".kvd");
     const RunResult exported = RunProgram("export " + Quoted(solved_) + " -o " + Quoted(json));
@@ -458,7 +459,11 @@ TEST_F(KorviCliAnalyses, MeshCheckNamesTheCapacityThatForbidsDoubling) {
     ASSERT_EQ(solved.Status, 0) << solved.Err;
     const RunResult r = RunProgram("psi --mesh-check " + Quoted(fine));
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_NE(r.Out.find("mesh check: the doubled mesh cannot be calculated: "), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find(" the doubled mesh exceeds the workspace (nodes: 230400 needed, 100000 held)"), std::string::npos)
+        << r.Out;
+    EXPECT_NE(r.Out.find("and was solved on the calculation mesh's workspace\n verdict: the mesh passes ISO 10211"),
+              std::string::npos)
+        << r.Out;
 }
 
 TEST_F(KorviCliAnalyses, PsiTakesItsElementsFromAFile) {

@@ -112,10 +112,10 @@ TEST_F(AnalysisCommandsTest, DewPointShowsTheMouldCheckAndHatchesTheColderParts)
         EXPECT_EQ(d.m_MouldTempText, " 15.43");
         EXPECT_EQ(d.m_RequiredFactorText, "0.8478");
         EXPECT_EQ(d.m_SectionFactorText, "0.6793");
-        EXPECT_EQ(d.m_MouldVerdictText, "有霉变危险（fRsi < fRsi,min）");
+        EXPECT_EQ(d.m_MouldVerdictText, "有霉变危险");
         d.m_HumidityText = "30";
         d.OnEditChange(CDewPointDlg::kHumidityId);
-        EXPECT_EQ(d.m_MouldVerdictText, "满足（fRsi ≥ fRsi,min）");
+        EXPECT_EQ(d.m_MouldVerdictText, "满足");
         d.m_HumidityText = "60";
         d.OnEditChange(CDewPointDlg::kHumidityId);
         return DialogResult::Ok;

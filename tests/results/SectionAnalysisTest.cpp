@@ -204,3 +204,30 @@ TEST(SectionAnalysis, ADescriptionThatDoesNotFitTheMarksIsRefused) {
 
 }  // namespace
 }  // namespace korvi::test
+
+namespace korvi::test {
+namespace {
+
+// The metal profile marked on its aluminium cover: through the metal faces the flow lives in
+// the last digits of the face temperatures, and a face rounded to float first made doubling
+// the mesh look like a change of +1.8 %. Formed in double, the two meshes differ by 0.11 %.
+TEST(SectionAnalysis, TheMeshCheckThroughAnAluminiumFaceSeesTheTrueChange) {
+    auto ws = NewWorkspace();
+    ASSERT_EQ(LoadSection(std::string(KORVI_BENCH_SECTIONS_DIR) + "/metal-profile.kvd", *ws), "");
+    for (int k : {4, 9, 14, 19, 24, 29}) ws->Rects.Item(k).ResistanceFlag = 1;
+    for (int k = 25; k <= 29; ++k) Mark(*ws, k, Top);
+    ws->Rects.Item(4).LengthFlag[Bottom] = 1;
+    ASSERT_EQ(SolveWithResults(*ws), "");
+    AnalysisOptions options;
+    options.MeshCheck = true;
+    const TransmittanceAnalysis a = AnalyseTransmittance(*ws, options);
+    ASSERT_EQ(a.Transmittance.Refusal, "");
+    ASSERT_TRUE(a.Mesh.has_value());
+    ASSERT_EQ(a.Mesh->Problem, "");
+    EXPECT_NEAR(a.Mesh->RelativeChangeOfQ, 0.0011, 0.0002);
+    EXPECT_TRUE(a.Mesh->Passes());
+    EXPECT_EQ(a.Transmittance.Groups.front().Kind, Dimensions::Inner);  // the cover faces the warm air
+}
+
+}  // namespace
+}  // namespace korvi::test
