@@ -33,6 +33,7 @@ constexpr CommandText kTexts[] = {
     {ID_EDIT_PASTE, "粘贴\tCtrl+V", "粘贴"},
     {ID_VIEW_TOOLBAR, "显隐工具条", "显示或隐藏工具条\n显隐工具条"},
     {ID_VIEW_STATUS_BAR, "显隐状态条", "显示或隐藏状态条\n显隐状态条"},
+    {ID_ZOOM_ALL, "全图显示\tCtrl+0", "以能容下整个截面的最大比例显示全图\n全图显示"},
     {ID_DRAW_RECT, "画矩形", "画一个矩形区域\n画一个矩形区域"},
     {ID_MODIFY_RECT, "修改矩形", "修改矩形区域的属性\n修改矩形的属性"},
     {ID_ZOOM_IN, "图形放大", "图形放大\n图形放大"},

@@ -277,6 +277,16 @@ void KorviViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void KorviViewWidget::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        // With Ctrl the wheel zooms, one ladder step per event, around the mouse.
+        const int notches = event->angleDelta().y() / 120;
+        if (notches != 0) {
+            const QPoint at = event->position().toPoint();
+            view_->OnWheelZoom(notches > 0, {at.x(), at.y()});
+        }
+        event->accept();
+        return;
+    }
     // The wheel steps like the scroll bars' arrows, so the view's geometry follows it.
     const QPoint notches = event->angleDelta() / 120;
     for (int k = 0; k < std::abs(notches.y()) * kWheelLines; ++k) {

@@ -37,6 +37,8 @@ constexpr MenuEntry kEditEntries[] = {
 constexpr MenuEntry kViewEntries[] = {
     {ID_VIEW_TOOLBAR},
     {ID_VIEW_STATUS_BAR},
+    kSeparator,
+    {ID_ZOOM_ALL},
 };
 
 constexpr MenuEntry kRectEntries[] = {

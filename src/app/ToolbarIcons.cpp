@@ -129,6 +129,15 @@ bool Draw(QPainter& p, int id) {
         case ID_COPY_COLUMN: Rects(p, {QRect(6, 1, 6, 5), QRect(6, 6, 6, 5), QRect(6, 11, 6, 5)}, hatch); return true;
         case ID_ZOOM_IN: Magnifier(p, true); return true;
         case ID_ZOOM_OUT: Magnifier(p, false); return true;
+        case ID_ZOOM_ALL:
+            // A frame's four corners around a section.
+            Rects(p, {QRect(5, 5, 8, 8)}, hatch);
+            p.setPen(QPen(kBlue, 1.5));
+            p.drawPolyline(QPolygonF({QPointF(1, 5), QPointF(1, 1), QPointF(5, 1)}));
+            p.drawPolyline(QPolygonF({QPointF(13, 1), QPointF(17, 1), QPointF(17, 5)}));
+            p.drawPolyline(QPolygonF({QPointF(17, 13), QPointF(17, 17), QPointF(13, 17)}));
+            p.drawPolyline(QPolygonF({QPointF(5, 17), QPointF(1, 17), QPointF(1, 13)}));
+            return true;
         case ID_SHOW_MESH:
             p.setPen(kInk);
             p.setBrush(Qt::white);

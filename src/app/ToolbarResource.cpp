@@ -12,7 +12,7 @@ constexpr int kButtons[] = {
     ID_EDIT_CUT,   ID_EDIT_COPY,      ID_EDIT_PASTE,     0,
     ID_FILE_PRINT, ID_APP_ABOUT,      ID_DRAW_RECT,      ID_MODIFY_RECT,
     ID_COPY_RECT,  ID_COPY_ROW,       ID_COPY_COLUMN,    ID_ZOOM_IN,
-    ID_ZOOM_OUT,   ID_SHOW_MESH,      ID_BOUNDARY_LABELS, ID_COLOUR_MAP,
+    ID_ZOOM_OUT,   ID_ZOOM_ALL,       ID_SHOW_MESH,      ID_BOUNDARY_LABELS, ID_COLOUR_MAP,
     ID_COLOUR_SCALE, ID_SCALE_BOUNDS, ID_LINEAR_TRANSMITTANCE, ID_DEW_POINT,
 };
 
@@ -28,6 +28,7 @@ constexpr Accelerator kAccelerators[] = {
     {"F11", ID_DEW_POINT},
     {"Ctrl+Y", ID_EDIT_REDO},      {"Ctrl+Shift+Z", ID_EDIT_REDO},
     {"F9", ID_LINEAR_TRANSMITTANCE},  // as its menu item says
+    {"Ctrl+0", ID_ZOOM_ALL},
 };
 
 }  // namespace

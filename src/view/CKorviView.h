@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "document/CKorviDoc.h"
@@ -82,6 +83,13 @@ public:
     void OnZoomOut();
     CommandState OnUpdateZoomIn() const;
     CommandState OnUpdateZoomOut() const;
+    /// The mouse wheel with Ctrl at client pixel p: one step in (wheel up) or out, keeping
+    /// the world point under p where it is, as far as the window stays on the world.
+    void OnWheelZoom(bool in, PixelPoint p);
+    /// Shows the live rectangles' extent whole, centred, at the smallest ladder scale that
+    /// fits it in the client area; offered while the section has a live rectangle.
+    void OnZoomAll();
+    CommandState OnUpdateZoomAll() const;
 
     /// Asks for a slot number and draws that rectangle with its hatch and mesh over the
     /// screen, then names its corners; a number outside the table is refused in the dialog.
@@ -140,8 +148,14 @@ private:
     void MeasureClient();
     /// Recomputes the scroll sizes and returns to the world's lower-left corner.
     void RecomputeGeometry();
-    /// Makes a new scale current, refits the view around the window centre and repaints.
-    void ZoomTo(float scale);
+    /// Makes a new scale current, shows it and sets the scroll sizes and client size for it.
+    void ApplyScale(float scale);
+    /// Makes a new scale current, refits the view around the client pixel anchor (the window
+    /// centre when none is given) and repaints.
+    void ZoomTo(float scale, std::optional<PixelPoint> anchor = std::nullopt);
+    /// Puts the window's top-left corner at world pixel (left, top) of the current scale, kept
+    /// on the world, moves the scroll bars there and repaints.
+    void PlaceWindow(int left, int top);
     /// Keeps the window on the world after a zoom, against its right or bottom edge when it
     /// would show beyond them, and puts the scroll positions where the window is.
     void FitToWorld();

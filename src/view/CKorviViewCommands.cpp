@@ -9,6 +9,7 @@ std::span<const ViewCommand> CKorviView::Commands() {
     static const ViewCommand commands[] = {
         {ID_ZOOM_IN, &CKorviView::OnZoomIn, &CKorviView::OnUpdateZoomIn},
         {ID_ZOOM_OUT, &CKorviView::OnZoomOut, &CKorviView::OnUpdateZoomOut},
+        {ID_ZOOM_ALL, &CKorviView::OnZoomAll, &CKorviView::OnUpdateZoomAll},
         {ID_FIND_RECT, &CKorviView::OnFindRect, &CKorviView::OnUpdateFindRect},
         {ID_POINT_OUTPUT, &CKorviView::OnPointOutput, &CKorviView::OnUpdatePointOutput},
     };

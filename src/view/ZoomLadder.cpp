@@ -28,4 +28,12 @@ float ZoomOutScale(float scale) {
 bool CanZoomIn(float scale) { return scale > 0.2f; }
 bool CanZoomOut(float scale) { return scale < 10.0f; }
 
+float FittingScale(float width, float height, int clientWidth, int clientHeight) {
+    const auto fits = [&](float scale) {
+        return width / scale <= static_cast<float>(clientWidth) && height / scale <= static_cast<float>(clientHeight);
+    };
+    const auto it = std::find_if(kZoomLadder.begin(), kZoomLadder.end(), fits);
+    return it != kZoomLadder.end() ? *it : kZoomLadder.back();
+}
+
 }  // namespace korvi

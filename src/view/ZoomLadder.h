@@ -22,4 +22,8 @@ float ZoomOutScale(float scale);
 bool CanZoomIn(float scale);
 bool CanZoomOut(float scale);
 
+/// The smallest ladder scale (the largest picture) at which width × height mm fit in a client
+/// area of clientWidth × clientHeight pixels; the top rung when none does.
+float FittingScale(float width, float height, int clientWidth, int clientHeight);
+
 }  // namespace korvi

@@ -58,7 +58,7 @@ const QList<ExpectedPopup> kExpectedMenu = {
      {"建立新文件\tCtrl+N", "打开旧文件\tCtrl+O", "保存文件\tCtrl+S", "文件另存为", "-", "打印\tCtrl+P", "打印预览", "打印设置", "计算报告…", "-",
       "Recent File", "-", "退出"}},
     {"编辑(&E)", {"恢复\tCtrl+Z", "重做\tCtrl+Y", "-", "删除\tCtrl+X", "复制\tCtrl+C", "粘贴\tCtrl+V"}},
-    {"查看(&V)", {"显隐工具条", "显隐状态条"}},
+    {"查看(&V)", {"显隐工具条", "显隐状态条", "-", "全图显示\tCtrl+0"}},
     {"矩形区域(&R)", {"画矩形", "-", "修改矩形", "-", "图形放大", "-", "图形缩小", "-", "标注边界", "-", "显示网格", "-", "更换材料",
                       "-", "网格总数", "-", "拷贝矩形", "-", "移动矩形", "-", "拷贝一行矩形", "-", "拷贝一列矩形", "-", "查找矩形", "-",
                       "设定内部边界"}},
@@ -138,7 +138,7 @@ private slots:
         QList<int> ids;
         for (const QAction* a : rig.frame->ToolBar()->actions()) ids << (a->isSeparator() ? 0 : a->data().toInt());
         const QList<int> expected = {57600, 57601, 57603, 0,     57635, 57634, 57637, 0,     57607, 57664, 32771, 32773,
-                                     32806, 32810, 32811, 32778, 32779, 32786, 32785, 32781, 32783, 32802, 32813, 32815};
+                                     32806, 32810, 32811, 32778, 32779, 32901, 32786, 32785, 32781, 32783, 32802, 32813, 32815};
         QCOMPARE(ids, expected);
         for (const QAction* a : rig.frame->ToolBar()->actions()) {
             if (!a->isSeparator()) QVERIFY2(!a->icon().isNull(), qPrintable(a->data().toString()));
@@ -184,6 +184,7 @@ private slots:
         QTest::newRow("next pane") << int(ID_NEXT_PANE) << QStringList{"F6"};
         QTest::newRow("previous pane") << int(ID_PREV_PANE) << QStringList{"Shift+F6"};
         QTest::newRow("linear transmittance") << int(ID_LINEAR_TRANSMITTANCE) << QStringList{"F9"};
+        QTest::newRow("zoom all") << int(ID_ZOOM_ALL) << QStringList{"Ctrl+0"};
     }
 
     void acceleratorsReachTheirCommands() {

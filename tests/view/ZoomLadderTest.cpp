@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvi {
@@ -57,6 +58,39 @@ TEST(ZoomLadder, EnablesZoomInAbove02AndZoomOutBelow10) {
     EXPECT_FALSE(CanZoomOut(10.0f));
     EXPECT_FALSE(CanZoomOut(12.0f));
 }
+
+struct FitScaleCase {
+    float width, height;
+    int clientWidth, clientHeight;
+    float scale;
+};
+
+class FittingScaleTest : public ::testing::TestWithParam<FitScaleCase> {};
+
+TEST_P(FittingScaleTest, PicksTheSmallestRungThatHoldsTheExtent) {
+    const FitScaleCase& c = GetParam();
+    const float s = FittingScale(c.width, c.height, c.clientWidth, c.clientHeight);
+    EXPECT_EQ(s, c.scale);
+    if (s == kZoomLadder.back()) return;
+    // It fits, and the rung below it (if any) does not.
+    EXPECT_LE(c.width / s, static_cast<float>(c.clientWidth));
+    EXPECT_LE(c.height / s, static_cast<float>(c.clientHeight));
+    if (s == kZoomLadder.front()) return;
+    const float below = *(std::find(kZoomLadder.begin(), kZoomLadder.end(), s) - 1);
+    EXPECT_TRUE(c.width / below > static_cast<float>(c.clientWidth) ||
+                c.height / below > static_cast<float>(c.clientHeight));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FittingScaleTest,
+    ::testing::Values(FitScaleCase{2000, 1000, 800, 600, 2.5f},   // the width decides
+                      FitScaleCase{1000, 2000, 800, 600, 3.5f},   // the height decides
+                      FitScaleCase{5000, 5000, 800, 600, 8.5f},   // the whole world
+                      FitScaleCase{80, 60, 800, 600, 0.1f},       // exactly the bottom rung
+                      FitScaleCase{50, 10, 800, 600, 0.1f},       // smaller than the bottom rung
+                      FitScaleCase{0, 0, 800, 600, 0.1f},         // a point
+                      FitScaleCase{100000, 10, 800, 600, 10.0f},  // too large for any: the top rung
+                      FitScaleCase{100, 100, 0, 0, 10.0f}));      // no client area
 
 }  // namespace
 }  // namespace korvi
