@@ -1,5 +1,6 @@
 #include "app/DewPointDialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -35,8 +36,15 @@ DewPointDialog::DewPointDialog(CDewPointDlg& model, UiServices& ui, QWidget* par
         if (!r.readOnly) Bindings().FollowEdits(edit, r.id, model);
         ++line;
     }
+    auto* standardRsi = new QCheckBox(QString::fromUtf8(CDewPointDlg::kStandardRsiCaption), this);
+    standardRsi->setObjectName(QString::number(CDewPointDlg::kStandardRsiId));
+    standardRsi->setEnabled(model.m_SectionFRsiAtStandardRsi.has_value());
+    Bindings().Check(standardRsi, model.m_AtStandardRsi);
+    QObject::connect(standardRsi, &QCheckBox::toggled, this,
+                     [this, &model] { Bindings().EditChanged(CDewPointDlg::kStandardRsiId, model); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addWidget(standardRsi);
     layout->addWidget(MakeButtons("OK", "Cancel"));
 }
 

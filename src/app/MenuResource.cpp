@@ -86,7 +86,7 @@ constexpr MenuPopup kMorePopup{"其它附属信息", kMoreEntries};
 constexpr MenuEntry kHelpEntries[] = {
     {ID_APP_ABOUT},   kSeparator,
     {ID_HELP_MANUAL}, kSeparator,
-    {0, true, &kMorePopup},
+    {0, false, &kMorePopup},  // enabled: its items follow their own rules
 };
 
 constexpr MenuPopup kMainMenu[] = {

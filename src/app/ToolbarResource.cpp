@@ -27,6 +27,7 @@ constexpr Accelerator kAccelerators[] = {
     {"Shift+F6", ID_PREV_PANE},    {"F10", ID_COLOUR_MAP},
     {"F11", ID_DEW_POINT},
     {"Ctrl+Y", ID_EDIT_REDO},      {"Ctrl+Shift+Z", ID_EDIT_REDO},
+    {"F9", ID_LINEAR_TRANSMITTANCE},  // as its menu item says
 };
 
 }  // namespace

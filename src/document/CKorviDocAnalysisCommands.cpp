@@ -64,6 +64,7 @@ void CKorviDoc::OnDewPoint() {
     }
     CDewPointDlg dialog;
     dialog.m_SectionFRsi = SectionFactor(CheckDewPoint(ws, {}));
+    dialog.m_SectionFRsiAtStandardRsi = SectionFactor(CheckDewPoint(ws, {}, kIso13788InnerResistance));
     dialog.Start(*airs);
     ui_.RunModal(dialog);  // either button applies the bounds
     // The parts colder than the mould temperature are hatched over the map, whose lowest

@@ -40,7 +40,7 @@ void WriteFaceValues(TempField& ws, int record, const RecordPlace& p) {
     for (int side = Left; side <= Top; ++side) {
         const int seg = p.Block.SegmentStart(side);
         for (int m = 0; m < p.Block.Cells(side); ++m)
-            ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)] = FaceValue<float>(ws, record, p, side, m);
+            ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)] = static_cast<float>(FaceValue(ws, record, p, side, m));
     }
 }
 
@@ -133,8 +133,8 @@ float RunCellTemp(const TempField& ws, const RecordPlace& p, int side, int m) {
     return ws.TField1[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))];
 }
 
-template <typename Scalar>
-Scalar FaceValue(const TempField& ws, int record, const RecordPlace& p, int side, int m) {
+double FaceValue(const TempField& ws, int record, const RecordPlace& p, int side, int m) {
+    using Scalar = double;
     const RectItem& r = ws.Rects.Item(record);
     const Cell cell = RunCell(p, side, m);
     const auto tc = static_cast<Scalar>(ws.TField1[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))]);
@@ -147,9 +147,6 @@ Scalar FaceValue(const TempField& ws, int record, const RecordPlace& p, int side
         Scalar(2) * static_cast<Scalar>(r.Conductivity) / (CellSizeOf<Scalar>(r).Normal(side) * static_cast<Scalar>(0.001));
     return FaceTemp<Scalar>(r, side, tc, conductance, std::nullopt);
 }
-
-template float FaceValue<float>(const TempField&, int, const RecordPlace&, int, int);
-template double FaceValue<double>(const TempField&, int, const RecordPlace&, int, int);
 
 int MakeBoundaryTemp(TempField& ws, UiServices& ui) {
     const int records = TableRecords(ws.Rects);

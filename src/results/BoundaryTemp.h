@@ -28,11 +28,11 @@ int MakeBoundaryTemp(TempField& ws, UiServices& ui);
 float RunCellTemp(const TempField& ws, const RecordPlace& place, int side, int m);
 
 /// The temperature of the face of the m-th cell (from 0) of a side's run, by the side's kind,
-/// in the precision asked for (MakeBoundaryTemp writes the float one): between the cell and
-/// the air (third kind), from the cell and the imposed flux (second kind), between the cell
-/// and the node across the side (internal), or the side's own temperature (first kind).
-template <typename Scalar>
-Scalar FaceValue(const TempField& ws, int record, const RecordPlace& place, int side, int m);
+/// formed in double from the stored cell temperatures (BoundaryTemp keeps it rounded to
+/// float): between the cell and the air (third kind), from the cell and the imposed flux
+/// (second kind), between the cell and the node across the side (internal), or the side's own
+/// temperature (first kind).
+double FaceValue(const TempField& ws, int record, const RecordPlace& place, int side, int m);
 
 /// The heat flow out of the section through one side of a placed record (W per metre of
 /// depth), conducted from its cells to their faces: λ·Σ(cell − face)·along / (normal / 2),
@@ -46,9 +46,8 @@ inline double ConductedSideFlow(TempField& ws, int record, const RecordPlace& pl
     const int seg = place.Block.SegmentStart(side);
     double d = 0;
     for (int m = 0; m < place.Block.Cells(side); ++m) {
-        const double face = FaceValue<double>(ws, record, place, side, m);
-        if (r.Kind[side] == ThirdKind)
-            ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)] = FaceValue<float>(ws, record, place, side, m);
+        const double face = FaceValue(ws, record, place, side, m);
+        if (r.Kind[side] == ThirdKind) ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)] = static_cast<float>(face);
         d += static_cast<double>(RunCellTemp(ws, place, side, m)) - face;
     }
     return metres.Along(side) * d * static_cast<double>(r.Conductivity) / (metres.Normal(side) / 2.0);

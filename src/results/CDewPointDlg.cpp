@@ -94,11 +94,12 @@ void CDewPointDlg::Recalculate() {
     m_VapourPressure = static_cast<double>(m_Humidity) * 0.01 * m_SatPressure;
     m_DewPoint = DewPointTemp(m_VapourPressure);
     m_DewPointText = DewPointText(m_DewPoint, "%6.2f");
-    m_Mould = CheckMould(m_IndoorTemp, m_Humidity, m_OutdoorTemp, m_SectionFRsi);
+    const std::optional<double> factor = m_AtStandardRsi ? m_SectionFRsiAtStandardRsi : m_SectionFRsi;
+    m_Mould = CheckMould(m_IndoorTemp, m_Humidity, m_OutdoorTemp, factor);
     const auto shown = [](double v, const char* format) { return std::isfinite(v) ? Format(format, v) : std::string(); };
     m_MouldTempText = shown(m_Mould.MouldTemp, "%6.2f");
     m_RequiredFactorText = shown(m_Mould.FRsiMin, "%6.4f");
-    m_SectionFactorText = m_SectionFRsi ? shown(*m_SectionFRsi, "%6.4f") : std::string();
+    m_SectionFactorText = factor ? shown(*factor, "%6.4f") : std::string();
     m_MouldVerdictText = !m_Mould.Passes ? "" : *m_Mould.Passes ? "满足" : "有霉变危险";
 }
 
@@ -109,7 +110,7 @@ void CDewPointDlg::OnEditChange(int controlId) {
         m_IndoorTemp = TypedNumber(m_IndoorText);
     } else if (controlId == kHumidityId) {
         m_Humidity = TypedNumber(m_HumidityText);
-    } else {
+    } else if (controlId != kStandardRsiId) {
         return;
     }
     Recalculate();

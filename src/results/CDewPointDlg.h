@@ -47,6 +47,9 @@ public:
     static constexpr int kRequiredFactorId = 1070;
     static constexpr int kSectionFactorId = 1071;
     static constexpr int kMouldVerdictId = 1072;
+    /// A check box: judge the surface at ISO 13788's Rsi instead of as calculated.
+    static constexpr int kStandardRsiId = 1073;
+    static constexpr const char* kStandardRsiCaption = "按 Rsi = 0.25 m*m*K/W 判断防霉";
     /// Standard atmospheric pressure, shown for information; it enters no result.
     static constexpr float kStandardPressure = 101325.0f;
     static constexpr float kStartHumidity = 60.0f;
@@ -64,8 +67,11 @@ public:
     double m_SatPressure = 0;
     double m_VapourPressure = 0;
 
-    /// The section's temperature factor fRsi, set before Start; nothing without one.
+    /// The section's temperature factor fRsi as calculated and at ISO 13788's Rsi, set before
+    /// Start; nothing without one. m_AtStandardRsi chooses which the mould check judges.
     std::optional<double> m_SectionFRsi;
+    std::optional<double> m_SectionFRsiAtStandardRsi;
+    bool m_AtStandardRsi = false;
     MouldCheck m_Mould;  // of m_IndoorTemp, m_Humidity and m_OutdoorTemp against m_SectionFRsi
     std::string m_MouldTempText;      // θsi,mould
     std::string m_RequiredFactorText;  // fRsi,min
@@ -88,7 +94,7 @@ public:
     std::string Validate() const override;
 
     /// Typing into the indoor temperature or the humidity takes the text's leading number (0
-    /// when it has none) and recalculates.
+    /// when it has none) and recalculates; so does switching the check box.
     void OnEditChange(int controlId) override;
 };
 

@@ -19,6 +19,9 @@ double Iso13788SaturationPressure(double theta);
 /// above); NaN for a pressure that is not positive.
 double Iso13788SaturationTemperature(double p);
 
+/// The inner surface resistance ISO 13788 judges mould and condensation at, m*m*K/W.
+inline constexpr double kIso13788InnerResistance = 0.25;
+
 /// The relative humidity at the surface that the mould criterion allows.
 inline constexpr double kMouldSurfaceHumidity = 0.8;
 

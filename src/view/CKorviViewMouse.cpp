@@ -10,8 +10,11 @@ namespace {
 
 using enum MouseMode;
 
+// The change-material mode takes a left press no edit mode takes: its right double click comes
+// after the right press, which opens the attribute dialog first.
 constexpr MouseMode kLeftPressOrder[] = {
-    Draw, Modify, Move, Copy, CopyRow, CopyColumn, BoundaryLabels, HeatFlowCurve, BoundaryTempCurve, Isotherms};
+    Draw, Modify, Move, Copy, CopyRow, CopyColumn, ChangeMaterial, BoundaryLabels, HeatFlowCurve, BoundaryTempCurve,
+    Isotherms};
 // The draw gesture works on button-up; no other mode uses the release.
 constexpr MouseMode kLeftReleaseOrder[] = {Draw};
 constexpr MouseMode kLeftDoubleClickOrder[] = {HeatFlowCurve, BoundaryTempCurve};

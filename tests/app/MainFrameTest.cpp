@@ -121,7 +121,7 @@ private slots:
         QVERIFY(rig.document.PathName().empty());
     }
 
-    void recentFilePlaceAndSubMenuAreGreyed() {
+    void recentFilePlaceIsGreyedAndTheSubMenuIsNot() {
         test::FrameRig rig;
         const QMenu* file = rig.frame->menuBar()->actions().first()->menu();
         const QList<QAction*> items = file->actions();
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(recent != items.end());
         QVERIFY(!(*recent)->isEnabled());
         const QMenu* help = rig.frame->menuBar()->actions().last()->menu();
-        QVERIFY(!help->actions().last()->isEnabled());
+        QVERIFY(help->actions().last()->isEnabled());  // "其它附属信息": its items follow their own rules
     }
 
     void toolbarHasTheButtonsInOrder() {
@@ -183,7 +183,7 @@ private slots:
         QTest::newRow("dew point") << int(ID_DEW_POINT) << QStringList{"F11"};
         QTest::newRow("next pane") << int(ID_NEXT_PANE) << QStringList{"F6"};
         QTest::newRow("previous pane") << int(ID_PREV_PANE) << QStringList{"Shift+F6"};
-        QTest::newRow("no F9") << int(ID_LINEAR_TRANSMITTANCE) << QStringList{};
+        QTest::newRow("linear transmittance") << int(ID_LINEAR_TRANSMITTANCE) << QStringList{"F9"};
     }
 
     void acceleratorsReachTheirCommands() {

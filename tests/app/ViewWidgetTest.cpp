@@ -172,10 +172,15 @@ private slots:
         w.View().SetTool(MouseMode::HeatFlowCurve, std::make_unique<ClickLog>(log, "flow"));
         w.View().SetTool(MouseMode::ChangeMaterial, std::make_unique<ClickLog>(log, "material"));
         rig.document.Workspace().ShowHeatFlowCurve = 1;
-        rig.document.Workspace().ChangeMaterialMode = 1;
 
         DoubleClick(w.viewport(), Qt::LeftButton, QPoint(30, 40));
         QCOMPARE(log, (std::vector<std::string>{"flow.Press@30,40", "flow.DoubleClick@30,40"}));
+
+        // The change-material mode takes the left press before the display modes.
+        rig.document.Workspace().ChangeMaterialMode = 1;
+        log.clear();
+        DoubleClick(w.viewport(), Qt::LeftButton, QPoint(30, 40));
+        QCOMPARE(log, (std::vector<std::string>{"material.Press@30,40", "flow.DoubleClick@30,40"}));
 
         log.clear();
         DoubleClick(w.viewport(), Qt::RightButton, QPoint(50, 60));

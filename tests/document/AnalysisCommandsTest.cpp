@@ -118,6 +118,13 @@ TEST_F(AnalysisCommandsTest, DewPointShowsTheMouldCheckAndHatchesTheColderParts)
         EXPECT_EQ(d.m_MouldVerdictText, "满足");
         d.m_HumidityText = "60";
         d.OnEditChange(CDewPointDlg::kHumidityId);
+        // At ISO 13788's Rsi = 0.25: fRsi = 1 − 0.25·U' with U' = 1/(0.25 + 0.2 + 1/23).
+        d.m_AtStandardRsi = true;
+        d.OnEditChange(CDewPointDlg::kStandardRsiId);
+        EXPECT_EQ(d.m_SectionFactorText, "0.4934");
+        d.m_AtStandardRsi = false;
+        d.OnEditChange(CDewPointDlg::kStandardRsiId);
+        EXPECT_EQ(d.m_SectionFactorText, "0.6793");
         return DialogResult::Ok;
     });
     ASSERT_TRUE(doc->OnCommand(ID_DEW_POINT));

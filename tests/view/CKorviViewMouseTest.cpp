@@ -121,8 +121,8 @@ using M = Message;
 INSTANTIATE_TEST_SUITE_P(
     Conditions, MouseDispatchTest,
     ::testing::Values(
-        // Left press: the edit modes first, then labels, heat-flux curves, temperature curves,
-        // isotherms.
+        // Left press: the edit modes first, then the change of material, labels, heat-flux
+        // curves, temperature curves, isotherms.
         DispatchCase{
             "press_draw_waits_for_the_release", ModeDraw, kEveryClickMode, 0, M::LeftDown, {"Draw.Press@30,40"}},
         DispatchCase{"press_modify_wins_over_labels", ModeModify, {kLabels}, 0, M::LeftDown, {"Modify.Press@30,40"}},
@@ -130,7 +130,18 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"press_copy", ModeCopy, kEveryClickMode, 0, M::LeftDown, {"Copy.Press@30,40"}},
         DispatchCase{"press_copy_row", ModeCopyRow, kEveryClickMode, 0, M::LeftDown, {"CopyRow.Press@30,40"}},
         DispatchCase{"press_copy_column", ModeCopyColumn, kEveryClickMode, 0, M::LeftDown, {"CopyColumn.Press@30,40"}},
-        DispatchCase{"press_labels_first", ModeNone, kEveryClickMode, 0, M::LeftDown, {"BoundaryLabels.Press@30,40"}},
+        DispatchCase{"press_change_material_before_the_display_modes",
+                     ModeNone,
+                     kEveryClickMode,
+                     0,
+                     M::LeftDown,
+                     {"ChangeMaterial.Press@30,40"}},
+        DispatchCase{"press_labels_first",
+                     ModeNone,
+                     {kLabels, kFlowCurve, kTempCurve, kIsotherms, kPointTemp},
+                     0,
+                     M::LeftDown,
+                     {"BoundaryLabels.Press@30,40"}},
         DispatchCase{"press_flow_before_temperature_curves",
                      ModeNone,
                      {kIsotherms, kTempCurve, kFlowCurve},
@@ -144,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                      M::LeftDown,
                      {"BoundaryTempCurve.Press@30,40"}},
         DispatchCase{"press_isotherms", ModeNone, {kIsotherms, kPointTemp}, 0, M::LeftDown, {"Isotherms.Press@30,40"}},
-        DispatchCase{"press_in_no_mode", ModeNone, {kPointTemp, kChangeMaterial}, 0, M::LeftDown, {}},
+        DispatchCase{"press_in_no_mode", ModeNone, {kPointTemp}, 0, M::LeftDown, {}},
         // Left release: the draw gesture alone.
         DispatchCase{"release_draw", ModeDraw, {}, 1, M::LeftUp, {"Draw.Release@30,40"}},
         DispatchCase{"release_elsewhere", ModeModify, kEveryClickMode, 0, M::LeftUp, {}},

@@ -18,7 +18,7 @@ struct ReportRequest {
 };
 
 /// The surface resistance ISO 13788 judges condensation and mould at, m*m*K/W.
-inline constexpr double kStandardInnerResistance = 0.25;
+inline constexpr double kStandardInnerResistance = kIso13788InnerResistance;
 
 /// The user's mesh the stored result was calculated on.
 struct UserMeshFigures {
