@@ -41,7 +41,7 @@ void EraseArea(Canvas& canvas, const QRect& area) {
 
 void ShiftPixels(Canvas& canvas, int dx, int dy) {
     if (dx == 0 && dy == 0) return;
-    const std::vector<Colour> before = canvas.Pixels();
+    const Canvas::PixelVector before = canvas.Pixels();
     canvas.Clear();
     const QRect target = Bounds(canvas).translated(dx, dy).intersected(Bounds(canvas));
     if (target.isEmpty()) return;

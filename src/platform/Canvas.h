@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Colour.h"
+#include "platform/LargePages.h"
 
 namespace korvi {
 
@@ -75,8 +76,10 @@ public:
 
     /// The colour of a device pixel; outside the raster, white.
     Colour Pixel(int x, int y) const;
-    const std::vector<Colour>& Pixels() const { return pixels_; }
-    std::vector<Colour>& Pixels() { return pixels_; }
+    /// The pixels, row by row from the top; a large picture's on huge pages (LargePages).
+    using PixelVector = std::vector<Colour, LargePageAllocator<Colour>>;
+    const PixelVector& Pixels() const { return pixels_; }
+    PixelVector& Pixels() { return pixels_; }
 
     /// Fills the whole raster, ignoring origin, pen and brush.
     void Clear(Colour fill = kWhite);
@@ -157,7 +160,7 @@ private:
 
     int width_;
     int height_;
-    std::vector<Colour> pixels_;
+    PixelVector pixels_;
     DeviceCaps caps_;
     TextRasterizer* rasterizer_ = nullptr;
 

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "platform/Canvas.h"
+#include "platform/LargePages.h"
 
 namespace korvi {
 namespace {
@@ -36,21 +37,17 @@ void AppendChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const st
     AppendBigEndian(out, crc);
 }
 
-/// Bytes left uninitialised until written: the buffers here are tens of megabytes, and
-/// zeroing them first would touch every page once more.
-using Bytes = std::unique_ptr<std::uint8_t[]>;
-
-/// The canvas as PNG scan lines, 3 bytes a pixel, each line led by its filter byte; size is
-/// set to their length.
-Bytes FilteredLines(const Canvas& canvas, std::size_t& size) {
+/// The canvas as PNG scan lines, 3 bytes a pixel, each line led by its filter byte, in a
+/// block of their length (tens of megabytes for a large picture: on huge pages, and written
+/// once, not zeroed first).
+std::unique_ptr<LargeBlock> FilteredLines(const Canvas& canvas) {
     const auto width = static_cast<std::size_t>(canvas.Width());
     const auto height = static_cast<std::size_t>(canvas.Height());
     const std::size_t line = 1 + 3 * width;
-    size = line * height;
-    Bytes lines(new std::uint8_t[size]);
+    auto lines = std::make_unique<LargeBlock>(line * height);
     const Colour* pixels = canvas.Pixels().data();
     for (std::size_t y = 0; y < height; ++y) {
-        std::uint8_t* out = lines.get() + y * line;
+        std::uint8_t* out = lines->Data() + y * line;
         *out++ = kRowFilterUp;
         const Colour* row = pixels + y * width;
         const Colour* above = y == 0 ? nullptr : row - width;
@@ -78,12 +75,11 @@ std::vector<std::uint8_t> EncodePng(const Canvas& canvas, std::string& problem) 
         const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(
             libdeflate_alloc_compressor(kCompressionLevel));
         if (!compressor) return {};
-        std::size_t length = 0;
-        const Bytes lines = FilteredLines(canvas, length);
+        const std::unique_ptr<LargeBlock> lines = FilteredLines(canvas);
         // Only as much of the bound as the compressed picture fills is ever touched.
-        const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), length);
-        const Bytes compressed(new std::uint8_t[bound]);
-        const std::size_t size = libdeflate_zlib_compress(compressor.get(), lines.get(), length, compressed.get(), bound);
+        const LargeBlock compressed(libdeflate_zlib_compress_bound(compressor.get(), lines->Size()));
+        const std::size_t size = libdeflate_zlib_compress(compressor.get(), lines->Data(), lines->Size(),
+                                                          compressed.Data(), compressed.Size());
         if (size == 0) return {};
 
         std::vector<std::uint8_t> png(kSignature.begin(), kSignature.end());
@@ -93,7 +89,7 @@ std::vector<std::uint8_t> EncodePng(const Canvas& canvas, std::string& problem) 
         AppendBigEndian(header, static_cast<std::uint32_t>(canvas.Height()));
         header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, adaptive filters, no interlace
         AppendChunk(png, "IHDR", header.data(), header.size());
-        AppendChunk(png, "IDAT", compressed.get(), size);
+        AppendChunk(png, "IDAT", compressed.Data(), size);
         AppendChunk(png, "IEND", nullptr, 0);
         problem.clear();
         return png;

@@ -4,7 +4,7 @@
 
 #include "solver/InforLayout.h"
 #include "platform/Format.h"
-#include "solver/NodeOwner.h"
+#include "solver/SectionCellMesh.h"
 
 namespace korvi {
 namespace {
@@ -63,9 +63,10 @@ int FindLineSegments(TempField& ws, UiServices& ui, LineDirection direction) {
     const int n = columns ? ws.COLUMS : ws.ROWS;
     const int along = columns ? ws.ROWS : ws.COLUMS;
     auto& array = columns ? ws.V_InforArray : ws.H_InforArray;
+    // Each record's cells painted once, instead of a search of the table at every node.
+    const std::vector<std::int32_t> owners = SectionOwners(ws);
     const auto owner = [&](int i, int j) {
-        return columns ? NodeOwner(ws.Rects, ws.XX[static_cast<std::size_t>(i)], ws.YY[static_cast<std::size_t>(j)])
-                       : NodeOwner(ws.Rects, ws.XX[static_cast<std::size_t>(j)], ws.YY[static_cast<std::size_t>(i)]);
+        return owners[static_cast<std::size_t>(columns ? i * ws.ROWS + j : j * ws.ROWS + i)];
     };
     const auto type = [&](int rect, int i) {
         const auto& lines = columns ? ws.XX : ws.YY;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "solver/CapacityChecks.h"
-#include "solver/NodeOwner.h"
+#include "solver/SectionCellMesh.h"
 
 namespace korvi {
 
@@ -20,12 +20,9 @@ bool AllFinite(const TempField& ws) {
 int InitialField(TempField& ws, UiServices& ui) {
     if (!FitsNodeField(ui, 0, static_cast<long long>(ws.COLUMS) * ws.ROWS)) return 0;
     if (ws.Computed == 1 && AllFinite(ws)) return 1;
-    for (int col = 0; col < ws.COLUMS; ++col) {
-        for (int row = 0; row < ws.ROWS; ++row) {
-            const bool inside = NodeOwner(ws.Rects, ws.XX[static_cast<std::size_t>(col)],
-                                          ws.YY[static_cast<std::size_t>(row)]) >= 0;
-            ws.TField1[static_cast<std::size_t>(col * ws.ROWS + row)] = inside ? 0.0f : kOutsideTemperature;
-        }
+    const std::vector<std::int32_t> owners = SectionOwners(ws);
+    for (std::size_t node = 0; node < owners.size(); ++node) {
+        ws.TField1[node] = owners[node] != CellMesh::kOutside ? 0.0f : kOutsideTemperature;
     }
     return 1;
 }

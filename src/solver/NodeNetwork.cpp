@@ -56,16 +56,6 @@ NodeNetwork::NodeNetwork(CellMesh mesh) : mesh_(std::move(mesh)) {
     }
 }
 
-double NodeNetwork::Normal(int cell, int side) const {
-    return IsVertical(side) ? mesh_.ColumnWidths[static_cast<std::size_t>(mesh_.ColumnOf(cell))]
-                            : mesh_.RowHeights[static_cast<std::size_t>(mesh_.RowOf(cell))];
-}
-
-double NodeNetwork::Along(int cell, int side) const {
-    return IsVertical(side) ? mesh_.RowHeights[static_cast<std::size_t>(mesh_.RowOf(cell))]
-                            : mesh_.ColumnWidths[static_cast<std::size_t>(mesh_.ColumnOf(cell))];
-}
-
 float NodeNetwork::BoundaryConductance(int cell, int side, const FaceCondition& c) const {
     const float lambda = mesh_.Conductivity[static_cast<std::size_t>(cell)];
     const float along = static_cast<float>(Along(cell, side));

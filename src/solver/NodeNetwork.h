@@ -74,8 +74,14 @@ private:
     /// A face's conductance to its boundary condition.
     float BoundaryConductance(int cell, int side, const FaceCondition& condition) const;
     /// A cell's width across a side and its extent along it, mm.
-    double Normal(int cell, int side) const;
-    double Along(int cell, int side) const;
+    double Normal(int cell, int side) const {
+        return IsVertical(side) ? mesh_.ColumnWidths[static_cast<std::size_t>(mesh_.ColumnOf(cell))]
+                                : mesh_.RowHeights[static_cast<std::size_t>(mesh_.RowOf(cell))];
+    }
+    double Along(int cell, int side) const {
+        return IsVertical(side) ? mesh_.RowHeights[static_cast<std::size_t>(mesh_.RowOf(cell))]
+                                : mesh_.ColumnWidths[static_cast<std::size_t>(mesh_.ColumnOf(cell))];
+    }
 
     CellMesh mesh_;
     std::array<int, 4> step_{};

@@ -1,5 +1,6 @@
 #include "solver/SectionCellMesh.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -24,18 +25,37 @@ std::optional<Block> FindBlock(const TempField& ws, const RectItem& r) {
     return Block{*c0, *r0};
 }
 
+/// Calls paint(record, block) for every live record with a block, later records first, so
+/// that the first record in table order paints a cell two claim last.
+template <typename Paint>
+void PaintRecords(const TempField& ws, Paint paint) {
+    const Rect& table = ws.Rects;
+    for (int k = table.Count - 1; k >= 0; --k) {
+        if (!table.IsLive(k)) continue;
+        if (const std::optional<Block> block = FindBlock(ws, table.Item(k))) paint(k, *block);
+    }
+}
+
 }  // namespace
+
+std::vector<std::int32_t> SectionOwners(const TempField& ws) {
+    std::vector<std::int32_t> owners(static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS),
+                                     CellMesh::kOutside);
+    PaintRecords(ws, [&](int k, Block block) {
+        const RectItem& r = ws.Rects.Item(k);
+        for (int i = 0; i < r.NX; ++i) {
+            const auto column = owners.begin() + static_cast<std::ptrdiff_t>(block.c0 + i) * ws.ROWS + block.r0;
+            std::fill(column, column + r.NY, k);
+        }
+    });
+    return owners;
+}
 
 CellMesh SectionCellMesh(const TempField& ws) {
     CellMesh mesh;
     mesh.Resize(ws.COLUMS, ws.ROWS);
-    const Rect& table = ws.Rects;
-    // Later records first, so that the first record in table order keeps a cell two claim.
-    for (int k = table.Count - 1; k >= 0; --k) {
-        if (!table.IsLive(k)) continue;
-        const RectItem& r = table.Item(k);
-        const std::optional<Block> block = FindBlock(ws, r);
-        if (!block) continue;
+    PaintRecords(ws, [&](int k, Block block) {
+        const RectItem& r = ws.Rects.Item(k);
         const CellSize<float> size = CellSizeOf(r);
         std::int32_t condition[4];
         for (int side = 0; side < 4; ++side) {
@@ -45,11 +65,11 @@ CellMesh SectionCellMesh(const TempField& ws) {
             mesh.Conditions.push_back(
                 {static_cast<BoundaryKind>(r.Kind[side]), r.Temp[side], r.Alpha[side], r.Flux[side]});
         }
-        for (int i = 0; i < r.NX; ++i) mesh.ColumnWidths[static_cast<std::size_t>(block->c0 + i)] = size.Dx;
-        for (int j = 0; j < r.NY; ++j) mesh.RowHeights[static_cast<std::size_t>(block->r0 + j)] = size.Dy;
+        for (int i = 0; i < r.NX; ++i) mesh.ColumnWidths[static_cast<std::size_t>(block.c0 + i)] = size.Dx;
+        for (int j = 0; j < r.NY; ++j) mesh.RowHeights[static_cast<std::size_t>(block.r0 + j)] = size.Dy;
         for (int i = 0; i < r.NX; ++i) {
             for (int j = 0; j < r.NY; ++j) {
-                const auto cell = static_cast<std::size_t>(mesh.CellAt(block->c0 + i, block->r0 + j));
+                const auto cell = static_cast<std::size_t>(mesh.CellAt(block.c0 + i, block.r0 + j));
                 mesh.Owner[cell] = k;
                 mesh.Conductivity[cell] = r.Conductivity;
                 std::int32_t* faces = mesh.Faces.data() + 4 * cell;
@@ -59,7 +79,7 @@ CellMesh SectionCellMesh(const TempField& ws) {
                 faces[Bottom] = j == r.NY - 1 ? condition[Bottom] : CellMesh::kConducts;
             }
         }
-    }
+    });
     return mesh;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "solver/CellMesh.h"
 #include "solver/NodeNetwork.h"
 #include "solver/TempField.h"
@@ -16,6 +19,11 @@ namespace korvi {
 /// cell. Needs a workspace whose coordinates check has passed; a record whose cells are not
 /// on the mesh is left out (the coordinates check refuses such a section).
 CellMesh SectionCellMesh(const TempField& ws);
+
+/// The owner of every cell of the user's mesh as SectionCellMesh finds it (laid out as
+/// TField1, CellMesh::kOutside where no live record has cells): for a mesh that passed the
+/// coordinates check, the first live record in table order that contains the cell's centre.
+std::vector<std::int32_t> SectionOwners(const TempField& ws);
 
 /// The node equations of the section on the user's mesh: NodeNetwork(SectionCellMesh(ws)).
 inline NodeNetwork SectionNodeNetwork(const TempField& ws) { return NodeNetwork(SectionCellMesh(ws)); }
