@@ -54,9 +54,17 @@ bool LoadSection(const std::string& file, Section& section, std::ostream& err) {
     return load.Loaded();
 }
 
-std::string WriteText(const std::string& file, const std::string& text) {
+/// Says what a write could not keep of the file it replaced (its owner or group).
+void SayNotice(std::ostream& err, const std::string& notice) {
+    if (!notice.empty()) err << kProgram << ": warning: " << PrintableLines(notice) << "\n";
+}
+
+std::string WriteText(const std::string& file, const std::string& text, std::ostream& err) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-    return WriteFileReplacing(file, std::span<const std::uint8_t>(data, text.size()));
+    std::string notice;
+    std::string problem = WriteFileReplacing(file, std::span<const std::uint8_t>(data, text.size()), &notice);
+    SayNotice(err, notice);
+    return problem;
 }
 
 int RunInfo(const CommandArgs& args, std::ostream& out, std::ostream& err) {
@@ -77,7 +85,7 @@ int RunExport(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         out << text;
         return kCliSuccess;
     }
-    const std::string problem = WriteText(*output, text);
+    const std::string problem = WriteText(*output, text, err);
     return problem.empty() ? kCliSuccess : Fail(err, *output, problem);
 }
 
@@ -92,7 +100,9 @@ int RunImport(const CommandArgs& args, std::ostream&, std::ostream& err) {
     if (const std::string problem = ImportSection(bytes, *section.Workspace, section.Catalogue); !problem.empty()) {
         return Fail(err, file, problem);
     }
-    const std::string problem = SaveProjectFile(output, *section.Workspace, section.Catalogue);
+    std::string notice;
+    const std::string problem = SaveProjectFile(output, *section.Workspace, section.Catalogue, &notice);
+    SayNotice(err, notice);
     return problem.empty() ? kCliSuccess : Fail(err, output, problem);
 }
 
@@ -134,6 +144,11 @@ int RunCommand(const Command& command, std::span<const std::string> args, std::o
     }
     if (command.NeedsOutput && !parsed.Output) {
         return BadUsage(err, std::string(command.Name) + ": missing -o FILE", command.Name);
+    }
+    // solve's -o is a project file like its input; every other output is of another kind.
+    if (const std::string problem = parsed.OutputReplacingInput(command.Name);
+        !problem.empty() && std::string_view(command.Name) != "solve") {
+        return BadUsage(err, problem, command.Name);
     }
     return command.Run(parsed, out, err);
 }

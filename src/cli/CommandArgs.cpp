@@ -1,5 +1,7 @@
 #include "cli/CommandArgs.h"
 
+#include "platform/FileWriting.h"
+
 #include <algorithm>
 
 namespace korvi {
@@ -61,6 +63,11 @@ std::string ParseCommandArgs(std::span<const std::string> args, const OptionSpec
         }
     }
     return {};
+}
+
+std::string CommandArgs::OutputReplacingInput(const char* command) const {
+    if (!Output || Files.empty() || !SameExistingFile(Files.front(), *Output)) return {};
+    return std::string(command) + ": the output '" + *Output + "' is the input file, which it would replace";
 }
 
 }  // namespace korvi

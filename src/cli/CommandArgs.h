@@ -29,6 +29,10 @@ struct CommandArgs {
     bool Has(const std::string& flag) const { return Flags.count(flag) != 0; }
     /// The last value given to an option, if any.
     std::optional<std::string> Last(const std::string& option) const;
+    /// For a command whose output is of another kind than its input: the usage problem when
+    /// -o names the input file itself (also through links), which the output would replace;
+    /// else an empty string.
+    std::string OutputReplacingInput(const char* command) const;
 };
 
 /// Splits a subcommand's arguments: "-h"/"--help", "-o FILE"/"--output FILE"/"--output=FILE"

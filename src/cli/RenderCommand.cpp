@@ -116,7 +116,9 @@ int RunRender(const CommandArgs& args, std::ostream& out, std::ostream& err) {
                       .high = picture.high.value_or(ws.ScaleHigh)});
     std::string problem;
     const std::vector<std::uint8_t> png = EncodePng(canvas, problem);
-    if (problem.empty()) problem = WriteFileReplacing(*args.Output, png);
+    std::string notice;
+    if (problem.empty()) problem = WriteFileReplacing(*args.Output, png, &notice);
+    if (!notice.empty()) err << "korvi-cli: warning: " << PrintableLines(notice) << "\n";
     if (!problem.empty()) {
         err << "korvi-cli: " << problem << "\n";
         return kCliBadInput;

@@ -73,9 +73,8 @@ void WriteTotalsAndCapacities(std::ostream& out, const TempField& workspace) {
             << need.Capacity << (need.Exceeded() ? "  exceeded" : "") << "\n";
     }
     if (!fit.MeshProblem.empty()) out << "  line information not counted: " << PrintableText(fit.MeshProblem) << "\n";
-    if (const CapacityNeed* first = fit.FirstExceeded()) {
-        out << "Fits the workspace: no, first exceeded: " << first->Name << " (" << first->Needed << " > "
-            << first->Capacity << ")\n";
+    if (const std::string first = FirstExceededCapacity(fit); !first.empty()) {
+        out << "Fits the workspace: no, first exceeded: " << first << "\n";
     } else {
         out << "Fits the workspace: yes\n";
     }
@@ -105,6 +104,12 @@ std::string SectionInfoText(const TempField& workspace, const MaterialCatalogue&
     }
     out << "Colour scale: " << FloatText(workspace.ScaleLow) << " .. " << FloatText(workspace.ScaleHigh) << "\n";
     return out.str();
+}
+
+std::string FirstExceededCapacity(const CapacityFit& fit) {
+    const CapacityNeed* first = fit.FirstExceeded();
+    if (!first) return {};
+    return std::string(first->Name) + " (" + std::to_string(first->Needed) + " > " + std::to_string(first->Capacity) + ")";
 }
 
 }  // namespace korvi

@@ -6,6 +6,7 @@
 #include "cli/CliApp.h"
 #include "cli/OptionNumber.h"
 #include "cli/PrintableText.h"
+#include "cli/SectionInfo.h"
 #include "platform/ConsoleUiServices.h"
 #include "cli/SideFlowTable.h"
 #include "cli/SolveJson.h"
@@ -109,7 +110,12 @@ int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     const CalculationReport report = doc->RunCalculation(&progress);
     const std::size_t finished = ui.Messages().size();
     PrintMessages(ui, 0, finished, err);
-    if (!report.Computed()) return kCliBadInput;
+    if (!report.Computed()) {
+        // The calculation's own texts name its arrays; say also what exceeds which limit.
+        if (const std::string first = FirstExceededCapacity(CheckCapacityFit(doc->Workspace())); !first.empty())
+            err << "korvi-cli: the section does not fit the workspace: " << first << " (see 'korvi-cli info')\n";
+        return kCliBadInput;
+    }
     const TempField& ws = doc->Workspace();
     if (json) {
         Json j = SolveJson(report, ws);
@@ -128,10 +134,9 @@ int RunSolve(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     }
 
     const std::optional<std::string> target = args.Has("--in-place") ? std::optional(file) : args.Output;
-    if (target && !doc->OnSaveDocument(*target)) {
-        PrintMessages(ui, finished, ui.Messages().size(), err);
-        return kCliBadInput;
-    }
+    const bool saved = !target || doc->OnSaveDocument(*target);
+    PrintMessages(ui, finished, ui.Messages().size(), err);  // the failure, or what the save could not keep
+    if (!saved) return kCliBadInput;
     return report.End == CalculationEnd::StoppedAtCap ? kCliStoppedAtCap : kCliSuccess;
 }
 

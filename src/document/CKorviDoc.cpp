@@ -81,11 +81,13 @@ void CKorviDoc::RefuseStoredResult(const std::string& problem) {
 
 bool CKorviDoc::OnSaveDocument(const std::string& path) {
     workspace_->SavedScale = view_.Scale;
-    const std::string problem = SaveProjectFile(path, *workspace_, history_.Current().Catalogue);
+    std::string notice;
+    const std::string problem = SaveProjectFile(path, *workspace_, history_.Current().Catalogue, &notice);
     if (!problem.empty()) {
         ui_.MessageBox(problem);
         return false;
     }
+    if (!notice.empty()) ui_.MessageBox(notice);
     path_ = path;
     SetModifiedFlag(false);
     return true;

@@ -187,6 +187,9 @@ private:
     void OnSetInternalBoundaries();
     void OnShowMesh();
     void OnMeshTotals();
+    /// Switches a click mode as SwitchClickMode does (true: now on); labels that the switch
+    /// takes off the screen's mode are cleared from the window with a repaint.
+    bool SwitchMode(std::int32_t TempField::*mode);
     // Click modes along the sides.
     void OnBoundaryTempCurve();
     void OnHeatFlowCurve();

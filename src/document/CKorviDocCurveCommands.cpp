@@ -8,13 +8,21 @@
 namespace korvi {
 
 void CKorviDoc::OnBoundaryTempCurve() {
-    if (SwitchClickMode(*workspace_, &TempField::ShowBoundaryTempCurve)) EndModifyAndCopyModes();
+    if (SwitchMode(&TempField::ShowBoundaryTempCurve)) EndModifyAndCopyModes();
 }
 
 void CKorviDoc::OnHeatFlowCurve() {
-    if (SwitchClickMode(*workspace_, &TempField::ShowHeatFlowCurve)) EndModifyAndCopyModes();
+    if (SwitchMode(&TempField::ShowHeatFlowCurve)) EndModifyAndCopyModes();
 }
 
-void CKorviDoc::OnBoundaryLabels() { SwitchClickMode(*workspace_, &TempField::ShowBoundaryLabels); }
+void CKorviDoc::OnBoundaryLabels() { SwitchMode(&TempField::ShowBoundaryLabels); }
+
+bool CKorviDoc::SwitchMode(std::int32_t TempField::*mode) {
+    const bool labelled = workspace_->ShowBoundaryLabels == 1;
+    const bool on = SwitchClickMode(*workspace_, mode);
+    // The labels are drawn by clicks straight onto the window: a repaint takes them off.
+    if (labelled && workspace_->ShowBoundaryLabels == 0) UpdateAllViews();
+    return on;
+}
 
 }  // namespace korvi

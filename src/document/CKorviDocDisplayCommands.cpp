@@ -36,7 +36,7 @@ void CKorviDoc::OnColourScale() {
 
 void CKorviDoc::OnIsotherms() {
     TempField& ws = *workspace_;
-    if (SwitchClickMode(ws, &TempField::ShowIsotherms)) {
+    if (SwitchMode(&TempField::ShowIsotherms)) {
         ws.ShowPointTemp = 1;
         ws.IsothermCount = 0;
         EndModifyAndCopyModes();

@@ -72,8 +72,9 @@ ProjectFileLoad LoadProjectFile(const std::string& path, TempField& workspace, M
     return {};
 }
 
-std::string SaveProjectFile(const std::string& path, const TempField& workspace, const MaterialCatalogue& catalogue) {
-    return WriteFileReplacing(path, EncodeProject(workspace, catalogue));
+std::string SaveProjectFile(const std::string& path, const TempField& workspace, const MaterialCatalogue& catalogue,
+                            std::string* notice) {
+    return WriteFileReplacing(path, EncodeProject(workspace, catalogue), notice);
 }
 
 }  // namespace korvi

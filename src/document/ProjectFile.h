@@ -74,7 +74,8 @@ struct ProjectFileLoad {
 ProjectFileLoad LoadProjectFile(const std::string& path, TempField& workspace, MaterialCatalogue& catalogue);
 
 /// Writes the section's file image (EncodeProject) to path with WriteFileReplacing. Returns
-/// the reason on failure, naming the path, or an empty string.
-std::string SaveProjectFile(const std::string& path, const TempField& workspace, const MaterialCatalogue& catalogue);
+/// the reason on failure, naming the path, or an empty string; notice as WriteFileReplacing's.
+std::string SaveProjectFile(const std::string& path, const TempField& workspace, const MaterialCatalogue& catalogue,
+                            std::string* notice = nullptr);
 
 }  // namespace korvi

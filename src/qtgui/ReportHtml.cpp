@@ -28,7 +28,7 @@ constexpr const char* kBrowserStyle =
     "body { font-family: 'WenQuanYi Micro Hei', sans-serif; font-size: 10pt; max-width: 174mm; margin: auto; }\n"
     "table { border-collapse: collapse; margin: 4pt 0 8pt; }\n"
     "th, td { border: 1px solid #808080; padding: 2pt 5pt; }\n"
-    "img { display: block; }\n";
+    "img { display: block; image-rendering: pixelated; }\n";
 
 /// Whether a cell holds a figure, which is set flush right.
 bool IsFigure(const std::string& cell) {

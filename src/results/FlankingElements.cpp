@@ -210,8 +210,11 @@ ElementAssignment DescribedFlankingElements(const TempField& ws, const std::vect
         }
         a.Elements.push_back(BuildElement(ws, d.Records, across.value_or(!upwards), fallbackLow, fallbackHigh));
         for (const auto& [record, side] : d.Sides) {
-            const auto it = std::find_if(sides.begin(), sides.end(),
-                                         [&](const MarkedSide& s) { return s.Record == record && s.Side == side; });
+            // Named copies: clang cannot capture structured bindings.
+            const int wantedRecord = record, wantedSide = side;
+            const auto it = std::find_if(sides.begin(), sides.end(), [&](const MarkedSide& s) {
+                return s.Record == wantedRecord && s.Side == wantedSide;
+            });
             if (it == sides.end()) {
                 a.Refusal = Format("element %zu: rectangle %d %s is not a side marked 热流 that carries heat", j + 1,
                                    record, SideName(side));

@@ -157,46 +157,6 @@ bool FixesTemperature(const RectItem& r) {
     return false;
 }
 
-/// The live rectangles joined through internal sides that touch, each region as its record
-/// numbers in table order, the regions in the order of their first record.
-std::vector<std::vector<int>> ConnectedRegions(const Rect& table) {
-    std::vector<int> parent(static_cast<std::size_t>(table.Count));
-    std::iota(parent.begin(), parent.end(), 0);
-    const auto root = [&](int k) {
-        while (parent[static_cast<std::size_t>(k)] != k) {
-            int& up = parent[static_cast<std::size_t>(k)];
-            up = parent[static_cast<std::size_t>(up)];
-            k = up;
-        }
-        return k;
-    };
-    for (int s = 0; s < table.Count; ++s) {
-        if (!table.IsLive(s)) continue;
-        const RectItem& r = table.Item(s);
-        for (int side = 0; side < 4; ++side) {
-            if (r.Kind[side] != Internal) continue;
-            for (int i = 0; i < table.Count; ++i) {
-                if (i == s || !table.IsLive(i) || !Touches(r, table.Item(i), side)) continue;
-                if (table.Item(i).Kind[FacingSide(side)] != Internal) continue;
-                const int a = root(s), b = root(i);
-                parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
-            }
-        }
-    }
-    std::vector<std::vector<int>> regions;
-    std::vector<int> regionOfRoot(static_cast<std::size_t>(table.Count), -1);
-    for (int k = 0; k < table.Count; ++k) {
-        if (!table.IsLive(k)) continue;
-        int& region = regionOfRoot[static_cast<std::size_t>(root(k))];
-        if (region < 0) {
-            region = static_cast<int>(regions.size());
-            regions.emplace_back();
-        }
-        regions[static_cast<std::size_t>(region)].push_back(k);
-    }
-    return regions;
-}
-
 /// The record numbers of a region for a message: all of a small one, the first few of a large.
 std::string RegionNames(const std::vector<int>& region) {
     constexpr std::size_t kNamed = 10;
@@ -263,6 +223,44 @@ int BoundaryCheck(const TempField& ws, UiServices& ui) {
         }
     }
     return 1;
+}
+
+std::vector<std::vector<int>> ConnectedRegions(const Rect& table) {
+    std::vector<int> parent(static_cast<std::size_t>(table.Count));
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto root = [&](int k) {
+        while (parent[static_cast<std::size_t>(k)] != k) {
+            int& up = parent[static_cast<std::size_t>(k)];
+            up = parent[static_cast<std::size_t>(up)];
+            k = up;
+        }
+        return k;
+    };
+    for (int s = 0; s < table.Count; ++s) {
+        if (!table.IsLive(s)) continue;
+        const RectItem& r = table.Item(s);
+        for (int side = 0; side < 4; ++side) {
+            if (r.Kind[side] != Internal) continue;
+            for (int i = 0; i < table.Count; ++i) {
+                if (i == s || !table.IsLive(i) || !Touches(r, table.Item(i), side)) continue;
+                if (table.Item(i).Kind[FacingSide(side)] != Internal) continue;
+                const int a = root(s), b = root(i);
+                parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+            }
+        }
+    }
+    std::vector<std::vector<int>> regions;
+    std::vector<int> regionOfRoot(static_cast<std::size_t>(table.Count), -1);
+    for (int k = 0; k < table.Count; ++k) {
+        if (!table.IsLive(k)) continue;
+        int& region = regionOfRoot[static_cast<std::size_t>(root(k))];
+        if (region < 0) {
+            region = static_cast<int>(regions.size());
+            regions.emplace_back();
+        }
+        regions[static_cast<std::size_t>(region)].push_back(k);
+    }
+    return regions;
 }
 
 int RegionCheck(const TempField& ws, UiServices& ui) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/UiServices.h"
 #include "solver/TempField.h"
@@ -41,6 +42,11 @@ int BoundaryValuesCheck(const TempField& ws, UiServices& ui);
 /// with another rectangle just outside them. Returns 1 when all sides are consistent, 0 after
 /// showing the message for the first problem.
 int BoundaryCheck(const TempField& ws, UiServices& ui);
+
+/// The connected regions of the section: the live rectangles joined through internal sides
+/// that touch (as BoundaryCheck's neighbour test finds them, both sides internal), each region
+/// as its record numbers in table order, the regions in the order of their first record.
+std::vector<std::vector<int>> ConnectedRegions(const Rect& table);
 
 /// Refuses a part of the section whose temperatures nothing fixes: the live rectangles joined
 /// through internal sides form connected regions, and a region without a first-kind side or a

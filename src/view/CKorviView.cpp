@@ -85,7 +85,6 @@ void CKorviView::OnBeginPrinting(const Canvas& dc) {
     const DeviceCaps caps = dc.GetDeviceCaps();
     PageHeight = caps.vertRes;
     PageWidth = caps.horzRes;
-    ui_.MessageBox(Format("mPageHeight = %d   mPageWidth = %d  rr.bottm=%d", PageHeight, PageWidth, ClientRect.bottom));
     Printing = 1;
 }
 

@@ -101,8 +101,8 @@ public:
 
     /// The platform's print dialog; false when the user cancelled it.
     bool OnPreparePrinting();
-    /// Before each print job and preview: takes the page size from the printer canvas, shows
-    /// it, and switches the repaint to printing.
+    /// Before each print job and preview: takes the page size from the printer canvas and
+    /// switches the repaint to printing.
     void OnBeginPrinting(const Canvas& dc);
     void OnEndPrinting();
 

@@ -53,10 +53,7 @@ private slots:
         rig->frame->PrintPage(printer);
         QCOMPARE(PdfPages(path), 1);
         QCOMPARE(printer.resolution(), kMaxPrintDpi);
-        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-        QCOMPARE(rig->messages.size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(rig->messages.front()),
-                 QStringLiteral("mPageHeight = %1   mPageWidth = %2  rr.bottm=600").arg(page.height()).arg(page.width()));
+        QVERIFY(rig->messages.empty());  // no box of the page's numbers before the job
         QCOMPARE(rig->frame->View().Printing, 0);
     }
 
@@ -109,11 +106,10 @@ private slots:
         QCOMPARE(outlineShown, outline);
     }
 
-    void everyJobShowsThePageSizeFirst() {
+    void aJobShowsNoMessage() {
         PaintPage(rig->frame->View(), 1000, 1400, rig->frame->ViewWidget().Text());
         PaintPage(rig->frame->View(), 1000, 1400, rig->frame->ViewWidget().Text());
-        QCOMPARE(rig->messages.size(), std::size_t{2});
-        QCOMPARE(QString::fromStdString(rig->messages.back()), QStringLiteral("mPageHeight = 1400   mPageWidth = 1000  rr.bottm=600"));
+        QVERIFY(rig->messages.empty());
     }
 
     void thePageShowsTheHatchedSectionAndNoColourMap() {

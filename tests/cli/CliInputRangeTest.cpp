@@ -82,6 +82,23 @@ TEST_F(KorviCliInputs, RenderRefusesBoundsOutOfOrderAndMoreIsothermsThanTheDeskt
     EXPECT_EQ(RunProgram("render " + Quoted(solved_) + " -o " + Quoted(picture) + twentyOne.substr(0, last)).Status, 0);
 }
 
+TEST_F(KorviCliInputs, RenderExportAndImportRefuseToReplaceTheirInput) {
+    const std::string before = testing::ReadText(solved_);
+    const std::string link = WorkPath("-link.kvd");
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(solved_, link);
+    for (const std::string& command : {"render " + Quoted(solved_) + " -o " + Quoted(solved_),
+                                       "export " + Quoted(solved_) + " -o " + Quoted(link),
+                                       "import " + Quoted(solved_) + " -o " + Quoted(solved_)}) {
+        const RunResult r = RunProgram(command);
+        EXPECT_EQ(r.Status, 2) << command;
+        EXPECT_NE(r.Err.find("is the input file, which it would replace"), std::string::npos) << command << r.Err;
+        EXPECT_EQ(testing::ReadText(solved_), before) << command;
+    }
+    // solve's output is a project file like its input: -o onto it is --in-place.
+    EXPECT_EQ(RunProgram("solve --quiet " + Quoted(solved_) + " -o " + Quoted(link)).Status, 0);
+}
+
 TEST(KorviCliPrintable, FileNamesReachStandardErrorWithoutTheirControlCharacters) {
     const std::string name = WorkPath("-\x1b[31mred\x07.kvd");
     for (const char* command : {"info", "psi", "solve --quiet", "render -o x.png"}) {

@@ -226,6 +226,21 @@ TEST_P(InfoOfATooFineSection, NamesTheFirstCapacityExceeded) {
     EXPECT_NE(r.Out.find(std::string("Fits the workspace: ") + c.verdict + "\n"), std::string::npos) << r.Out;
 }
 
+TEST_P(InfoOfATooFineSection, SolveNamesItAfterTheCalculationsOwnMessage) {
+    const TooFineCase& c = GetParam();
+    const CliRun r = Cli({"solve", "--quiet", SaveStrip(c.meshes)});
+    const std::string verdict = c.verdict;
+    if (verdict == "yes") {
+        EXPECT_EQ(r.Err.find("does not fit the workspace"), std::string::npos) << r.Err;
+        return;
+    }
+    EXPECT_EQ(r.Status, 1);
+    const std::string line = "korvi-cli: the section does not fit the workspace: " +
+                             verdict.substr(std::string("no, first exceeded: ").size()) + " (see 'korvi-cli info')\n";
+    ASSERT_GT(r.Err.size(), line.size()) << r.Err;
+    EXPECT_TRUE(r.Err.ends_with(line)) << r.Err;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, InfoOfATooFineSection,
     ::testing::Values(TooFineCase{"columns", {{300, 1}, {300, 1}}, "no, first exceeded: columns (600 > 500)"},

@@ -83,15 +83,16 @@ protected:
         solve_ = Json::parse(s.Out);
         psi_ = Json::parse(RunProgram("psi --json --rsi 0.25 " + Quoted(solved_)).Out);
         summary_ = Json::parse(RunProgram("summary --json " + Quoted(solved_)).Out);
-        dewpoint_ = Json::parse(RunProgram("dewpoint --json " + Quoted(solved_)).Out);
+        dewpoint_ = Json::parse(RunProgram("dewpoint --json --rsi 0.25 " + Quoted(solved_)).Out);
     }
 
-    ReportDocument Describe() {
+    ReportDocument Describe(const ReportRequest& request = {}) {
         std::ostringstream err;
         const std::unique_ptr<TempField> ws = LoadSolvedSection(solved_, err);
         EXPECT_TRUE(ws) << err.str();
         if (!ws) return {};
-        return BuildReport(*ws, CollectReportAnalyses(*ws, {}), {"wall-corner.kvd", "Korvi test", "2026-01-02"}, nullptr);
+        return BuildReport(*ws, CollectReportAnalyses(*ws, request), {"wall-corner.kvd", "Korvi test", "2026-01-02"},
+                           nullptr);
     }
 
     /// Writes the report and gives the page count it prints.
@@ -112,26 +113,36 @@ TEST_F(ReportOfTheWallCorner, TheDescriptionHoldsEveryFigureOfPsiSummaryAndDewpo
     EXPECT_EQ(report.FileName, "wall-corner.kvd");
 
     const ReportSection& psi = *report.Find("psi");
-    ExpectPrinted(Figure(psi, "标记边的热流 Q"), psi_["Q"]);
+    ExpectPrinted(Figure(psi, "标记边的热流 Φ"), psi_["Q"]);
     ExpectPrinted(Figure(psi, "二维热耦合系数 L2D"), psi_["L2D"]);
-    ExpectPrinted(Figure(psi, "主体部分传热系数 U0"), psi_["U0"]);
+    ExpectPrinted(Figure(psi, "平均传热系数 U0"), psi_["U0"]);
     ExpectPrinted(Figure(psi, "标记长度 L"), psi_["L"]);
     ExpectPrinted(Figure(psi, "线传热系数 ψ"), psi_["Psi"]);
     const std::vector<const ReportTable*> psiTables = Tables(psi);
-    ASSERT_EQ(psiTables.size(), 3u);
-    ASSERT_EQ(psiTables[1]->Rows.size(), psi_["Sides"].size());
+    ASSERT_EQ(psiTables.size(), 4u);
+    ASSERT_EQ(psiTables[1]->Rows.size(), psi_["Elements"].size());
+    for (std::size_t j = 0; j < psi_["Elements"].size(); ++j) {
+        const Json& element = psi_["Elements"][j];
+        const auto& row = psiTables[1]->Rows[j];
+        EXPECT_EQ(row[0], std::to_string(element["Element"].get<int>()));
+        ExpectPrinted(row[3], element["R"]);
+        ExpectPrinted(row[4], element["U"]);
+        ExpectPrinted(row[5], psi_["Groups"][0]["Elements"][j]["Length"]);
+    }
+    ASSERT_EQ(psiTables[2]->Rows.size(), psi_["Sides"].size());
     for (std::size_t i = 0; i < psi_["Sides"].size(); ++i) {
         const Json& side = psi_["Sides"][i];
-        const auto& row = psiTables[1]->Rows[i];
+        const auto& row = psiTables[2]->Rows[i];
         EXPECT_EQ(row[0], std::to_string(side["Record"].get<int>()));
         EXPECT_EQ(row[1], kSideNames[SideNumber(side["Side"])]);
         ExpectPrinted(row[2], side["Q"]);
         ExpectPrinted(row[3], side["Length"]);
+        EXPECT_EQ(row[5], std::to_string(side["Element"].get<int>()));
     }
-    ASSERT_EQ(psiTables[2]->Rows.size(), psi_["MainSection"].size());
+    ASSERT_EQ(psiTables[3]->Rows.size(), psi_["MainSection"].size());
     for (std::size_t i = 0; i < psi_["MainSection"].size(); ++i) {
         const Json& layer = psi_["MainSection"][i];
-        const auto& row = psiTables[2]->Rows[i];
+        const auto& row = psiTables[3]->Rows[i];
         EXPECT_EQ(row[0], std::to_string(layer["Record"].get<int>()));
         ExpectPrinted(row[1], layer["Thickness"]);
         ExpectPrinted(row[2], layer["Lambda"]);
@@ -177,7 +188,12 @@ TEST_F(ReportOfTheWallCorner, TheDescriptionHoldsEveryFigureOfPsiSummaryAndDewpo
     ExpectPrinted(Figure(humidity, "室内空气温度"), dewpoint_["Indoor"]);
     ExpectPrinted(Figure(humidity, "室内相对湿度"), dewpoint_["Humidity"]);
     ExpectPrinted(Figure(humidity, "露点温度"), dewpoint_["DewPoint"]);
+    ASSERT_TRUE(dewpoint_["Mould"]["CondensationFree"].get<bool>());
     EXPECT_EQ(Figure(humidity, "结露检查"), "θsi,min 高于露点：内表面不结露");
+    ExpectPrinted(Figure(humidity, "霉菌临界温度"), dewpoint_["Mould"]["ThetaSiMould"]);
+    ExpectPrinted(Figure(humidity, "所需温度系数 fRsi,min"), dewpoint_["Mould"]["FRsiMin"]);
+    ASSERT_FALSE(dewpoint_["Mould"]["MouldPasses"].get<bool>());
+    EXPECT_EQ(Figure(humidity, "防霉检查"), "fRsi（Rsi = 0.25）低于 fRsi,min：有霉变危险");
 
     // Both pictures are drawn, and the mesh is the user's with its estimate unknown.
     for (const char* id : {"section", "temperature"}) {
@@ -187,6 +203,23 @@ TEST_F(ReportOfTheWallCorner, TheDescriptionHoldsEveryFigureOfPsiSummaryAndDewpo
     }
     EXPECT_EQ(Figure(*report.Find("mesh"), "节点数"), "3600");
     EXPECT_NE(Figure(*report.Find("accuracy"), "Q 的估计误差").find("未知"), std::string::npos);
+}
+
+TEST_F(ReportOfTheWallCorner, WithTheAutomaticMeshItGivesTheEstimatedErrorsOfSolveAuto) {
+    const RunResult s = RunProgram("solve --auto --json " + Quoted(solved_));
+    ASSERT_EQ(s.Status, 0) << s.Err;
+    const Json automatic = Json::parse(s.Out)["calculationMesh"];
+    ReportRequest request;
+    request.Automatic = AutoMeshTarget{};
+    const ReportDocument report = Describe(request);
+    const ReportSection& accuracy = *report.Find("accuracy");
+    ExpectPrinted(Figure(accuracy, "自动网格的总热流"), automatic["Q"]);
+    ExpectPrinted(Figure(accuracy, "Q 的估计误差"), automatic["estimatedRelativeErrorOfQ"].get<double>() * 100);
+    ExpectPrinted(Figure(accuracy, "自动网格的 θsi,min"), automatic["thetaSiMin"]["value"]);
+    ExpectPrinted(Figure(accuracy, "θsi,min 的估计误差"), automatic["estimatedErrorOfThetaSiMin"]);
+    EXPECT_NE(Figure(*report.Find("mesh"), "自动网格（误差估计用）")
+                  .find(std::to_string(automatic["nodes"].get<long long>()) + " 个节点"),
+              std::string::npos);
 }
 
 TEST_F(ReportOfTheWallCorner, ThePdfHasItsPagesAndSearchableFiguresAndNames) {

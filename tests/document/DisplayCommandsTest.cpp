@@ -132,5 +132,20 @@ TEST_F(DisplayCommandsTest, CancelledScaleBoundsKeepTheMapHiddenAndRepaint) {
     EXPECT_EQ(window.Invalidations().size(), 1u);
 }
 
+TEST_F(DisplayCommandsTest, BoundaryLabelsLeaveTheWindowWhenTheirModeEnds) {
+    int updates = 0;
+    doc->SetUpdateAllViews([&] { ++updates; });
+    ASSERT_TRUE(doc->OnCommand(ID_BOUNDARY_LABELS));
+    EXPECT_EQ(updates, 0);  // on: nothing to clear yet
+    ASSERT_TRUE(doc->OnCommand(ID_BOUNDARY_LABELS));
+    EXPECT_EQ(doc->Workspace().ShowBoundaryLabels, 0);
+    EXPECT_EQ(updates, 1);  // off: the repaint takes the labels away
+    // Another click mode ends the labels' mode too, and takes them away alike.
+    doc->OnCommand(ID_BOUNDARY_LABELS);
+    doc->OnCommand(ID_HEAT_FLOW_CURVE);
+    EXPECT_EQ(doc->Workspace().ShowBoundaryLabels, 0);
+    EXPECT_EQ(updates, 2);
+}
+
 }  // namespace
 }  // namespace korvi

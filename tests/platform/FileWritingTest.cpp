@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 
 #include "ScratchFolder.h"
 
@@ -176,6 +180,101 @@ TEST_F(FileWriting, AFailedWriteKeepsTheOldFileAndGivesTheReason) {
     EXPECT_NE(message.find(std::strerror(EFBIG)), std::string::npos) << message;
     EXPECT_EQ(ReadPlain(path), old);
     EXPECT_EQ(Entries(), Names{"old.kvd"});
+}
+
+}  // namespace
+}  // namespace korvi
+
+namespace korvi {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+class FileWritingTemporaries : public testing::ScratchFolder {
+protected:
+    /// A file named name in the folder, last modified secondsAgo seconds ago.
+    void Leave(const std::string& name, int secondsAgo) {
+        const fs::path path = folder_ / name;
+        WritePlain(path, Pattern(100, 1));
+        const timespec times[2] = {{::time(nullptr) - secondsAgo, 0}, {::time(nullptr) - secondsAgo, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    }
+};
+
+// No process has this id: the largest pid_max Linux allows is 2^22.
+constexpr const char* kGoneProcess = "4194305";
+
+TEST_F(FileWritingTemporaries, ATargetNameOfTheLongestLegalLengthCanBeWritten) {
+    const std::string name(255, 'n');
+    EXPECT_EQ(WriteFileReplacing((folder_ / name).string(), Pattern(1000, 1)), "");
+    EXPECT_EQ(Entries(), Names{name});
+}
+
+TEST_F(FileWritingTemporaries, TheWriterRemovesStaleTemporariesOfItsOwnPatternOnly) {
+    const std::string gone = kGoneProcess;
+    Leave(".korvi-tmp-" + gone + "-0", 120);                     // stale: removed
+    Leave("wall.kvd.korvi-unfinished-" + gone + "-7.tmp", 120);  // the former pattern: removed
+    Leave(".korvi-tmp-" + gone + "-1", 10);                      // too young: kept
+    Leave(".korvi-tmp-" + std::to_string(::getppid()) + "-2", 120);  // its process lives: kept
+    Leave(".korvi-tmp-x-3", 120);                                // not the pattern: kept
+    Leave("notes.tmp", 120);
+    EXPECT_EQ(WriteFileReplacing((folder_ / "wall.kvd").string(), Pattern(1000, 1)), "");
+    Names entries = Entries();
+    std::sort(entries.begin(), entries.end());
+    Names expected{".korvi-tmp-" + gone + "-1", ".korvi-tmp-" + std::to_string(::getppid()) + "-2", ".korvi-tmp-x-3",
+                   "notes.tmp", "wall.kvd"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries, expected);
+}
+
+TEST_F(FileWritingTemporaries, AReplacedFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    const fs::path path = folder_ / "theirs.kvd";
+    WritePlain(path, Pattern(100, 1));
+    ASSERT_EQ(::chown(path.c_str(), 12345, 23456), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    std::string notice = "unset";
+    EXPECT_EQ(WriteFileReplacing(path.string(), Pattern(200, 2), &notice), "");
+    EXPECT_EQ(notice, "");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 12345u);
+    EXPECT_EQ(info.st_gid, 23456u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(FileWritingTemporaries, AWriterThatCannotKeepTheOwnerSaysSo) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up a file of another user";
+    // A file of user 12345 that anyone may write, in a folder anyone may write, replaced by a
+    // process of user 23456: the new file is its writer's.
+    const fs::path path = folder_ / "shared.kvd";
+    WritePlain(path, Pattern(100, 1));
+    ASSERT_EQ(::chown(path.c_str(), 12345, 12345), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(23456) != 0 || ::setuid(23456) != 0) ::_exit(2);
+        std::string notice;
+        const std::string problem = WriteFileReplacing(path.string(), Pattern(200, 2), &notice);
+        const std::string report = problem.empty() ? notice : "failed: " + problem;
+        (void)!::write(pipeEnds[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(report, "文件 " + path.string() + " 已写入，但不能保留它原来的所有者和组（用户 12345，组 12345），现在属于用户 "
+                                                  "23456，组 23456");
+    EXPECT_EQ(ReadPlain(path), Pattern(200, 2));
 }
 
 }  // namespace

@@ -119,7 +119,9 @@ TEST_P(GeneratedAutoMeshTest, MatchesTheFactorisationBalancesAndBracketsItsError
     const CalculationMeshFigures ref = ComputeMeshFigures(ws->Rects, reference.Eq, reference.X);
 
     const double trueError = std::fabs(result.Figures.TotalHeatFlow() - ref.TotalHeatFlow()) / ref.TotalHeatFlow();
-    EXPECT_GE(*result.RelativeErrorOfQ, trueError);
+    // Below 1e-6 both are the rounding of the solves (1e-7 of the range above), which no
+    // estimate bounds: seed 1814 is exact on its first mesh, 9e-8 from its reference.
+    EXPECT_GE(std::max(*result.RelativeErrorOfQ, 1e-6), trueError);
     if (result.ErrorOfTheta && ref.ThetaSiMin) {
         EXPECT_GE(*result.ErrorOfTheta, std::fabs(result.Figures.ThetaSiMin->Temp - ref.ThetaSiMin->Temp));
     }

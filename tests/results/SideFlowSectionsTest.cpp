@@ -16,6 +16,7 @@
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
 #include "results/HeatFlowSummary.h"
+#include "solver/BoundaryCheck.h"
 #include "solver/FinestCellCheck.h"
 #include "solver/RecordPlace.h"
 #include "support/GeneratedSections.h"
@@ -80,6 +81,24 @@ INSTANTIATE_TEST_SUITE_P(Sections, SolvedSection, ::testing::ValuesIn(ShippedAnd
 
 const GeneratedSectionOptions kGenerated = GeneratedSectionOptionsFromEnvironment(1, 40);
 
+/// Whether some connected part of the section has third-kind sides with α > 0 at two
+/// different air temperatures.
+bool HasAirsOfTwoTemperaturesInOnePart(const Rect& table) {
+    for (const std::vector<int>& region : ConnectedRegions(table)) {
+        float lowest = 1e30f, highest = -1e30f;
+        for (int k : region) {
+            const RectItem& r = table.Item(k);
+            for (int s = 0; s < 4; ++s) {
+                if (r.Kind[s] != ThirdKind || !(r.Alpha[s] > 0)) continue;
+                lowest = std::min(lowest, r.Temp[s]);
+                highest = std::max(highest, r.Temp[s]);
+            }
+        }
+        if (highest > lowest) return true;
+    }
+    return false;
+}
+
 /// A generated section with every outer side turned into air: a first-kind side becomes air at
 /// its temperature (α 10), a second-kind side an adiabatic one, and a side that touches another
 /// rectangle anywhere an internal one. Only third-kind sides then exchange heat, so what enters
@@ -92,7 +111,6 @@ TEST_P(AirsOnlyGeneratedSection, BalancesItsSideHeatFlows) {
     const GeneratedSection section = GenerateSection(*ws, seed, kFinestCell);
     SCOPED_TRACE(section.Summary() + " (rerun alone: KORVI_SECTION_SEED=" + std::to_string(seed) +
                  " KORVI_SECTION_COUNT=1)");
-    float lowest = 1e30f, highest = -1e30f;
     for (int k = 0; k < TableRecords(ws->Rects); ++k) {
         RectItem& r = ws->Rects.Item(k);
         for (int s = 0; s < 4; ++s) {
@@ -102,14 +120,12 @@ TEST_P(AirsOnlyGeneratedSection, BalancesItsSideHeatFlows) {
             } else if (r.Kind[s] == SecondKind) {
                 r.Flux[s] = 0;
             }
-            if (r.Kind[s] == ThirdKind) {
-                lowest = std::min(lowest, r.Temp[s]);
-                highest = std::max(highest, r.Temp[s]);
-            }
         }
     }
     SetInternalBoundaries(ws->Rects);
-    if (!(highest > lowest)) GTEST_SKIP() << "one air temperature: no heat flows";
+    // Heat flows only within a connected part that has airs of two temperatures: parts that
+    // meet at a corner (seed 1294) exchange nothing.
+    if (!HasAirsOfTwoTemperaturesInOnePart(ws->Rects)) GTEST_SKIP() << "no part has two air temperatures: no heat flows";
     ws->MaxRepeat = 100000;
     // A side that meets a neighbour only within the checks' probing distance, not exactly, is
     // refused as air; such a section says nothing about the balance.

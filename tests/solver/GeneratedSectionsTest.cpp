@@ -18,12 +18,15 @@ namespace {
 
 constexpr float kOutsideEveryRectangle = -99.9f;
 
-/// Both paths run to this tolerance, W/(m*m). At the default 5e-6 the plain iteration passes
-/// its test on some sections while a slow mode it leaves is still large (81 mK at worst over
-/// 400 sections). A section that meets it by neither path within the cap goes uncompared.
-constexpr float kTightTolerance = 2e-8f;
+/// Both paths run to this tolerance, W/(m*m). The test bounds each rectangle's net side flow,
+/// not the field inside it: a slow mode of the plain iteration that leaves the side flows
+/// nearly balanced passes it. At the default 5e-6 that left 81 mK at worst over 400 sections;
+/// at 2e-8 still 23 mK over 2000 (seeds 559, 690 and 1225, whose fields the plain iteration
+/// run on without a tolerance meets exactly). A section that meets it by neither path within
+/// the cap goes uncompared (120 of the first 2000).
+constexpr float kTightTolerance = 1e-10f;
 /// Where the plain iteration meets that tolerance its field agrees with the direct one to
-/// this, K (measured over 400 sections: 0.37 mK at worst).
+/// this, K (measured over the first 2000 sections: 0.11 mK at worst, seed 690).
 constexpr double kPlainAgreementKelvin = 1e-3;
 
 const GeneratedSectionOptions kOptions = GeneratedSectionOptionsFromEnvironment(1, 40);

@@ -174,7 +174,7 @@ protected:
     Canvas page{1000, 1400};
 };
 
-TEST_F(PrintingTest, BeginPrintingTakesThePageSizeAndSaysSo) {
+TEST_F(PrintingTest, BeginPrintingTakesThePageSizeQuietly) {
     rig->host.printDialogAnswer = false;
     EXPECT_FALSE(rig->view.OnPreparePrinting());
     rig->host.printDialogAnswer = true;
@@ -185,7 +185,7 @@ TEST_F(PrintingTest, BeginPrintingTakesThePageSizeAndSaysSo) {
     EXPECT_EQ(rig->view.PageHeight, 1400);
     EXPECT_EQ(rig->view.PageWidth, 1000);
     EXPECT_EQ(rig->view.Printing, 1);
-    EXPECT_EQ(rig->ui.Messages(), (std::vector<std::string>{"mPageHeight = 1400   mPageWidth = 1000  rr.bottm=600"}));
+    EXPECT_TRUE(rig->ui.Messages().empty());  // the page's numbers are the program's own business
 
     rig->view.OnEndPrinting();
     EXPECT_EQ(rig->view.Printing, 0);

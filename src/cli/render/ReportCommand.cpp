@@ -61,7 +61,7 @@ int RunReport(const CommandArgs& args, std::ostream& out, std::ostream& err) {
     out << "wrote " << output;
     if (*format == ReportFormat::Pdf) out << " (" << written.Pages << " pages)";
     out << "\n";
-    return kCliSuccess;
+    return SolvedStatus(*solved);
 }
 
 }  // namespace korvi

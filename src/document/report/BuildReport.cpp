@@ -134,6 +134,7 @@ ReportSection Mesh(const TempField& ws, const ReportAnalyses& a) {
         {"最小网格 mm", Fixed(m.FinestCell, 2)},
         {"最大网格 mm", Fixed(m.CoarsestCell, 2)},
         {"迭代终止残差 W/(m·m)", Format("%g", static_cast<double>(ws.Tolerance))},
+        {"迭代", ws.StoppedAtCap ? "在最大迭代次数处停止，未达到终止残差：结果未收敛" : "已收敛到终止残差"},
         {"网格检查", t.Transmittance.Refusal.empty() ? MeshCheckText(t.Mesh) : kNotApplicable + t.Transmittance.Refusal},
     };
     if (a.Automatic && a.Automatic->Last()) {
@@ -194,18 +195,38 @@ ReportSection Transmittance(const ReportAnalyses& a) {
         return s;
     }
     s.Blocks.push_back(Figures({
-        {"标记边的热流 Q W/m", Fixed(t.Q, 3)},
+        {"标记边的热流 Φ W/m", Fixed(t.HeadlineFlow(), 3)},
         {"温差 |Tf1 − Tf2| K", Fixed(std::fabs(t.Tf1 - t.Tf2), 1)},
         {"二维热耦合系数 L2D W/(m·K)", Fixed(analysis.L2D, 4)},
-        {"主体部分传热系数 U0 W/(m²·K)", Fixed(t.U0, 4)},
-        {"标记长度 L m", Fixed(t.L, 3)},
-        {"线传热系数 ψ = L2D − U0·L W/(m·K)", Fixed(t.Psi, 4)},
+        {"平均传热系数 U0 = ΣU·l / L W/(m²·K)", Fixed(t.U0, 4)},
+        {"标记长度 L m", Fixed(t.HeadlineLength(), 3)},
+        {"线传热系数 ψ = L2D − ΣU·l W/(m·K)", Fixed(t.Psi, 4)},
         {"尺寸体系", a.DimensionSystem},
     }));
-    ReportTable sides{{"矩形", "边", "热流 W/m", "长度 m"}, {}};
+    if (t.Groups.size() > 1) {
+        ReportTable groups{{"尺寸体系", "Φ W/m", "L m", "L2D W/(m·K)", "ΣU·l W/(m·K)", "ψ W/(m·K)"}, {}};
+        for (const DimensionGroup& g : t.Groups)
+            groups.Rows.push_back({g.Kind == Dimensions::Inner ? "内部尺寸 ψi" : "外部尺寸 ψe", Fixed(g.Phi, 3),
+                                   Fixed(g.L, 3), Fixed(g.L2D, 4), Fixed(g.SumUL, 4), Fixed(g.Psi, 4)});
+        s.Blocks.push_back(Paragraph("内、外表面都有标记，两种尺寸体系的 ψ："));
+        s.Blocks.push_back(std::move(groups));
+    }
+    ReportTable elements{{"构件", "矩形", "热流方向", "热阻 R m²·K/W", "U W/(m²·K)", "长度 l m"}, {}};
+    for (std::size_t j = 0; j < t.Elements.size(); ++j) {
+        const FlankingElement& e = t.Elements[j];
+        std::string lengths;
+        for (const DimensionGroup& g : t.Groups) lengths += (lengths.empty() ? "" : "，") + Fixed(g.ElementLengths[j], 3);
+        elements.Rows.push_back({std::to_string(j + 1), RecordList(e.Records), e.Across ? "水平" : "竖直", Fixed(e.R, 4),
+                                 Fixed(e.U, 4), lengths});
+    }
+    s.Blocks.push_back(Paragraph(std::string(t.DescribedElements ? "按说明给出的" : "由“计算热阻”矩形得出的") +
+                                 "两侧构件（ψ = L2D − Σ U_j·l_j）："));
+    s.Blocks.push_back(std::move(elements));
+    ReportTable sides{{"矩形", "边", "热流 W/m", "长度 m", "尺寸", "构件"}, {}};
     for (const TransmittanceSide& side : t.FlowSides) {
         sides.Rows.push_back({std::to_string(side.Record), kSideNames[side.Side], Fixed(side.HeatFlow, 3),
-                              Fixed(side.Length, 3)});
+                              Fixed(side.Length, 3), side.Group == Dimensions::Inner ? "内" : "外",
+                              std::to_string(side.Element + 1)});
     }
     s.Blocks.push_back(Paragraph("标记“热流”的边："));
     s.Blocks.push_back(std::move(sides));
