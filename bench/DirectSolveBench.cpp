@@ -211,9 +211,9 @@ void BM_DefaultBesidePlain(benchmark::State& state, const Section& section) {
 }
 
 const bool kRegistered = [] {
-    // A fixed threshold: large blocks always come from and go back to the system, so that the
-    // resident memory of one calculation does not depend on the ones before it.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // The calculation keeps its large arrays in the heap and never trims it (LargePageHeap):
+    // PeakMegabytesOf hands the free memory back before each measured calculation, so that its
+    // resident memory does not depend on the ones before it.
     for (const Section& section : Sections()) {
         const std::string name = std::filesystem::path(section.path).filename().string();
         benchmark::RegisterBenchmark(("BM_DefaultBesidePlain/" + name).c_str(), BM_DefaultBesidePlain, section)

@@ -6,6 +6,7 @@
 #include "document/CKorviDoc.h"
 #include "model/RectDrawing.h"
 #include "platform/Canvas.h"
+#include "platform/Format.h"
 #include "results/CDewPointDlg.h"
 #include "results/CScaleBoundsDlg.h"
 #include "results/DewPointCheck.h"
@@ -25,7 +26,10 @@ void CKorviDoc::OnLinearTransmittance() {
     TempField& ws = *workspace_;
     const LinearTransmittance result = ComputeLinearTransmittance(ws);
     if (!result.Refusal.empty()) {
-        ui_.MessageBox(result.Refusal);
+        // The message alone does not say which marks the command looks for.
+        ui_.MessageBox(result.Refusal == kTransmittanceConditionsMessage
+                           ? result.Refusal + "\n 需在矩形的属性中勾选：“热流”和“长度”（所计算的边），“计算热阻”（主断面的矩形）。"
+                           : result.Refusal);
         return;
     }
     // What entered the result is shown group by group, straight onto the window: the main
@@ -50,7 +54,10 @@ void CKorviDoc::OnLinearTransmittance() {
     };
     stage([&](Canvas& dc) { drawMarkedSides(dc, &RectItem::LengthFlag, 1); });
     stage([&](Canvas& dc) { drawMarkedSides(dc, &RectItem::HeatFlowFlag, 3); });
-    ui_.MessageBox(LinearTransmittanceMessage(result));
+    // Two decimals hide a third that matters (−0.06 for −0.0591): ψ again to four, with L2D.
+    const double l2d = result.Headline() ? result.Headline()->L2D : 0.0;
+    ui_.MessageBox(LinearTransmittanceMessage(result) +
+                   Format("\n ψ = %.4f W/(m*K)    L2D = %.4f W/(m*K)", result.Psi, l2d));
 }
 
 void CKorviDoc::OnHeatFlowSummary() { ui_.MessageBox(HeatFlowSummaryText(ComputeHeatFlowSummary(*workspace_))); }

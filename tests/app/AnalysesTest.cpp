@@ -120,6 +120,8 @@ private slots:
         QVERIFY(clock.elapsed() >= 5995);
         QCOMPARE(rig.messages.size(), std::size_t{1});
         QVERIFY(rig.messages[0].find(" 热桥线传热系数： -0.06 W/(m*K)") != std::string::npos);
+        // The second line as korvi-cli psi gives the figures: ψ −0.0591, L2D 0.5629.
+        QVERIFY(rig.messages[0].find("\n ψ = -0.0591 W/(m*K)    L2D = 0.5629 W/(m*K)") != std::string::npos);
     }
 };
 

@@ -45,7 +45,10 @@ TEST_F(AnalysisCommandsTest, PsiShowsItsStagesTwoSecondsApartThenTheMessage) {
     ASSERT_TRUE(doc->OnCommand(ID_LINEAR_TRANSMITTANCE));
     EXPECT_EQ(ui.SleptMilliseconds(), 6000);
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0], LinearTransmittanceMessage(ComputeLinearTransmittance(ws)));
+    // The result's own text, then ψ to four decimals with L2D on a line of their own.
+    const LinearTransmittance psi = ComputeLinearTransmittance(ws);
+    EXPECT_EQ(ui.Messages()[0], LinearTransmittanceMessage(psi) + "\n ψ = 0.0000 W/(m*K)    L2D = 2.7900 W/(m*K)");
+    EXPECT_NEAR(psi.Headline()->L2D, 2.79, 5e-5);
     EXPECT_NE(ui.Messages()[0].find("热桥线传热系数：  0.00 W/(m*K)"), std::string::npos) << ui.Messages()[0];
     // The marked right side (x = 300 mm, client columns 299 and 300) was drawn last, in
     // colour 3, over its drawing in colour 1; the main section's mesh lines lie inside.
@@ -60,7 +63,9 @@ TEST_F(AnalysisCommandsTest, PsiWithoutItsAirsSaysSoWithoutWaiting) {
     ws.Rects.Item(0).ResistanceFlag = 0;
     doc->OnCommand(ID_LINEAR_TRANSMITTANCE);
     EXPECT_EQ(ui.SleptMilliseconds(), 0);
-    EXPECT_EQ(ui.Messages(), (std::vector<std::string>{kTransmittanceConditionsMessage}));
+    // With the marks it looks for named on a line of its own.
+    EXPECT_EQ(ui.Messages(), (std::vector<std::string>{std::string(kTransmittanceConditionsMessage) +
+                                                       "\n 需在矩形的属性中勾选：“热流”和“长度”（所计算的边），“计算热阻”（主断面的矩形）。"}));
     EXPECT_EQ(window.Surface().Pixels(), Canvas(800, 600).Pixels());
 }
 
