@@ -96,11 +96,11 @@ public:
     float ScaleLow = -40.0f;  // colour-scale bounds, °C
     float ScaleHigh = 80.0f;
 
-    /// What flipping or rotating the section drops: Computed and the result displays
-    /// (colour map, both curve modes, colour scale, point temperature, isotherms).
+    /// Drops Computed and the result displays (colour map, both curve modes, colour scale,
+    /// point temperature, isotherms): what most edits of the section drop.
     void ResetAfterTransform();
-    /// What editing or moving a rectangle drops: as ResetAfterTransform, and the boundary
-    /// labels and the mesh display too.
+    /// As ResetAfterTransform, and the boundary labels and the mesh display too: what the
+    /// attribute dialog and moving a rectangle drop.
     void ResetAfterEdit();
 };
 
