@@ -7,7 +7,7 @@
 // whose heat flow has no limit (first-kind sides of different temperatures meeting) has no
 // reference and no estimate of Q.
 //
-// BM_CalculationMeshMemory solves one level of the masonry slab near a million nodes, so
+// BM_CalculationMeshMemory solves one level of the masonry slab near a million nodes (1.17M), so
 // that `/usr/bin/time -v build/bench/bench --benchmark_filter=Memory` gives the peak memory
 // of a solve that size.
 
@@ -96,7 +96,7 @@ void BM_CalculationMeshMemory(benchmark::State& state) {
     if (!LoadSection(state, "masonry-slab-100k.kvd", *ws)) return;
     const CalculationMesh first = FirstCalculationMesh(ws->Rects, MeshDesign::For(ws->Rects));
     int level = 0;
-    while (NodesAtLevel(first, level + 1) <= 1000000) ++level;
+    while (NodesAtLevel(first, level + 1) <= 1200000) ++level;  // about a million
     for (auto _ : state) {
         const std::optional<CalculationMeshFigures> f = SolveLevel(ws->Rects, level);
         if (!f) state.SkipWithError("not solved");

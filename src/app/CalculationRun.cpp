@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <chrono>
+#include <optional>
 
 #include "app/KorviViewWidget.h"
+#include "platform/Format.h"
+#include "results/AutoMeshText.h"
+#include "results/AutomaticMesh.h"
 #include "results/ResultLayers.h"
 #include "results/SolveCopy.h"
 #include "solver/CalculationMonitor.h"
@@ -61,6 +65,33 @@ private:
     std::chrono::steady_clock::time_point lastSnapshot_{};
 };
 
+/// The automatic mesh's monitor on the worker thread: each pass becomes the progress lines.
+class CalculationRun::AutoMeshLines : public AutoMeshMonitor {
+public:
+    explicit AutoMeshLines(CalculationRun& run) : run_(run) {}
+
+    void PassFinished(const AutoMeshResult& sofar) override {
+        const MeshPass& p = *sofar.Last();
+        std::array<std::string, 2> lines{
+            Format(" 自动网格 第 %d 次加密：%lld 个节点，最小网格 %.4f mm ", p.Level, p.Unknowns, p.FinestCell),
+            sofar.RelativeErrorOfQ ? Format(" 热流 %.5f W，估计误差 %.4f %% ", p.TotalHeatFlow, *sofar.RelativeErrorOfQ * 100)
+                                   : Format(" 热流 %.5f W ", p.TotalHeatFlow)};
+        run_.Post([run = &run_, lines] { run->SetLines(lines); });
+    }
+    bool Cancelled() override { return run_.cancel_; }
+
+private:
+    CalculationRun& run_;
+};
+
+std::string CalculationRun::SolveAutomatically() {
+    AutoMeshLines lines(*this);
+    AutoMeshTarget target;
+    target.RelativeError = static_cast<double>(copy_->AutoMeshTarget) / 100;
+    const AutoMeshResult result = SolveOnAutomaticMesh(copy_->Rects, target, &lines);
+    return UserMeshLine(*copy_) + AutoMeshSummary(result);
+}
+
 CalculationRun::CalculationRun(CKorviDoc& document, KorviViewWidget& view, const ViewGeometry& geometry,
                                UiServices& ui, QWidget* window)
     : document_(document), view_(view), geometry_(geometry), ui_(ui), escape_(QKeySequence(Qt::Key_Escape), window) {
@@ -91,7 +122,12 @@ void CalculationRun::Start() {
     worker_ = std::thread([this] {
         WorkerMonitor monitor(*this);
         const CalculationReport report = CalculateCopy(*copy_, monitor);
+        // The user mesh's result is what the document keeps; the automatic mesh's figures
+        // follow it in a message, never stored.
+        std::optional<std::string> automatic;
+        if (report.Computed() && copy_->AutoMesh && !cancel_) automatic = SolveAutomatically();
         Post([this, report] { Finish(report); });
+        if (automatic) Post([this, text = *automatic] { ui_.MessageBox(text); });
     });
 }
 

@@ -30,7 +30,9 @@ class KorviViewWidget;
 /// tells its monitor reaches the window in its order: the progress lines, drawn on a band of
 /// their own over the picture, the field reached, drawn as the map from a snapshot every few
 /// progress refreshes, and the messages, each in its box. Esc cancels at the iteration's next
-/// check; at the end the copy goes back to the document.
+/// check; at the end the copy goes back to the document. With the automatic mesh among the end
+/// conditions the worker then solves the section on its calculation mesh (each refinement in
+/// the progress lines, Esc stopping it) and its figures follow in a message.
 class CalculationRun : public QObject {
 public:
     /// All of them outlive the run; window takes the Esc shortcut.
@@ -53,6 +55,12 @@ public:
 
 private:
     class WorkerMonitor;
+    class AutoMeshLines;
+
+    /// On the worker, after a calculation that reached its result with the automatic mesh
+    /// asked for: solves the copy's section on its calculation mesh, each pass shown in the
+    /// progress lines, Esc stopping it; gives the message of its figures.
+    std::string SolveAutomatically();
 
     /// From the worker: event runs on the window's thread, after those posted before it.
     void Post(std::function<void()> event);

@@ -37,9 +37,21 @@ EndConditionDialog::EndConditionDialog(CEndConditionDlg& model, UiServices& ui, 
     Bindings().Float(tolerance, model.m_Tolerance);
     Bindings().Int(maxRepeat, model.m_MaxRepeat);
     Bindings().Check(directSolve, model.m_DirectSolve);
+    // Beside it the automatic mesh, with the estimated error of the heat flow it aims at.
+    auto* autoMesh = new QCheckBox(QString::fromUtf8(CEndConditionDlg::kAutoMeshCaption), this);
+    autoMesh->setObjectName(QString::number(CEndConditionDlg::kAutoMeshId));
+    QLineEdit* autoTarget = NewEdit(CEndConditionDlg::kAutoMeshTargetId);
+    Bindings().Check(autoMesh, model.m_AutoMesh);
+    Bindings().Float(autoTarget, model.m_AutoMeshTarget);
+    auto* solveRow = new QHBoxLayout;
+    solveRow->addWidget(directSolve);
+    solveRow->addWidget(autoMesh);
+    solveRow->addWidget(new QLabel(QStringLiteral("热流误差")));
+    solveRow->addWidget(autoTarget);
+    solveRow->addWidget(new QLabel(QStringLiteral("%")));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(directSolve);
+    layout->addLayout(solveRow);
     layout->addWidget(MakeButtons("确定", "取消"));
 }
 

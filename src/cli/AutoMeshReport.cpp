@@ -9,14 +9,6 @@
 namespace korvi {
 namespace {
 
-const char* EndText(AutoMeshEnd end) {
-    switch (end) {
-        case AutoMeshEnd::Reached: return "target reached";
-        case AutoMeshEnd::NodeCap: return "short of the target: the next pass would pass the node cap";
-        case AutoMeshEnd::Cancelled: return "short of the target: cancelled";
-        default: return "failed";
-    }
-}
 
 const char* EndName(AutoMeshEnd end) {
     switch (end) {
@@ -33,49 +25,14 @@ constexpr double kCoarsestTarget = 10;
 
 }  // namespace
 
-std::string UserMeshLine(const TempField& ws) {
-    return Format("Mesh: user mesh, %d x %d nodes\n", ws.COLUMS, ws.ROWS);
-}
 
 Json UserMeshJson(const TempField& ws) {
     return Json{{"kind", "user"}, {"columns", ws.COLUMS}, {"rows", ws.ROWS},
                 {"nodes", static_cast<long long>(ws.COLUMS) * ws.ROWS}};
 }
 
-std::string AutoMeshPassHead(const AutoMeshTarget& target) {
-    return Format("Automatic mesh, target %g %% of the heat flow, theta_si,min settled within %g K:\n"
-                  "  pass      nodes  finest mm         Q W/m  theta_si,min C  est. error Q\n",
-                  target.RelativeError * 100, target.ThetaSettled);
-}
 
-std::string AutoMeshPassLine(const AutoMeshResult& sofar) {
-    const MeshPass& p = *sofar.Last();
-    std::string line = Format("  %4d %10lld %10.4f %13.5f", p.Level, p.Unknowns, p.FinestCell, p.TotalHeatFlow);
-    line += p.ThetaSiMin ? Format(" %15.3f", *p.ThetaSiMin) : std::string(16, ' ');
-    if (sofar.Passes.size() >= 2 && sofar.RelativeErrorOfQ) line += Format("  %10.4f %%", *sofar.RelativeErrorOfQ * 100);
-    return line + "\n";
-}
 
-std::string AutoMeshSummary(const AutoMeshResult& r) {
-    if (!r.Solved()) return "Calculation mesh: not solved: " + r.Problem + "\n";
-    const MeshPass& p = *r.Last();
-    std::string text = Format("Mesh: calculation mesh, %lld nodes (%d x %d), finest cell %.4f mm, %d passes, %.3f s\n",
-                              p.Unknowns, p.Columns, p.Rows, p.FinestCell, static_cast<int>(r.Passes.size()), r.Seconds);
-    text += Format("  Q             %12.5f W/m", r.Figures.TotalHeatFlow());
-    text += r.RelativeErrorOfQ ? Format("  (estimated error %.4f %%)\n", *r.RelativeErrorOfQ * 100) : "\n";
-    if (const auto& m = r.Figures.ThetaSiMin) {
-        text += Format("  theta_si,min  %12.3f C at rect %d %s, x = %.2f mm, y = %.2f mm", m->Temp, m->Record,
-                       SideName(m->Side), m->X, m->Y);
-        text += r.ErrorOfTheta ? Format("  (estimated error %.3f K)\n", *r.ErrorOfTheta) : "\n";
-    }
-    if (r.TemperatureJump) {
-        text += Format("  first-kind sides of different temperatures meet at x = %.2f mm, y = %.2f mm: the heat flow "
-                       "there has no limit and is not aimed at\n",
-                       r.TemperatureJump->X, r.TemperatureJump->Y);
-    }
-    text += std::string("  ") + EndText(r.End) + (r.Problem.empty() ? "" : " (" + r.Problem + ")") + "\n";
-    return text;
-}
 
 Json AutoMeshJson(const AutoMeshResult& r) {
     Json out;

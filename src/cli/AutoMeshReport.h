@@ -6,6 +6,7 @@
 
 #include "cli/CommandArgs.h"
 #include "cli/JsonText.h"
+#include "results/AutoMeshText.h"
 #include "results/AutoMeshTransmittance.h"
 #include "results/AutomaticMesh.h"
 #include "results/DewPointCheck.h"
@@ -13,18 +14,9 @@
 
 namespace korvi {
 
-/// The line that says a report's figures come from the user's mesh, and its size.
-std::string UserMeshLine(const TempField& ws);
 /// The same as JSON: {"kind": "user", "columns", "rows", "nodes"}.
 Json UserMeshJson(const TempField& ws);
 
-/// The table head of the refinement's passes and one pass's line under it.
-std::string AutoMeshPassHead(const AutoMeshTarget& target);
-std::string AutoMeshPassLine(const AutoMeshResult& sofar);
-
-/// What the automatic mesh came to: the calculation mesh (nodes, finest cell, time), the total
-/// heat flow and θsi,min with their estimated errors, and whether the target was reached.
-std::string AutoMeshSummary(const AutoMeshResult& result);
 /// The same as JSON, with every pass and the calculation mesh's side flows.
 Json AutoMeshJson(const AutoMeshResult& result);
 

@@ -1,5 +1,6 @@
 #include "results/SectionAnalysis.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvi {
@@ -12,7 +13,11 @@ TransmittanceAnalysis AnalyseTransmittance(TempField& ws, const AnalysisOptions&
     a.L2D = t.HeadlineFlow() / std::fabs(static_cast<double>(t.Tf1) - t.Tf2);
     for (int k : t.MainRecords) {
         const RectItem& r = ws.Rects.Item(k);
-        const float thickness = t.Upwards ? r.Y2 - r.Y1 : r.X2 - r.X1;
+        // Along the way heat runs through the element the layer belongs to.
+        bool upwards = t.Upwards;
+        for (const FlankingElement& e : t.Elements)
+            if (std::find(e.Records.begin(), e.Records.end(), k) != e.Records.end()) upwards = !e.Across;
+        const float thickness = upwards ? r.Y2 - r.Y1 : r.X2 - r.X1;
         a.MainSection.push_back({k, thickness, r.Conductivity, thickness * 0.001f / r.Conductivity});
     }
     a.InnerSurface = InnerSurfaceFactor(ws, a.WarmAir(), a.ColdAir());

@@ -31,8 +31,8 @@ struct AnalysisOptions {
     std::optional<std::vector<ElementDescription>> Elements;
 };
 
-/// A main-section rectangle (计算热阻) as its layer enters U0: its thickness along the heat
-/// flow, its conductivity and its resistance d/λ.
+/// A main-section rectangle (计算热阻) as its layer enters its element's U: its thickness along
+/// the way heat runs through the element, its conductivity and its resistance d/λ.
 struct MainLayer {
     int Record = 0;
     float Thickness = 0;   // mm

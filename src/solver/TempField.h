@@ -66,6 +66,11 @@ public:
     /// TField1 and stores its field in single precision. An end condition like
     /// the two above: it lives only in memory, the project file does not keep it.
     std::int32_t DirectSolve = 1;
+    /// 1: after a calculation that reached its result the section is also solved on its own
+    /// calculation mesh to AutoMeshTarget (percent of the heat flow) and its figures are shown;
+    /// the result kept is the user mesh's. End conditions like DirectSolve: only in memory.
+    std::int32_t AutoMesh = 0;
+    float AutoMeshTarget = 0.1f;
     /// 1 when the last calculation's iteration reached MaxRepeat above the tolerance (its field
     /// is kept, with a warning); 0 otherwise. Not kept in the project file.
     std::int32_t StoppedAtCap = 0;

@@ -136,6 +136,26 @@ private slots:
         QCOMPARE(QString::fromStdString(rig.messages[0]), QStringLiteral("Repeat = 1000"));
         QVERIFY(QString::fromStdString(rig.messages[1]).startsWith(QStringLiteral("迭代次数已达到上限 1000，最大热流残差 ")));
     }
+
+    void theAutomaticMeshFollowsWithItsFiguresAndTheWorkspaceKeepsTheUserMesh() {
+        test::FrameRig rig;
+        test::SetClientSize(rig.frame->ViewWidget(), QSize(800, 600));
+        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
+        TempField& ws = rig.document.Workspace();
+        ws.AutoMesh = 1;  // "自动网格" checked in the end conditions
+        rig.frame->UpdateCommandUi();
+
+        QTest::keyClick(rig.frame, Qt::Key_F5);
+        QVERIFY(test::WaitForCalculation(rig.document));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.messages.size(), std::size_t{2}, 20000);
+        QVERIFY(QString::fromStdString(rig.messages[0]).startsWith(QStringLiteral("Repeat = ")));
+        const QString figures = QString::fromStdString(rig.messages[1]);
+        QVERIFY2(figures.startsWith(QStringLiteral("Mesh: user mesh, 60 x 60 nodes\nMesh: calculation mesh, ")),
+                 qPrintable(figures));
+        QVERIFY2(figures.contains(QStringLiteral("target reached")), qPrintable(figures));
+        QCOMPARE(ws.Computed, 1);
+        QCOMPARE(ws.COLUMS, 60);  // the result kept is the user mesh's
+    }
 };
 
 QTEST_MAIN(CalculationTest)

@@ -87,6 +87,23 @@ TEST(LinearTransmittanceMessageTest, TheMessageCarriesTheEightValues) {
               " 热桥线传热系数： -0.06 W/(m*K)");
 }
 
+TEST_F(LinearTransmittanceTest, TheMessageNamesTheDimensionSystemAndGivesTheOtherPsi) {
+    const int k = AddWall();
+    Mark(k, Right, true, true);
+    Solve();
+    EXPECT_NE(LinearTransmittanceMessage(ComputeLinearTransmittance(ws)).find("W/(m*K)（外部尺寸）"), std::string::npos);
+    Mark(k, Left, true, true);
+    const LinearTransmittance both = ComputeLinearTransmittance(ws);
+    const std::string message = LinearTransmittanceMessage(both);
+    // Both systems give ψ = 0 up to the field's rounding, which may show as "-0.00".
+    const std::size_t outer = message.find("0.00 W/(m*K)（外部尺寸）\n 热桥线传热系数：");
+    ASSERT_NE(outer, std::string::npos) << message;
+    EXPECT_NE(message.find("0.00 W/(m*K)（内部尺寸）", outer), std::string::npos) << message;
+    EXPECT_NE(message.find(" 流出热流：      83.70"), std::string::npos) << message;  // the outer group's Φ
+    Mark(k, Right, false, false);
+    EXPECT_NE(LinearTransmittanceMessage(ComputeLinearTransmittance(ws)).find("W/(m*K)（内部尺寸）"), std::string::npos);
+}
+
 TEST_F(LinearTransmittanceTest, ThirdKindFaceValuesAreStoredAsTheBoundaryPassFindsThem) {
     const int k = AddWall();
     Mark(k, Right, true, true);

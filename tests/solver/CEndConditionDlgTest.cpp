@@ -71,3 +71,39 @@ TEST(CEndConditionDlg, LoadsAndStoresTheWorkspacesEndConditions) {
 
 }  // namespace
 }  // namespace korvi
+
+namespace korvi {
+namespace {
+
+TEST(CEndConditionDlg, TheAutomaticMeshsTargetIsCheckedOnlyWhenItIsAskedFor) {
+    CEndConditionDlg dlg;
+    dlg.m_Tolerance = 0.000005f;
+    dlg.m_MaxRepeat = 800000;
+    dlg.m_AutoMeshTarget = 20;
+    EXPECT_EQ(dlg.Validate(), "");
+    dlg.m_AutoMesh = true;
+    EXPECT_NE(dlg.Validate(), "");
+    for (const float target : {0.001f, 0.1f, 10.0f}) {
+        dlg.m_AutoMeshTarget = target;
+        EXPECT_EQ(dlg.Validate(), "") << target;
+    }
+    dlg.m_AutoMeshTarget = 0.0005f;
+    EXPECT_NE(dlg.Validate(), "");
+}
+
+TEST(CEndConditionDlg, KeepsTheAutomaticMeshInTheWorkspace) {
+    auto ws = std::make_unique<TempField>();
+    EXPECT_EQ(ws->AutoMesh, 0);
+    EXPECT_EQ(ws->AutoMeshTarget, 0.1f);
+    CEndConditionDlg dlg;
+    dlg.Load(*ws);
+    EXPECT_FALSE(dlg.m_AutoMesh);
+    dlg.m_AutoMesh = true;
+    dlg.m_AutoMeshTarget = 0.01f;
+    dlg.Store(*ws);
+    EXPECT_EQ(ws->AutoMesh, 1);
+    EXPECT_EQ(ws->AutoMeshTarget, 0.01f);
+}
+
+}  // namespace
+}  // namespace korvi
