@@ -120,31 +120,37 @@ float TemperatureAt(int y, int yTop, int yBottom, float U, float L) {
 
 }  // namespace
 
-void DrawColourMap(const TempField& workspace, Canvas& canvas, const ViewGeometry& view, float low, float high) {
-    const float factor = 1200.0f / (high - low);
-    canvas.SetRasterOp(RasterOp::CopyPen);
+namespace {
+
+/// Every visible pixel the map covers, with the temperature the map shows there:
+/// pixel(x, y, t) for each, column by column.
+template <class PixelFn>
+void ScanVisibleTemperatures(const TempField& workspace, const ViewGeometry& view, const Canvas& canvas, PixelFn pixel) {
     const VisibleRange ys = VisibleRows(canvas);
     RasterScan(workspace, view, canvas, [&](int x, int yTop, int yBottom, float U, float L) {
         const long long first = std::max<long long>(yTop, ys.first);
         const long long last = std::min<long long>(yBottom, ys.last);
         for (long long y = first; y <= last; ++y) {
-            const float t = TemperatureAt(static_cast<int>(y), yTop, yBottom, U, L);
-            canvas.SetPixel(x, static_cast<int>(y),
-                            workspace.Palette[static_cast<std::size_t>(PaletteIndex(t, low, factor))]);
+            pixel(x, static_cast<int>(y), TemperatureAt(static_cast<int>(y), yTop, yBottom, U, L));
         }
+    });
+}
+
+}  // namespace
+
+void DrawColourMap(const TempField& workspace, Canvas& canvas, const ViewGeometry& view, float low, float high) {
+    const float factor = 1200.0f / (high - low);
+    canvas.SetRasterOp(RasterOp::CopyPen);
+    ScanVisibleTemperatures(workspace, view, canvas, [&](int x, int y, float t) {
+        canvas.SetPixel(x, y, workspace.Palette[static_cast<std::size_t>(PaletteIndex(t, low, factor))]);
     });
 }
 
 void DrawColderHatch(const TempField& workspace, Canvas& canvas, const ViewGeometry& view, float level) {
     canvas.SetRasterOp(RasterOp::CopyPen);
-    const VisibleRange ys = VisibleRows(canvas);
-    RasterScan(workspace, view, canvas, [&](int x, int yTop, int yBottom, float U, float L) {
-        const long long first = std::max<long long>(yTop, ys.first);
-        const long long last = std::min<long long>(yBottom, ys.last);
-        for (long long y = first; y <= last; ++y) {
-            if (((static_cast<long long>(x) + y) % kHatchSpacing + kHatchSpacing) % kHatchSpacing != 0) continue;
-            if (TemperatureAt(static_cast<int>(y), yTop, yBottom, U, L) < level) canvas.SetPixel(x, static_cast<int>(y), kBlack);
-        }
+    ScanVisibleTemperatures(workspace, view, canvas, [&](int x, int y, float t) {
+        const bool onHatch = ((static_cast<long long>(x) + y) % kHatchSpacing + kHatchSpacing) % kHatchSpacing == 0;
+        if (onHatch && t < level) canvas.SetPixel(x, y, kBlack);
     });
 }
 
