@@ -1,11 +1,13 @@
 // After F5 with "自动网格" among the end conditions, ψ, the summary and the dew-point dialog say
 // which mesh their figures came from and give the calculation mesh's, in the lines korvi-cli
-// prints with --auto for the same section; an edit takes them back to the user mesh's alone.
+// prints with --auto for the same section, and the report gives its estimated errors; an edit
+// or a calculation without it takes them back to the user mesh's alone.
 
 #include <QApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -108,6 +110,40 @@ private slots:
         QVERIFY(test::WaitForCalculation(rig.document));
         QVERIFY(!rig.document.AutomaticResult());
         QCOMPARE(MeshOfTheDewPointDialog(rig), QStringLiteral("Mesh: user mesh, 60 x 60 nodes\n"));
+    }
+
+    void theReportGivesTheCalculationMeshsEstimatedErrorsUntilAnEdit() {
+        const QString pdfToText = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdfToText.isEmpty()) QSKIP("pdftotext is not installed (scripts/setup installs it)");
+        test::FrameRig rig;
+        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
+        rig.document.Workspace().AutoMesh = 1;
+        QVERIFY(rig.frame->RunCommand(ID_CALCULATE));
+        QVERIFY(test::WaitForCalculation(rig.document));
+        const AutoMeshResult* automatic = rig.document.AutomaticResult();
+        QVERIFY(automatic && automatic->RelativeErrorOfQ);
+
+        QTemporaryDir dir;
+        const auto reportText = [&] {
+            const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+            rig.frame->Report().askName = [&](const QString&) { return pdf; };
+            if (rig.frame->Report().Run() == 0) return QString();
+            QProcess text;
+            text.start(pdfToText, {pdf, QStringLiteral("-")});
+            text.waitForFinished(60000);
+            return QString::fromUtf8(text.readAllStandardOutput());
+        };
+        const QString report = reportText();
+        QVERIFY2(report.contains(QStringLiteral("自动网格的总热流")), qPrintable(report));
+        QVERIFY(report.contains(QString::number(automatic->Figures.TotalHeatFlow(), 'f', 4)));
+        QVERIFY(report.contains(QString::asprintf("%.3f %%", *automatic->RelativeErrorOfQ * 100.0)));
+
+        rig.document.Workspace().AutoMesh = 0;
+        QVERIFY(rig.frame->RunCommand(ID_CALCULATE));
+        QVERIFY(test::WaitForCalculation(rig.document));
+        const QString userMesh = reportText();
+        QVERIFY2(userMesh.contains(QStringLiteral("结果由用户网格算得，没有误差估计")), qPrintable(userMesh));
+        QVERIFY(!userMesh.contains(QStringLiteral("自动网格的总热流")));
     }
 };
 
