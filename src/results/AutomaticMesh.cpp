@@ -52,10 +52,57 @@ bool HasFirstKindSide(const Rect& table) {
 
 double Elapsed(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-/// The estimated error of the last value of a figure from its last two changes.
+/// The slowest order any figure of these sections converges with: where a first-kind side
+/// meets another condition in a re-entrant corner the field goes as r^(1/3) from the corner.
+constexpr double kSlowestOrder = 1.0 / 3.0;
+
+/// The estimated error of the last value of a figure from its last two changes. A last change
+/// far smaller than the one before, after a change of sign or by more than twice the ceiling
+/// order allows, can be small by chance (a figure that converges from two sides, or a minimum
+/// over places that moves between them): the estimate is then at least what the change
+/// before predicts of the last value, at the slowest order after a change of sign and at the
+/// ceiling after a fast one.
 double EstimatedError(std::optional<double> previous, double last, double ceiling) {
-    const double p = AssumedOrder(previous, last, 0.5, ceiling);
-    return std::fabs(last) / (std::pow(2.0, p) - 1);
+    const double p = AssumedOrder(previous, last, kSlowestOrder, ceiling);
+    double error = std::fabs(last) / (std::pow(2.0, p) - 1);
+    if (previous && *previous != 0 && last != 0) {
+        const bool turned = (*previous > 0) != (last > 0);
+        if (turned || std::log2(std::fabs(*previous) / std::fabs(last)) > 2 * ceiling) {
+            const double q = std::pow(2.0, turned ? kSlowestOrder : ceiling);
+            error = std::max(error, std::fabs(*previous) / (q * (q - 1)));
+        }
+    }
+    return error;
+}
+
+/// The surface temperatures at both ends of every side at the warmest air (MeshPass::WarmSideEnds).
+std::vector<double> WarmSideEnds(const CalculationMeshFigures& figures) {
+    std::vector<double> ends(2 * figures.Sides.size(), std::nan(""));
+    for (std::size_t e = 0; e < figures.Sides.size(); ++e) {
+        const SideProfile& profile = figures.Profiles[e];
+        if (!figures.Sides[e].AtWarmAir || profile.Temp.empty()) continue;
+        ends[2 * e] = profile.Temp.front();
+        ends[2 * e + 1] = profile.Temp.back();
+    }
+    return ends;
+}
+
+/// How far below the last θsi,min (theta) the lowest surface temperature may lie where it is not
+/// now: at an end of a side at the warmest air, its last value less its estimated error from
+/// its changes over the passes before (earlier, previous) and the last one.
+double ErrorFromWarmSideEnds(double theta, const MeshPass* earlier, const MeshPass& previous, const MeshPass& last) {
+    double error = 0;
+    for (std::size_t i = 0; i < last.WarmSideEnds.size() && i < previous.WarmSideEnds.size(); ++i) {
+        const double now = last.WarmSideEnds[i], before = previous.WarmSideEnds[i];
+        if (std::isnan(now) || std::isnan(before)) continue;
+        std::optional<double> change;
+        if (earlier && i < earlier->WarmSideEnds.size() && !std::isnan(earlier->WarmSideEnds[i])) {
+            change = before - earlier->WarmSideEnds[i];
+        }
+        const double lowest = now - EstimatedError(change, now - before, kCornerOrder);
+        error = std::max(error, theta - lowest);
+    }
+    return error;
 }
 
 }  // namespace
@@ -144,6 +191,7 @@ AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& tar
         pass.TotalHeatFlow = figures.TotalHeatFlow();
         if (figures.ThetaSiMin) pass.ThetaSiMin = figures.ThetaSiMin->Temp;
         for (const MeshSideFigures& side : figures.Sides) pass.SideFlows.push_back(side.HeatFlow);
+        pass.WarmSideEnds = WarmSideEnds(figures);
         pass.Seconds = Elapsed(passStart);
 
         bool settled = false;
@@ -161,7 +209,10 @@ AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& tar
             }
             if (pass.ThetaSiMin && before.ThetaSiMin) {
                 const double changeOfTheta = *pass.ThetaSiMin - *before.ThetaSiMin;
-                result.ErrorOfTheta = EstimatedError(previousChangeOfTheta, changeOfTheta, kCornerOrder);
+                const MeshPass* earlier = result.Passes.size() >= 2 ? &result.Passes[result.Passes.size() - 2] : nullptr;
+                result.ErrorOfTheta =
+                    std::max(EstimatedError(previousChangeOfTheta, changeOfTheta, kCornerOrder),
+                             ErrorFromWarmSideEnds(*pass.ThetaSiMin, earlier, before, pass));
                 previousChangeOfTheta = changeOfTheta;
                 settled = settled && std::fabs(changeOfTheta) < target.ThetaSettled;
             }

@@ -32,6 +32,10 @@ struct MeshPass {
     double TotalHeatFlow = 0;
     std::optional<double> ThetaSiMin;
     std::vector<double> SideFlows;  // entry 4·record + side, as MeshSideFigures::HeatFlow
+    /// The surface temperatures at the two ends of every side at the warmest air, entry
+    /// 2·(4·record + side) + end, NaN for the other sides: where θsi,min may move to as the
+    /// mesh refines.
+    std::vector<double> WarmSideEnds;
     int Iterations = 0;       // conjugate-gradient steps of the multigrid
     bool Factorised = false;  // the multigrid gave way to the sparse factorisation
     double Seconds = 0;
@@ -51,7 +55,12 @@ enum class AutoMeshEnd {
 /// p is taken as observed over the last three passes, but never above 1 for the heat flow (1/2
 /// where the section has a first-kind side) nor
 /// above 2/3 for θsi,min (the order of a re-entrant corner's temperature), and never below
-/// 1/2, so that the estimate stays above the error on a mesh not yet asymptotic.
+/// 1/3 (the slowest singularity of these sections), so that the estimate stays above the error
+/// on a mesh not yet asymptotic; a last change that may be small by chance is checked against
+/// the one before (EstimatedErrorOf). θsi,min's
+/// estimate also covers every end of a side at the warmest air whose temperature, extrapolated
+/// so from its own changes, may fall below it: where such a side meets another condition the
+/// surface temperature converges slowest, and the lowest one moves there as the mesh refines.
 struct AutoMeshResult {
     AutoMeshEnd End = AutoMeshEnd::Failed;
     std::string Problem;
@@ -112,8 +121,9 @@ MeshSolve SolveCalculationMesh(const Rect& table, const CalculationMesh& mesh, c
 AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& target, AutoMeshMonitor* monitor);
 
 /// The estimated error of the last value of a figure whose values over the passes are values
-/// (at least two), assuming the order of convergence given by AssumedOrder with floor 1/2
-/// and ceiling.
+/// (at least two), assuming the order of convergence given by AssumedOrder with floor 1/3
+/// and ceiling; after a change of sign, or a last change smaller than twice the ceiling order
+/// makes it, at least what the change before predicts at the floor or at the ceiling.
 double EstimatedErrorOf(const std::vector<double>& values, double ceiling);
 
 /// The order of convergence the estimate assumes for a figure whose last two changes were

@@ -166,11 +166,11 @@ CalculationMeshFigures ComputeMeshFigures(const Rect& table, const CalculationMe
         std::sort(faces.begin(), faces.end(), [](const RunFace& a, const RunFace& b) { return a.Along < b.Along; });
         double weighted = 0;
         side.MinTemp = side.MaxTemp = faces.front().Temp;
+        side.AtWarmAir = r.Kind[s] == ThirdKind && r.Alpha[s] > 0 && r.Temp[s] == figures.WarmAir;
         const auto take = [&](double along, double t) {
             side.MinTemp = std::min(side.MinTemp, t);
             side.MaxTemp = std::max(side.MaxTemp, t);
-            const bool warm = r.Kind[s] == ThirdKind && r.Alpha[s] > 0 && r.Temp[s] == figures.WarmAir;
-            if (warm && (!figures.ThetaSiMin || t < figures.ThetaSiMin->Temp)) {
+            if (side.AtWarmAir && (!figures.ThetaSiMin || t < figures.ThetaSiMin->Temp)) {
                 const auto [px, py] = PointOnSide(r, s, along);
                 figures.ThetaSiMin = SurfaceMinimumPoint{t, record, s, px, py};
             }

@@ -17,6 +17,7 @@ struct MeshSideFigures {
     double Length = 0;     // of those faces, mm
     double MeanTemp = 0;   // length-weighted over the faces
     double MinTemp = 0, MaxTemp = 0;
+    bool AtWarmAir = false;  // a third-kind side at the warmest air: its temperatures make θsi,min
 };
 
 /// The surface temperatures along a side: at the centre of each face that is not internal and,

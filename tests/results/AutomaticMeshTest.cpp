@@ -132,25 +132,27 @@ TEST_P(GeneratedAutoMeshTest, MatchesTheFactorisationBalancesAndBracketsItsError
     const CalculationMeshFigures f = ComputeMeshFigures(ws->Rects, s.Solve.Eq, s.Solve.X);
     EXPECT_NEAR(f.Inflow + f.Outflow, 0, 1e-6 * std::max(1e-3, f.Inflow) + BalanceRounding(eq, s.Solve.X));
 
-    // The estimate bounds the error against a solve with every cell cut in four each way.
+    // The estimate bounds the error against a solve with every cell cut in four each way,
+    // whether the refinement reached its target or stopped at the node cap: either way it is
+    // the error the result reports. The reference of a last pass within the cap fits in
+    // 16 × 50000 nodes (at most some 2 s and 250 MB).
     AutoMeshTarget target;
     target.RelativeError = 0.01;
-    target.NodeCap = 100000;
+    target.NodeCap = 50000;
     const AutoMeshResult result = SolveOnAutomaticMesh(ws->Rects, target, nullptr);
     ASSERT_TRUE(result.Solved()) << result.Problem;
-    // Sections where a first-kind side meets another kind converge slowly (order 1/2), and
-    // many stop at this test's small node cap: their estimate is checked in the longer sweep.
-    if (result.End != AutoMeshEnd::Reached) GTEST_SKIP() << "the target is not reached within the node cap";
+    // A first mesh past a quarter of the cap is the one pass: no estimate to check.
+    if (!result.RelativeErrorOfQ) GTEST_SKIP() << "a single pass within the node cap: no estimate";
     const LevelSolve reference = SolveLevel(ws->Rects, result.Last()->Level + 2);
     const CalculationMeshFigures ref = ComputeMeshFigures(ws->Rects, reference.Solve.Eq, reference.Solve.X);
 
     const double trueError = std::fabs(result.Figures.TotalHeatFlow() - ref.TotalHeatFlow()) / ref.TotalHeatFlow();
-    // Below 1e-6 of the heat flow and 1e-7 of the range in θsi,min both are the solves' own
-    // accuracy (1e-7 of the range above), which no estimate bounds: a one-dimensional section
-    // is exact on its first mesh, some 1e-8 from its reference.
+    // Below 1e-6 of the heat flow and 1e-7 of the range or of θsi,min itself both are the
+    // solves' own accuracy (1e-7 of the range above), which no estimate bounds: a
+    // one-dimensional section is exact on its first mesh, some 1e-8 from its reference.
     EXPECT_GE(std::max(*result.RelativeErrorOfQ, 1e-6), trueError);
     if (result.ErrorOfTheta && ref.ThetaSiMin) {
-        EXPECT_GE(std::max(*result.ErrorOfTheta, 1e-7 * range),
+        EXPECT_GE(std::max(*result.ErrorOfTheta, 1e-7 * std::max(range, std::fabs(ref.ThetaSiMin->Temp))),
                   std::fabs(result.Figures.ThetaSiMin->Temp - ref.ThetaSiMin->Temp));
     }
 }
@@ -188,6 +190,14 @@ TEST(AutomaticMeshTest, ACancelKeepsTheLastFinishedPass) {
     EXPECT_EQ(result.End, AutoMeshEnd::Cancelled);
     EXPECT_EQ(result.Passes.size(), 1u);
     EXPECT_FALSE(result.RelativeErrorOfQ);
+}
+
+TEST(AutomaticMeshTest, ALastChangeSmallByChanceIsHeldToTheOneBefore) {
+    const double third = std::cbrt(2.0);  // 2^(1/3)
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({10, 11, 11.5}, 1), 0.5);                    // order 1: its change
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({10, 11, 12.5}, 1), 1.5 / (third - 1));      // growing: order 1/3
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({10, 11, 11.01}, 1), 0.5);                   // too fast: 1 before at order 1
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({10, 11, 10.9}, 1), 1 / (third * (third - 1)));  // turned: at order 1/3
 }
 
 TEST(AutomaticMeshTest, TheAssumedOrderIsObservedWithinItsBounds) {
