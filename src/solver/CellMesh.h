@@ -28,7 +28,8 @@ struct FaceCondition {
 /// the left, row 0 at the top. Sides are numbered Left, Bottom, Right, Top (model/BoundaryKind.h);
 /// the cell across a side is cell − Rows, cell + 1, cell + Rows and cell − 1.
 ///
-/// A face either conducts into the cell across it (kConducts) or carries one of Conditions.
+/// A face either conducts into the cell across it (kConducts), carries one of Conditions, or is
+/// sealed (kSealed: nothing passes, as where the cell across takes the face as its boundary).
 /// A conducting face between two cells of the same owner and the same width across it couples
 /// them by λ·h/w; any other conducting face by the two half cells in series (NodeNetwork).
 /// The owner is the number of whatever the cell was made from (a record of the rectangle
@@ -36,6 +37,8 @@ struct FaceCondition {
 struct CellMesh {
     /// Faces[4·cell + side] of a face that conducts into the cell across it.
     static constexpr std::int32_t kConducts = -1;
+    /// Faces[4·cell + side] of a face nothing passes through.
+    static constexpr std::int32_t kSealed = -2;
     /// Owner of a cell outside the section: no node, no equation.
     static constexpr std::int32_t kOutside = -1;
 
@@ -45,7 +48,7 @@ struct CellMesh {
     std::vector<double> RowHeights;     // mm, Rows entries, top to bottom
     std::vector<std::int32_t> Owner;    // per cell; kOutside for a cell outside the section
     std::vector<float> Conductivity;    // per cell, W/(m*K)
-    std::vector<std::int32_t> Faces;    // per cell and side: kConducts or an index in Conditions
+    std::vector<std::int32_t> Faces;    // per cell and side: kConducts, kSealed or an index in Conditions
     std::vector<FaceCondition> Conditions;
 
     int Cells() const { return Columns * Rows; }
