@@ -57,6 +57,20 @@ struct CellMesh {
     int RowOf(int cell) const { return cell % Rows; }
     bool InSection(int cell) const { return Owner[static_cast<std::size_t>(cell)] != kOutside; }
     std::int32_t Face(int cell, int side) const { return Faces[4 * static_cast<std::size_t>(cell) + static_cast<std::size_t>(side)]; }
+    /// The cell the face on a side of the cell at column, row couples it to: the cell across,
+    /// when the face conducts and the cell across lies in the mesh and in the section; −1
+    /// when nothing passes there.
+    int CoupledCell(int column, int row, int side) const {
+        const int cell = CellAt(column, row);
+        if (Face(cell, side) != kConducts) return -1;
+        const bool inMesh = side == Left     ? column > 0
+                            : side == Right  ? column + 1 < Columns
+                            : side == Top    ? row > 0
+                                             : row + 1 < Rows;
+        if (!inMesh) return -1;
+        const int across = side == Left ? cell - Rows : side == Right ? cell + Rows : side == Top ? cell - 1 : cell + 1;
+        return InSection(across) ? across : -1;
+    }
 
     /// Sizes every per-cell array for columns × rows cells outside the section, every face
     /// conducting, and the widths to zero.

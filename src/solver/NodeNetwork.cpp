@@ -27,17 +27,12 @@ BasicNodeNetwork<Scalar>::BasicNodeNetwork(CellMesh mesh) : mesh_(std::move(mesh
             for (int side = 0; side < 4; ++side) {
                 const std::int32_t face = mesh_.Face(cell, side);
                 Scalar& g = out.Conductance[static_cast<std::size_t>(side)];
-                if (face == CellMesh::kSealed) continue;
-                if (face != CellMesh::kConducts) {
+                if (face >= 0) {
                     g = BoundaryConductance(cell, side, mesh_.Conditions[static_cast<std::size_t>(face)]);
                     continue;
                 }
-                const bool inMesh = side == Left     ? column > 0
-                                    : side == Right  ? column + 1 < mesh_.Columns
-                                    : side == Top    ? row > 0
-                                                     : row + 1 < rows;
-                const int across = Across(cell, side);
-                if (!inMesh || !mesh_.InSection(across)) continue;  // nothing passes
+                const int across = mesh_.CoupledCell(column, row, side);
+                if (across < 0) continue;  // nothing passes
                 out.Couples = static_cast<std::uint8_t>(out.Couples | (1u << side));
                 const auto along = static_cast<Scalar>(Along(cell, side));
                 const auto normal = static_cast<Scalar>(Normal(cell, side));
