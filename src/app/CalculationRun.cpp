@@ -84,12 +84,11 @@ private:
     CalculationRun& run_;
 };
 
-std::string CalculationRun::SolveAutomatically() {
+AutoMeshResult CalculationRun::SolveAutomatically() {
     AutoMeshLines lines(*this);
     AutoMeshTarget target;
     target.RelativeError = static_cast<double>(copy_->AutoMeshTarget) / 100;
-    const AutoMeshResult result = SolveOnAutomaticMesh(copy_->Rects, target, &lines);
-    return UserMeshLine(*copy_) + AutoMeshSummary(result);
+    return SolveOnAutomaticMesh(copy_->Rects, target, &lines);
 }
 
 CalculationRun::CalculationRun(CKorviDoc& document, KorviViewWidget& view, const ViewGeometry& geometry,
@@ -122,12 +121,13 @@ void CalculationRun::Start() {
     worker_ = std::thread([this] {
         WorkerMonitor monitor(*this);
         const CalculationReport report = CalculateCopy(*copy_, monitor);
-        // The user mesh's result is what the document keeps; the automatic mesh's figures
-        // follow it in a message, never stored.
-        std::optional<std::string> automatic;
+        // The user mesh's result is what the document stores; the automatic mesh's figures
+        // follow it in a message and stay with the document while the section is unchanged.
+        std::optional<AutoMeshResult> automatic;
         if (report.Computed() && copy_->AutoMesh && !cancel_) automatic = SolveAutomatically();
-        Post([this, report] { Finish(report); });
-        if (automatic) Post([this, text = *automatic] { ui_.MessageBox(text); });
+        const std::string figures = automatic ? UserMeshLine(*copy_) + AutoMeshSummary(*automatic) : "";
+        Post([this, report, automatic = std::move(automatic)]() mutable { Finish(report, std::move(automatic)); });
+        if (!figures.empty()) Post([this, figures] { ui_.MessageBox(figures); });
     });
 }
 
@@ -191,14 +191,14 @@ void CalculationRun::DrawProgress(Canvas& canvas) const {
     DrawClearedProgressLine(canvas, kProgressTop + kProgressLinePitch, lines_[1]);
 }
 
-void CalculationRun::Finish(const CalculationReport& report) {
+void CalculationRun::Finish(const CalculationReport& report, std::optional<AutoMeshResult> automatic) {
     worker_.join();
     escape_.setEnabled(false);
     view_.SetOverlay({});
     snapshot_.reset();
     QApplication::restoreOverrideCursor();
     view_.Invalidate(true);
-    document_.FinishCalculation(std::move(copy_), report);
+    document_.FinishCalculation(std::move(copy_), report, std::move(automatic));
     std::vector<std::function<void()>> then = std::move(whenEnded_);
     whenEnded_.clear();
     for (auto& f : then) f();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/Canvas.h"
 #include "platform/PixelRect.h"
 #include "platform/UiServices.h"
+#include "results/AutomaticMesh.h"
 #include "solver/CalculationReport.h"
 #include "solver/TempField.h"
 
@@ -59,8 +61,8 @@ private:
 
     /// On the worker, after a calculation that reached its result with the automatic mesh
     /// asked for: solves the copy's section on its calculation mesh, each pass shown in the
-    /// progress lines, Esc stopping it; gives the message of its figures.
-    std::string SolveAutomatically();
+    /// progress lines, Esc stopping it.
+    AutoMeshResult SolveAutomatically();
 
     /// From the worker: event runs on the window's thread, after those posted before it.
     void Post(std::function<void()> event);
@@ -70,7 +72,7 @@ private:
     void Deliver();
     void SetLines(std::array<std::string, 2> lines);
     void TakeSnapshot(std::unique_ptr<TempField> snapshot);
-    void Finish(const CalculationReport& report);
+    void Finish(const CalculationReport& report, std::optional<AutoMeshResult> automatic);
     PixelRect Band() const;
 
     CKorviDoc& document_;

@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -42,9 +44,18 @@ DewPointDialog::DewPointDialog(CDewPointDlg& model, UiServices& ui, QWidget* par
     Bindings().Check(standardRsi, model.m_AtStandardRsi);
     QObject::connect(standardRsi, &QCheckBox::toggled, this,
                      [this, &model] { Bindings().EditChanged(CDewPointDlg::kStandardRsiId, model); });
+    // Which mesh the figures came from, in the lines korvi-cli prints: fixed pitch keeps
+    // their columns.
+    auto* mesh = new QLabel(this);
+    mesh->setObjectName(QStringLiteral("mesh"));
+    mesh->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    mesh->setTextFormat(Qt::PlainText);
+    mesh->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Bindings().Label(mesh, model.m_MeshText);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(standardRsi);
+    layout->addWidget(mesh);
     layout->addWidget(MakeButtons("OK", "Cancel"));
 }
 

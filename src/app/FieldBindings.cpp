@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cmath>
@@ -125,6 +126,11 @@ void FieldBindings::Check(QCheckBox* box, bool& member) {
                              store();
                              return std::function<void()>(load);
                          }});
+}
+
+void FieldBindings::Label(QLabel* label, const std::string& member) {
+    const auto load = [label, &member] { label->setText(QString::fromStdString(member)); };
+    bindings_.push_back({load, [] { return std::string(); }, [load] { return std::function<void()>(load); }});
 }
 
 void FieldBindings::Radio(QButtonGroup* group, int& member) {

@@ -6,6 +6,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 namespace korvi {
@@ -27,6 +28,8 @@ public:
     void Int(QLineEdit* edit, int& member);
     void Text(QLineEdit* edit, std::string& member);
     void Check(QCheckBox* box, bool& member);
+    /// A text the model writes and the user only reads: shown, never read back.
+    void Label(QLabel* label, const std::string& member);
     /// A group of radio buttons whose ids are the values of member.
     void Radio(QButtonGroup* group, int& member);
 

@@ -29,6 +29,9 @@ void QtUiServices::MessageBox(std::string_view text) {
     }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Korvi"),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok, parent_);
+    // The figures a message gives can be selected with the mouse and copied; Enter still
+    // answers the box, whose button keeps the focus.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
 }
 

@@ -27,7 +27,11 @@ int ReportCommand::Run() {
     if (path.isEmpty()) return 0;
     ui_.SetCursor(CursorShape::Wait);
     const ReportHeader header{name.toStdString(), ReportProgram(), ReportDate()};
-    const ReportFileResult written = WriteReportFile(document_.Workspace(), {}, header, path.toStdString(), ReportFormat::Pdf);
+    // The calculation mesh's figures, with their estimated errors, while they belong to the section.
+    ReportRequest request;
+    request.AutomaticSolved = document_.AutomaticResult();
+    const ReportFileResult written =
+        WriteReportFile(document_.Workspace(), request, header, path.toStdString(), ReportFormat::Pdf);
     ui_.SetCursor(CursorShape::Arrow);
     if (!written.Problem.empty()) {
         ui_.MessageBox("不能写出计算报告：" + written.Problem);

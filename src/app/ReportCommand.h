@@ -11,7 +11,8 @@ class QWidget;
 namespace korvi {
 
 /// "文件 → 计算报告…": the calculation report of the solved section, written as a PDF file
-/// through the one safe writer, the same report `korvi-cli report` writes.
+/// through the one safe writer, the same report `korvi-cli report` writes; while the document
+/// keeps the section's automatic mesh (CKorviDoc::AutomaticResult) the report of `--auto`.
 class ReportCommand {
 public:
     ReportCommand(CKorviDoc& document, UiServices& ui, QWidget* parent);

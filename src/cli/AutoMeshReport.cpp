@@ -111,21 +111,6 @@ std::string ReadAutoMeshOptions(const CommandArgs& args, std::optional<AutoMeshT
 
 namespace korvi {
 
-std::string AutoMeshTransmittanceText(const AutoMeshResult& result, const Rect& table, const TransmittanceAnalysis& user) {
-    std::string text = AutoMeshSummary(result);
-    if (!result.Solved()) return text;
-    const AutoMeshTransmittance t = TransmittanceOnCalculationMesh(table, user, result);
-    if (!t.Problem.empty()) return text + "  psi: " + t.Problem + "\n";
-    text += Format("  Q marked      %12.5f W/m\n  L2D           %12.5f W/(m*K)\n  psi           %12.5f W/(m*K)", t.Q,
-                   t.L2D, t.Psi);
-    text += t.ErrorOfPsi ? Format("  (estimated error %.5f W/(m*K))\n", *t.ErrorOfPsi) : "\n";
-    if (t.FRsi) {
-        text += Format("  fRsi          %12.4f", *t.FRsi);
-        text += t.ErrorOfFRsi ? Format("  (estimated error %.4f)\n", *t.ErrorOfFRsi) : "\n";
-    }
-    return text;
-}
-
 Json AutoMeshTransmittanceJson(const AutoMeshResult& result, const Rect& table, const TransmittanceAnalysis& user) {
     Json out = AutoMeshJson(result);
     if (!result.Solved()) return out;
@@ -141,14 +126,6 @@ Json AutoMeshTransmittanceJson(const AutoMeshResult& result, const Rect& table, 
     if (t.FRsi) out["fRsi"] = *t.FRsi;
     if (t.ErrorOfFRsi) out["estimatedErrorOfFRsi"] = *t.ErrorOfFRsi;
     return out;
-}
-
-std::string AutoMeshDewPointText(const AutoMeshResult& result, const DewPointCheck& check) {
-    std::string text = AutoMeshSummary(result);
-    if (!result.Solved() || !result.Figures.ThetaSiMin || std::isnan(check.DewPoint)) return text;
-    const double margin = result.Figures.ThetaSiMin->Temp - check.DewPoint;
-    return text + Format("  theta_si,min is %.3f K %s the dew point %.2f C\n", std::fabs(margin),
-                         margin < 0 ? "below" : "above", static_cast<double>(check.DewPoint));
 }
 
 Json AutoMeshDewPointJson(const AutoMeshResult& result, const DewPointCheck& check) {

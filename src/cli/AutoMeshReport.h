@@ -20,14 +20,12 @@ Json UserMeshJson(const TempField& ws);
 /// The same as JSON, with every pass and the calculation mesh's side flows.
 Json AutoMeshJson(const AutoMeshResult& result);
 
-/// ψ's figures on the calculation mesh (TransmittanceOnCalculationMesh) after the mesh's
-/// summary, as text and as the summary's JSON with "psi".
-std::string AutoMeshTransmittanceText(const AutoMeshResult& result, const Rect& table, const TransmittanceAnalysis& user);
+/// ψ's figures on the calculation mesh as the mesh's JSON with "psi" (AutoMeshTransmittanceText
+/// as JSON).
 Json AutoMeshTransmittanceJson(const AutoMeshResult& result, const Rect& table, const TransmittanceAnalysis& user);
 
-/// The dew-point check of the calculation mesh's θsi,min after the mesh's summary: whether the
-/// lowest surface on the warm sides lies below the dew point.
-std::string AutoMeshDewPointText(const AutoMeshResult& result, const DewPointCheck& check);
+/// The mesh's JSON with whether the calculation mesh's θsi,min lies below the dew point
+/// (AutoMeshDewPointText as JSON).
 Json AutoMeshDewPointJson(const AutoMeshResult& result, const DewPointCheck& check);
 
 /// Prints each pass as it finishes on out (when given); never cancels.

@@ -52,7 +52,7 @@ int RunDewPoint(const CommandArgs& args, std::ostream& out, std::ostream& err) {
         out << j.dump(2) << "\n";
     } else {
         out << DewPointText(check) << UserMeshLine(*ws);
-        if (automatic) out << AutoMeshDewPointText(*automatic, check);
+        if (automatic) out << AutoMeshDewPointText(*automatic, check.DewPoint);
     }
     return SolvedStatus(*ws);
 }

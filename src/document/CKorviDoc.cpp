@@ -75,8 +75,9 @@ bool CKorviDoc::TrustStoredResult() {
 void CKorviDoc::RefuseStoredResult(const std::string& problem) {
     ui_.MessageBox(Format("保存的计算结果不能使用：\n%s\n请重新计算温度场（F5）。", problem.c_str()));
     workspace_->ResetAfterTransform();
-    // No undo may bring it back either.
+    // No undo may bring it back either, nor the automatic mesh's figures beside it.
     solved_.Calculated(*workspace_);
+    automatic_.reset();
 }
 
 bool CKorviDoc::OnSaveDocument(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "model/ViewGeometry.h"
 #include "platform/UiServices.h"
 #include "platform/Window.h"
+#include "results/AutomaticMesh.h"
 #include "solver/CalculationMonitor.h"
 #include "solver/CalculationReport.h"
 #include "solver/TempField.h"
@@ -125,8 +127,16 @@ public:
     std::unique_ptr<TempField> StartCalculation();
     /// Takes back the copy StartCalculation handed out, however its calculation ended (the
     /// field reached stays, as when the calculation ran here), and then does what the compute
-    /// command does after a calculation that reached a field.
-    void FinishCalculation(std::unique_ptr<TempField> calculated, const CalculationReport& report);
+    /// command does after a calculation that reached a field. automatic: the copy's section
+    /// solved on its calculation mesh after its calculation, when the end conditions asked for it.
+    void FinishCalculation(std::unique_ptr<TempField> calculated, const CalculationReport& report,
+                           std::optional<AutoMeshResult> automatic = std::nullopt);
+    /// The section solved on its calculation mesh by the last calculation, for as long as it
+    /// describes what is on screen: the section is still in the state it was calculated in (an
+    /// edit, an undo or redo to another state, New and Open each leave that state) and the
+    /// workspace holds that calculation's result. Else null: the figures are the user mesh's.
+    /// The file never keeps it.
+    const AutoMeshResult* AutomaticResult() const;
     /// Where the compute command runs its calculation: a front end that calculates elsewhere
     /// (StartCalculation, FinishCalculation) gives its starter; without one the command runs
     /// RunCalculation here.
@@ -215,6 +225,9 @@ private:
     std::function<void()> updateAllViews_;
     Window* window_ = nullptr;
     std::function<void()> startCalculation_;
+    /// The last calculation's automatic mesh and the history's state it belongs to.
+    std::optional<AutoMeshResult> automatic_;
+    EditHistory::StateId automaticState_ = 0;
 };
 
 }  // namespace korvi

@@ -1,5 +1,6 @@
 // The document's analysis commands on a solved section: the linear thermal transmittance ψ,
-// the heat-flow summary of the third-kind sides and the dew-point check.
+// the heat-flow summary of the third-kind sides and the dew-point check. Each says which mesh
+// its figures came from, and adds the calculation mesh's figures while AutomaticResult holds.
 
 #include <cmath>
 
@@ -7,11 +8,13 @@
 #include "model/RectDrawing.h"
 #include "platform/Canvas.h"
 #include "platform/Format.h"
+#include "results/AutoMeshText.h"
 #include "results/CDewPointDlg.h"
 #include "results/CScaleBoundsDlg.h"
 #include "results/DewPointCheck.h"
 #include "results/HeatFlowSummary.h"
 #include "results/LinearTransmittance.h"
+#include "results/SectionAnalysis.h"
 #include "solver/RecordPlace.h"
 
 namespace korvi {
@@ -24,7 +27,8 @@ constexpr int kStagePause = 2000;
 
 void CKorviDoc::OnLinearTransmittance() {
     TempField& ws = *workspace_;
-    const LinearTransmittance result = ComputeLinearTransmittance(ws);
+    const TransmittanceAnalysis analysis = AnalyseTransmittance(ws, {});
+    const LinearTransmittance& result = analysis.Transmittance;
     if (!result.Refusal.empty()) {
         // The message alone does not say which marks the command looks for.
         ui_.MessageBox(result.Refusal == kTransmittanceConditionsMessage
@@ -56,11 +60,18 @@ void CKorviDoc::OnLinearTransmittance() {
     stage([&](Canvas& dc) { drawMarkedSides(dc, &RectItem::HeatFlowFlag, 3); });
     // Two decimals hide a third that matters (−0.06 for −0.0591): ψ again to four, with L2D.
     const double l2d = result.Headline() ? result.Headline()->L2D : 0.0;
+    // Then which mesh the figures came from, and the calculation mesh's own while it holds.
+    const AutoMeshResult* automatic = AutomaticResult();
     ui_.MessageBox(LinearTransmittanceMessage(result) +
-                   Format("\n ψ = %.4f W/(m*K)    L2D = %.4f W/(m*K)", result.Psi, l2d));
+                   Format("\n ψ = %.4f W/(m*K)    L2D = %.4f W/(m*K)\n", result.Psi, l2d) + UserMeshLine(ws) +
+                   (automatic ? AutoMeshTransmittanceText(*automatic, ws.Rects, analysis) : ""));
 }
 
-void CKorviDoc::OnHeatFlowSummary() { ui_.MessageBox(HeatFlowSummaryText(ComputeHeatFlowSummary(*workspace_))); }
+void CKorviDoc::OnHeatFlowSummary() {
+    const AutoMeshResult* automatic = AutomaticResult();
+    ui_.MessageBox(HeatFlowSummaryText(ComputeHeatFlowSummary(*workspace_)) + "\n" + UserMeshLine(*workspace_) +
+                   (automatic ? AutoMeshSummary(*automatic) : ""));
+}
 
 void CKorviDoc::OnDewPoint() {
     TempField& ws = *workspace_;
@@ -72,6 +83,8 @@ void CKorviDoc::OnDewPoint() {
     CDewPointDlg dialog;
     dialog.m_SectionFRsi = SectionFactor(CheckDewPoint(ws, {}));
     dialog.m_SectionFRsiAtStandardRsi = SectionFactor(CheckDewPoint(ws, {}, kIso13788InnerResistance));
+    dialog.m_UserMeshLine = UserMeshLine(ws);
+    dialog.m_Automatic = AutomaticResult();
     dialog.Start(*airs);
     ui_.RunModal(dialog);  // either button applies the bounds
     // The parts colder than the mould temperature are hatched over the map, whose lowest

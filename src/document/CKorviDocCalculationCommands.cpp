@@ -48,6 +48,7 @@ CalculationReport CKorviDoc::RunCalculation(CalculationMonitor* shown) {
     calculating_ = false;
     // A calculation is no edit, but the result it leaves belongs to this table.
     solved_.Calculated(ws);
+    automatic_.reset();
     ShowCalculated(report);
     return report;
 }
@@ -66,17 +67,29 @@ std::unique_ptr<TempField> CKorviDoc::StartCalculation() {
     return std::make_unique<TempField>(*workspace_);
 }
 
-void CKorviDoc::FinishCalculation(std::unique_ptr<TempField> calculated, const CalculationReport& report) {
+void CKorviDoc::FinishCalculation(std::unique_ptr<TempField> calculated, const CalculationReport& report,
+                                  std::optional<AutoMeshResult> automatic) {
     // Nothing could change the workspace while its copy was calculated: the copy replaces it
     // whole. Assigned, not swapped, as views and edits keep references to the workspace.
     *workspace_ = *calculated;
     calculating_ = false;
     solved_.Calculated(*workspace_);
+    // The automatic mesh's figures go with the result beside which they were calculated.
+    automatic_.reset();
+    if (report.Computed() && automatic && automatic->Solved()) automatic_ = std::move(automatic);
+    automaticState_ = history_.CurrentId();
     if (report.Computed()) {
         ShowCalculated(report);
     } else {
         UpdateAllViews();
     }
+}
+
+const AutoMeshResult* CKorviDoc::AutomaticResult() const {
+    // Every change of the section gives it a state of the history it had not (undo and redo
+    // go back to earlier ones): the one test of whether the section is the one calculated.
+    if (!automatic_ || history_.CurrentId() != automaticState_ || workspace_->Computed != 1) return nullptr;
+    return &*automatic_;
 }
 
 void CKorviDoc::OnEndCondition() {

@@ -1,7 +1,10 @@
 #include "results/AutoMeshText.h"
 
+#include <cmath>
+
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
+#include "results/AutoMeshTransmittance.h"
 
 namespace korvi {
 namespace {
@@ -54,6 +57,29 @@ std::string AutoMeshSummary(const AutoMeshResult& r) {
     }
     text += std::string("  ") + EndText(r.End) + (r.Problem.empty() ? "" : " (" + r.Problem + ")") + "\n";
     return text;
+}
+
+std::string AutoMeshTransmittanceText(const AutoMeshResult& result, const Rect& table, const TransmittanceAnalysis& user) {
+    std::string text = AutoMeshSummary(result);
+    if (!result.Solved()) return text;
+    const AutoMeshTransmittance t = TransmittanceOnCalculationMesh(table, user, result);
+    if (!t.Problem.empty()) return text + "  psi: " + t.Problem + "\n";
+    text += Format("  Q marked      %12.5f W/m\n  L2D           %12.5f W/(m*K)\n  psi           %12.5f W/(m*K)", t.Q,
+                   t.L2D, t.Psi);
+    text += t.ErrorOfPsi ? Format("  (estimated error %.5f W/(m*K))\n", *t.ErrorOfPsi) : "\n";
+    if (t.FRsi) {
+        text += Format("  fRsi          %12.4f", *t.FRsi);
+        text += t.ErrorOfFRsi ? Format("  (estimated error %.4f)\n", *t.ErrorOfFRsi) : "\n";
+    }
+    return text;
+}
+
+std::string AutoMeshDewPointText(const AutoMeshResult& result, double dewPoint) {
+    std::string text = AutoMeshSummary(result);
+    if (!result.Solved() || !result.Figures.ThetaSiMin || std::isnan(dewPoint)) return text;
+    const double margin = result.Figures.ThetaSiMin->Temp - dewPoint;
+    return text + Format("  theta_si,min is %.3f K %s the dew point %.2f C\n", std::fabs(margin),
+                         margin < 0 ? "below" : "above", dewPoint);
 }
 
 }  // namespace korvi

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "results/AutomaticMesh.h"
+#include "results/SectionAnalysis.h"
 #include "solver/TempField.h"
 
 namespace korvi {
 
-// The automatic mesh's figures as text, for korvi-cli and the desktop program's messages.
+// The automatic mesh's figures as text, for korvi-cli and the desktop program's messages and
+// dialogs: each front end says which mesh a figure came from with these lines.
 
 /// The line that says a report's figures come from the user's mesh, and its size.
 std::string UserMeshLine(const TempField& ws);
@@ -20,5 +22,13 @@ std::string AutoMeshPassLine(const AutoMeshResult& sofar);
 /// the total heat flow and θsi,min with their estimated errors, and whether the target was
 /// reached.
 std::string AutoMeshSummary(const AutoMeshResult& result);
+
+/// ψ's figures on the calculation mesh (TransmittanceOnCalculationMesh) after the mesh's
+/// summary: the flow through the marked sides, L2D and ψ, and fRsi, each with its estimated
+/// error; user is the analysis of the user-mesh result of the same section.
+std::string AutoMeshTransmittanceText(const AutoMeshResult& result, const Rect& table, const TransmittanceAnalysis& user);
+
+/// The mesh's summary and whether its θsi,min lies below the dew point (NaN: none is known).
+std::string AutoMeshDewPointText(const AutoMeshResult& result, double dewPoint);
 
 }  // namespace korvi

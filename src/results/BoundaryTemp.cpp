@@ -1,6 +1,7 @@
 #include "results/BoundaryTemp.h"
 
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "model/BoundaryKind.h"
 #include "solver/Capacities.h"
 #include "solver/RecordPlace.h"
+#include "solver/SectionCellMesh.h"
 #include "solver/SideFace.h"
 
 namespace korvi {
@@ -28,19 +30,22 @@ float SideLine(const RectItem& r, int side) {
 /// The node across an internal side at a cell, with its conductance to the face taken with
 /// the cell size in millimetres; nothing when nothing lies across.
 template <typename Scalar>
-std::optional<FaceNeighbour<Scalar>> NeighbourAcross(const TempField& ws, const RecordPlace& p, Cell cell, int side) {
-    const std::optional<Across> across = FindAcross(ws, p, cell, side);
+std::optional<FaceNeighbour<Scalar>> NeighbourAcross(const TempField& ws, const CellMesh& mesh, const RecordPlace& p,
+                                                     Cell cell, int side) {
+    const std::optional<Across> across = AcrossSide(mesh, p, cell, side);
     if (!across) return std::nullopt;
     return FaceNeighbour<Scalar>{static_cast<Scalar>(ws.TField1[static_cast<std::size_t>(across->Node)]),
-                                 FaceConductance(ws.Rects.Item(across->Record.Record), side, Scalar(1))};
+                                 FaceConductance(ws.Rects.Item(across->Record), side, Scalar(1))};
 }
 
 /// The face value of every cell along a record's four sides.
-void WriteFaceValues(TempField& ws, int record, const RecordPlace& p) {
+void WriteFaceValues(TempField& ws, const CellMesh& mesh, int record, const RecordPlace& p) {
     for (int side = Left; side <= Top; ++side) {
         const int seg = p.Block.SegmentStart(side);
-        for (int m = 0; m < p.Block.Cells(side); ++m)
-            ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)] = static_cast<float>(FaceValue(ws, record, p, side, m));
+        for (int m = 0; m < p.Block.Cells(side); ++m) {
+            ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)] =
+                static_cast<float>(FaceValue(ws, &mesh, record, p, side, m));
+        }
     }
 }
 
@@ -71,23 +76,26 @@ constexpr std::array<Corner, 8> kCorners{{{Left, Top},
                                           {Top, Left},
                                           {Top, Right}}};
 
+/// Every record's place in the mesh, by record.
+using Places = std::array<std::optional<RecordPlace>, Rect::MaxRect>;
+
 /// After the ends, for one corner: where a side A that is not internal meets an
 /// internal side B, A's end value there becomes the interface value between A's end face and
 /// the face of the same side A of the record across B. Without such a partner (nothing
 /// across B, a partner whose side A is internal or not on the same line) the extrapolated
 /// end value stays.
-void JoinCorner(TempField& ws, int record, const RecordPlace& p, Corner c) {
+void JoinCorner(TempField& ws, const CellMesh& mesh, const Places& places, int record, const RecordPlace& p, Corner c) {
     const RectItem& r = ws.Rects.Item(record);
     if (r.Kind[c.a] == Internal || r.Kind[c.b] != Internal) return;
     // Left and right runs start at the top, bottom and top runs at the left.
     const bool atRunStart = (c.b == Top || c.b == Left);
     const int n = p.Block.Cells(c.a);
-    const std::optional<Across> across = FindAcross(ws, p, RunCell(p, c.a, atRunStart ? 0 : n - 1), c.b);
-    if (!across) return;
-    const RectItem& partner = ws.Rects.Item(across->Record.Record);
+    const std::optional<Across> across = AcrossSide(mesh, p, RunCell(p, c.a, atRunStart ? 0 : n - 1), c.b);
+    if (!across || !places[static_cast<std::size_t>(across->Record)]) return;
+    const RectItem& partner = ws.Rects.Item(across->Record);
     if (!(std::fabs(SideLine(partner, c.a) - SideLine(r, c.a)) < kSameLine) || partner.Kind[c.a] == Internal) return;
 
-    const BoundaryBlock& partnerBlock = across->Record.Place.Block;
+    const BoundaryBlock& partnerBlock = places[static_cast<std::size_t>(across->Record)]->Block;
     const int seg = p.Block.SegmentStart(c.a);
     const int partnerSeg = partnerBlock.SegmentStart(c.a);
     const float vo = ws.BoundaryTemp[static_cast<std::size_t>(seg + (atRunStart ? 1 : n))];
@@ -133,24 +141,23 @@ float RunCellTemp(const TempField& ws, const RecordPlace& p, int side, int m) {
     return ws.TField1[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))];
 }
 
-double FaceValue(const TempField& ws, int record, const RecordPlace& p, int side, int m) {
-    using Scalar = double;
+double FaceValue(const TempField& ws, const CellMesh* mesh, int record, const RecordPlace& p, int side, int m) {
     const RectItem& r = ws.Rects.Item(record);
     const Cell cell = RunCell(p, side, m);
-    const auto tc = static_cast<Scalar>(ws.TField1[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))]);
-    // Towards the cell across an internal side with the cell sizes in millimetres, as the
-    // neighbour's, since the unit cancels there; towards the surroundings in W/(m*m*K), the
-    // cell size taken to metres after the division.
-    if (r.Kind[side] == Internal)
-        return FaceTemp(r, side, tc, FaceConductance(r, side, Scalar(1)), NeighbourAcross<Scalar>(ws, p, cell, side));
-    const Scalar conductance =
-        Scalar(2) * static_cast<Scalar>(r.Conductivity) / (CellSizeOf<Scalar>(r).Normal(side) * static_cast<Scalar>(0.001));
-    return FaceTemp<Scalar>(r, side, tc, conductance, std::nullopt);
+    const auto tc = static_cast<double>(ws.TField1[static_cast<std::size_t>(p.CellNode(ws, cell.i, cell.j))]);
+    std::optional<FaceNeighbour<double>> across;
+    if (r.Kind[side] == Internal) {
+        assert(mesh);
+        across = NeighbourAcross<double>(ws, *mesh, p, cell, side);
+    }
+    return CellFaceTemp(r, side, tc, across);
 }
 
-int MakeBoundaryTemp(TempField& ws, UiServices& ui) {
+int MakeBoundaryTemp(TempField& ws, UiServices& ui) { return MakeBoundaryTemp(ws, ui, SectionCellMesh(ws)); }
+
+int MakeBoundaryTemp(TempField& ws, UiServices& ui, const CellMesh& mesh) {
     const int records = TableRecords(ws.Rects);
-    std::array<std::optional<RecordPlace>, Rect::MaxRect> places{};
+    Places places{};
 
     std::int64_t blocksEnd = 0;
     for (int k = 0; k < records; ++k) {
@@ -161,7 +168,7 @@ int MakeBoundaryTemp(TempField& ws, UiServices& ui) {
         }
         blocksEnd += *size;
         places[static_cast<std::size_t>(k)] = FindRecordPlace(ws, k);
-        if (places[static_cast<std::size_t>(k)]) WriteFaceValues(ws, k, *places[static_cast<std::size_t>(k)]);
+        if (places[static_cast<std::size_t>(k)]) WriteFaceValues(ws, mesh, k, *places[static_cast<std::size_t>(k)]);
     }
 
     // Face values are final now, so a corner may read any record's faces.
@@ -169,7 +176,7 @@ int MakeBoundaryTemp(TempField& ws, UiServices& ui) {
         const std::optional<RecordPlace>& p = places[static_cast<std::size_t>(k)];
         if (!p) continue;
         ExtrapolateEnds(ws, *p);
-        for (const Corner& c : kCorners) JoinCorner(ws, k, *p, c);
+        for (const Corner& c : kCorners) JoinCorner(ws, mesh, places, k, *p, c);
     }
 
     for (int k = 0; k < records; ++k) {

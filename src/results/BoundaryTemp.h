@@ -4,6 +4,7 @@
 
 #include "model/BoundaryKind.h"
 #include "platform/UiServices.h"
+#include "solver/CellMesh.h"
 #include "solver/CellSize.h"
 #include "solver/RecordPlace.h"
 #include "solver/TempField.h"
@@ -21,6 +22,12 @@ namespace korvi {
 /// end after index 15000 (or has negative mesh counts, so that no block can be laid out);
 /// the face values of the records before it are then already written. The program goes on:
 /// the caller fails its step, so that no unsaved work is lost.
+///
+/// What lies across an internal side is read off mesh, the user's mesh as the node equations
+/// describe it (the calculation's network's Mesh(), or SectionCellMesh of ws).
+int MakeBoundaryTemp(TempField& ws, UiServices& ui, const CellMesh& mesh);
+
+/// The same, for a workspace whose mesh is not at hand: described afresh (SectionCellMesh).
 int MakeBoundaryTemp(TempField& ws, UiServices& ui);
 
 /// The node temperature of the m-th cell (from 0) of a side's run: left and right sides from
@@ -32,21 +39,23 @@ float RunCellTemp(const TempField& ws, const RecordPlace& place, int side, int m
 /// float): between the cell and the air (third kind), from the cell and the imposed flux
 /// (second kind), between the cell and the node across the side (internal), or the side's own
 /// temperature (first kind).
-double FaceValue(const TempField& ws, int record, const RecordPlace& place, int side, int m);
+/// For an internal side mesh is the user's mesh as the node equations describe it, read for
+/// what lies across the side; the other kinds need nothing across, and mesh may be null.
+double FaceValue(const TempField& ws, const CellMesh* mesh, int record, const RecordPlace& place, int side, int m);
 
 /// The heat flow out of the section through one side of a placed record (W per metre of
 /// depth), conducted from its cells to their faces: λ·Σ(cell − face)·along / (normal / 2),
 /// every face found and every difference formed in double. On a metal cell 2λ/d is far above
 /// α, so cell and face differ in the last digits of a float: a face rounded to float first
 /// would leave little of the difference. A third-kind side's faces are stored in BoundaryTemp
-/// (rounded to float there), as MakeBoundaryTemp gives them.
-inline double ConductedSideFlow(TempField& ws, int record, const RecordPlace& place, int side) {
+/// (rounded to float there), as MakeBoundaryTemp gives them. mesh as for FaceValue.
+inline double ConductedSideFlow(TempField& ws, const CellMesh* mesh, int record, const RecordPlace& place, int side) {
     const RectItem& r = ws.Rects.Item(record);
     const CellSize<double> metres{place.Dx * 0.001, place.Dy * 0.001};
     const int seg = place.Block.SegmentStart(side);
     double d = 0;
     for (int m = 0; m < place.Block.Cells(side); ++m) {
-        const double face = FaceValue(ws, record, place, side, m);
+        const double face = FaceValue(ws, mesh, record, place, side, m);
         if (r.Kind[side] == ThirdKind) ws.BoundaryTemp[static_cast<std::size_t>(seg + 1 + m)] = static_cast<float>(face);
         d += static_cast<double>(RunCellTemp(ws, place, side, m)) - face;
     }

@@ -7,6 +7,7 @@
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
 #include "platform/LeadingNumber.h"
+#include "results/AutoMeshText.h"
 #include "results/DewPoint.h"
 #include "solver/RecordPlace.h"
 
@@ -79,6 +80,11 @@ void CDewPointDlg::Start(const DewPointAirs& airs) {
 }
 
 void CDewPointDlg::Recalculate() {
+    RecalculateDewPoint();
+    m_MeshText = m_UserMeshLine + (m_Automatic ? AutoMeshDewPointText(*m_Automatic, m_DewPoint) : "");
+}
+
+void CDewPointDlg::RecalculateDewPoint() {
     if (!DewPointInputProblem(m_IndoorTemp, m_OutdoorTemp, m_Humidity).empty()) {
         m_SatPressure = m_VapourPressure = std::numeric_limits<double>::quiet_NaN();
         m_DewPoint = std::numeric_limits<float>::quiet_NaN();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/DialogModel.h"
+#include "results/AutomaticMesh.h"
 #include "results/MouldCheck.h"
 #include "solver/TempField.h"
 
@@ -78,6 +79,14 @@ public:
     std::string m_SectionFactorText;   // fRsi
     std::string m_MouldVerdictText;
 
+    /// Which mesh the section's figures came from, set before Start: the user mesh's line
+    /// (UserMeshLine) and, while the document holds one for the section, its solve on the
+    /// calculation mesh. m_MeshText shows them, with the calculation mesh's θsi,min against the
+    /// dew point.
+    std::string m_UserMeshLine;
+    const AutoMeshResult* m_Automatic = nullptr;
+    std::string m_MeshText;  // read-only, several lines
+
     int DialogId() const override { return kDialogId; }
 
     /// Fills the members for a check of these airs at 60 % humidity; the first dew point is
@@ -87,7 +96,7 @@ public:
     /// The dew point of m_IndoorTemp at m_Humidity, and the mould check. A dew point that is not
     /// a finite number is shown as an empty text; so is none at all while an input lies outside
     /// the formulas' range (DewPointInputProblem), the pressures then NaN and the mould texts
-    /// empty.
+    /// empty. Then the mesh text.
     void Recalculate();
 
     /// Refuses OK while an input lies outside the formulas' range, with its message.
@@ -96,6 +105,10 @@ public:
     /// Typing into the indoor temperature or the humidity takes the text's leading number (0
     /// when it has none) and recalculates; so does switching the check box.
     void OnEditChange(int controlId) override;
+
+private:
+    /// The dew point and the mould check of Recalculate.
+    void RecalculateDewPoint();
 };
 
 }  // namespace korvi

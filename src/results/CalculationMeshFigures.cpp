@@ -12,21 +12,6 @@
 namespace korvi {
 namespace {
 
-/// A face's surface temperature by its side's kind: the third kind between the air and the
-/// cell through α and the half cell in series, the second kind the cell raised by the flux
-/// over the half cell, the first kind Tb.
-double SurfaceTemp(const RectItem& r, const BoundaryFace& f, double cell) {
-    const double k = 2 * static_cast<double>(r.Conductivity) / (f.Depth * 0.001);
-    switch (r.Kind[f.Side]) {
-        case ThirdKind: {
-            const double alpha = r.Alpha[f.Side];
-            return (alpha * static_cast<double>(r.Temp[f.Side]) + k * cell) / (alpha + k);
-        }
-        case SecondKind: return cell + static_cast<double>(r.Flux[f.Side]) / k;
-        default: return r.Temp[f.Side];
-    }
-}
-
 /// The point on side of record r at the coordinate along it.
 std::pair<double, double> PointOnSide(const RectItem& r, int side, double along) {
     switch (side) {
@@ -166,14 +151,13 @@ CalculationMeshFigures ComputeMeshFigures(const Rect& table, const CalculationMe
 
     std::map<int, std::vector<RunFace>> runs;  // by 4·record + side
     for (const BoundaryFace& f : eq.Faces) {
-        const RectItem& r = table.Item(f.Record);
         const double cell = x[static_cast<std::size_t>(f.Unknown)];
-        const double flow = r.Kind[f.Side] == SecondKind ? static_cast<double>(r.Flux[f.Side]) * f.Length * 0.001
-                                                         : f.Conductance * (static_cast<double>(r.Temp[f.Side]) - cell);
+        const double flow = f.Source - f.Conductance * cell;
         MeshSideFigures& side = figures.Sides[4 * static_cast<std::size_t>(f.Record) + static_cast<std::size_t>(f.Side)];
         side.Present = true;
         side.HeatFlow += flow;
-        runs[4 * f.Record + f.Side].push_back({f.Along, f.Length, SurfaceTemp(r, f, cell)});
+        // The surface lies beyond the half cell that the face's heat crosses.
+        runs[4 * f.Record + f.Side].push_back({f.Along, f.Length, cell + flow / f.HalfCell});
     }
     for (auto& [entry, faces] : runs) {
         const int record = entry / 4, s = entry % 4;

@@ -49,7 +49,7 @@ HeatFlowSummary ComputeHeatFlowSummary(TempField& ws) {
         if (!p) continue;
         for (int side = Left; side <= Top; ++side) {
             if (ws.Rects.Item(k).Kind[side] != ThirdKind) continue;
-            const double flow = ConductedSideFlow(ws, k, *p, side);
+            const double flow = ConductedSideFlow(ws, nullptr, k, *p, side);  // nothing across a third-kind side
             const double length = p->Block.Cells(side) * CellSize<double>{p->Dx * 0.001, p->Dy * 0.001}.Along(side);
             if (flow > 0.0) {
                 s.Out += flow;

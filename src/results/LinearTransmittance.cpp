@@ -9,11 +9,15 @@
 #include "results/BoundaryTemp.h"
 #include "solver/CellSize.h"
 #include "solver/RecordPlace.h"
+#include "solver/SectionCellMesh.h"
 
 namespace korvi {
 namespace {
 
 void SumMarkedSides(TempField& ws, LinearTransmittance& t) {
+    // What lies across a marked internal side is read off the user's mesh, described when the
+    // first such side comes: the other sides need nothing of it.
+    std::optional<CellMesh> mesh;
     for (int k = 0; k < TableRecords(ws.Rects); ++k) {
         const std::optional<RecordPlace> p = FindRecordPlace(ws, k);
         if (!p) continue;
@@ -22,7 +26,8 @@ void SumMarkedSides(TempField& ws, LinearTransmittance& t) {
             if (!r.HeatFlowFlag[side]) continue;
             // Only third-kind and internal sides carry a flow into the sum.
             if (r.Kind[side] != ThirdKind && r.Kind[side] != Internal) continue;
-            const double flow = ConductedSideFlow(ws, k, *p, side);
+            if (r.Kind[side] == Internal && !mesh) mesh = SectionCellMesh(ws);
+            const double flow = ConductedSideFlow(ws, mesh ? &*mesh : nullptr, k, *p, side);
             const double along = IsVertical(side) ? p->Dy : p->Dx;
             const double length = r.LengthFlag[side] ? p->Block.Cells(side) * along * 0.001 : 0.0;
             t.Q += flow;

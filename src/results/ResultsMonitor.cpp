@@ -6,15 +6,19 @@
 
 namespace korvi {
 
+int ResultsMonitor::BoundaryTemps(TempField& workspace) {
+    return network_ ? MakeBoundaryTemp(workspace, ui_, network_->Mesh()) : MakeBoundaryTemp(workspace, ui_);
+}
+
 void ResultsMonitor::ShowProgress(TempField& workspace) {
     // The blocks were checked before the iteration began, so this cannot fail here.
-    MakeBoundaryTemp(workspace, ui_);
+    BoundaryTemps(workspace);
     if (canvas_) DrawResultLayers(workspace, *canvas_, view_, ProgressLayers(workspace));
     shown_.ShowProgress(workspace);
 }
 
 int ResultsMonitor::Evaluate(TempField& workspace) {
-    if (!MakeBoundaryTemp(workspace, ui_)) return 0;
+    if (!BoundaryTemps(workspace)) return 0;
     MakeSideHeatFlow(workspace);
     return shown_.Evaluate(workspace);
 }

@@ -205,6 +205,7 @@ void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, Calculation
 
     // The node equations, described once for the solve, the sweeps and the test.
     const NodeNetwork network = SectionNodeNetwork(ws);
+    monitor.EquationsDescribed(network);
     TestReading last;
     const IterationEnd end = report.Direct ? SolveDirectly(ws, ui, network, monitor, last, report.Method)
                                            : IteratePlainly(ws, ui, network, monitor, last);

@@ -1,127 +1,112 @@
 #include "solver/CalculationMeshEquations.h"
 
 #include "model/BoundaryKind.h"
+#include "solver/NodeNetwork.h"
+#include "solver/RecordPlace.h"
 
 namespace korvi {
 namespace {
 
-/// The conductances of the mesh gathered face by face before they are laid out as rows.
-struct Assembly {
-    const Rect& Table;
-    const CalculationMesh& Mesh;
-    std::vector<double> Diagonal, Rhs, ToAbove, ToRight;  // per node: couplings to the node above and to the right
-    std::vector<BoundaryFace> Faces;
+/// The cell of CalculationCellMesh that a node of the calculation mesh is, and the node a
+/// cell is: the rows turn over, so the one step serves both ways.
+int TurnedOver(int index, int rows) { return (index / rows) * rows + (rows - 1 - index % rows); }
 
-    /// A face of node n on side of record, of length h and depth w (the node's cell size
-    /// across it), centred at along: the side's condition.
-    void Boundary(int n, int record, int side, double h, double w, double along) {
-        const RectItem& r = Table.Item(record);
-        const double lambda = r.Conductivity;
-        BoundaryFace face{n, record, side, 0, h, along, w};
-        switch (r.Kind[side]) {
-            case Internal: return;
-            case SecondKind: Rhs[static_cast<std::size_t>(n)] += static_cast<double>(r.Flux[side]) * h * 0.001; break;
-            case ThirdKind: {
-                const double alpha = r.Alpha[side];
-                if (alpha > 0) face.Conductance = (h * 0.001) / (1 / alpha + (w * 0.0005) / lambda);
-                break;
-            }
-            default: face.Conductance = 2 * lambda * h / w; break;
-        }
-        Diagonal[static_cast<std::size_t>(n)] += face.Conductance;
-        Rhs[static_cast<std::size_t>(n)] += face.Conductance * static_cast<double>(r.Temp[side]);
-        Faces.push_back(face);
-    }
-
-    /// The face between node a (left or below, −1 outside the mesh) and node b (right or
-    /// above), at the mesh line at, of length h; wa and wb are the two cells' sizes across it.
-    /// highSide and lowSide are a's side and b's side on the face.
-    void Face(int a, int b, double at, double h, double wa, double wb, double along, int highSide, int lowSide,
-              std::vector<double>& coupling) {
-        const int oa = a >= 0 ? Mesh.Owner[static_cast<std::size_t>(a)] : -1;
-        const int ob = b >= 0 ? Mesh.Owner[static_cast<std::size_t>(b)] : -1;
-        const auto edge = [&](int record, int side) {
-            const RectItem& r = Table.Item(record);
-            const float line = side == Left ? r.X1 : side == Right ? r.X2 : side == Bottom ? r.Y1 : r.Y2;
-            return static_cast<double>(line) == at;
-        };
-        // On a side that is not internal the record's own condition applies; inside a record
-        // (or one record lying in another) and across internal sides heat passes.
-        const bool onA = oa >= 0 && edge(oa, highSide) && Table.Item(oa).Kind[highSide] != Internal;
-        const bool onB = ob >= 0 && edge(ob, lowSide) && Table.Item(ob).Kind[lowSide] != Internal;
-        if (oa >= 0 && ob >= 0 && (oa == ob || (!onA && !onB))) {
-            const double la = Table.Item(oa).Conductivity, lb = Table.Item(ob).Conductivity;
-            const double k = h / (wa / (2 * la) + wb / (2 * lb));
-            Diagonal[static_cast<std::size_t>(a)] += k;
-            Diagonal[static_cast<std::size_t>(b)] += k;
-            coupling[static_cast<std::size_t>(a)] = k;
-            return;
-        }
-        if (onA) Boundary(a, oa, highSide, h, wa, along);
-        if (onB) Boundary(b, ob, lowSide, h, wb, along);
-    }
+/// Where a record's sides lie among the mesh's edges: the edge index of X1, X2, Y1 and Y2
+/// (the rows counted from the bottom, as the calculation mesh counts them).
+struct RecordEdges {
+    int Left = -1, Right = -1, Bottom = -1, Top = -1;
 };
+
+/// Whether the face on a side of the cell at column, row (from the bottom) is on that side of
+/// the record whose edges are e.
+bool OnEdge(const RecordEdges& e, int column, int row, int side) {
+    switch (side) {
+        case Left: return column == e.Left;
+        case Right: return column + 1 == e.Right;
+        case Bottom: return row == e.Bottom;
+        default: return row + 1 == e.Top;
+    }
+}
 
 }  // namespace
 
-CalculationMeshEquations AssembleCalculationMesh(const Rect& table, const CalculationMesh& mesh) {
+CellMesh CalculationCellMesh(const Rect& table, const CalculationMesh& mesh) {
     const int columns = mesh.Columns(), rows = mesh.Rows();
-    const auto nodes = static_cast<std::size_t>(mesh.Nodes());
-    Assembly as{table, mesh, std::vector<double>(nodes, 0.0), std::vector<double>(nodes, 0.0),
-                std::vector<double>(nodes, 0.0), std::vector<double>(nodes, 0.0), {}};
-    const MeshAxis& x = mesh.X;
-    const MeshAxis& y = mesh.Y;
-    // Faces across x (vertical lines), then across y (horizontal lines).
-    for (int e = 0; e <= columns; ++e) {
-        for (int row = 0; row < rows; ++row) {
-            const int a = e > 0 ? mesh.Node(e - 1, row) : -1;
-            const int b = e < columns ? mesh.Node(e, row) : -1;
-            as.Face(a, b, x.Edges[static_cast<std::size_t>(e)], y.Width(row), e > 0 ? x.Width(e - 1) : 0,
-                    e < columns ? x.Width(e) : 0, y.Centre(row), Right, Left, as.ToRight);
+    const int records = TableRecords(table);
+    CellMesh cells;
+    cells.Resize(columns, rows);
+    for (int c = 0; c < columns; ++c) cells.ColumnWidths[static_cast<std::size_t>(c)] = mesh.X.Width(c);
+    for (int r = 0; r < rows; ++r) cells.RowHeights[static_cast<std::size_t>(rows - 1 - r)] = mesh.Y.Width(r);
+    cells.Conditions.resize(4 * static_cast<std::size_t>(records));
+    std::vector<RecordEdges> edges(static_cast<std::size_t>(records));
+    for (int k = 0; k < records; ++k) {
+        if (!table.IsLive(k)) continue;
+        const RectItem& r = table.Item(k);
+        for (int side = 0; side < 4; ++side) {
+            cells.Conditions[4 * static_cast<std::size_t>(k) + static_cast<std::size_t>(side)] = {
+                static_cast<BoundaryKind>(r.Kind[side]), r.Temp[side], r.Alpha[side], r.Flux[side]};
         }
+        edges[static_cast<std::size_t>(k)] = {mesh.X.EdgeIndex(r.X1), mesh.X.EdgeIndex(r.X2), mesh.Y.EdgeIndex(r.Y1),
+                                              mesh.Y.EdgeIndex(r.Y2)};
     }
+    // The face of a record's cell on its side of another kind carries the side's condition.
+    const auto boundary = [&](int owner, int column, int row, int side) {
+        return OnEdge(edges[static_cast<std::size_t>(owner)], column, row, side) &&
+               table.Item(owner).Kind[side] != Internal;
+    };
+    constexpr int kStep[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};  // column and row (upwards) across each side
     for (int column = 0; column < columns; ++column) {
-        for (int e = 0; e <= rows; ++e) {
-            const int a = e > 0 ? mesh.Node(column, e - 1) : -1;
-            const int b = e < rows ? mesh.Node(column, e) : -1;
-            as.Face(a, b, y.Edges[static_cast<std::size_t>(e)], x.Width(column), e > 0 ? y.Width(e - 1) : 0,
-                    e < rows ? y.Width(e) : 0, x.Centre(column), Top, Bottom, as.ToAbove);
+        for (int row = 0; row < rows; ++row) {
+            const int owner = mesh.Owner[static_cast<std::size_t>(mesh.Node(column, row))];
+            if (owner < 0) continue;
+            const auto cell = static_cast<std::size_t>(cells.CellAt(column, rows - 1 - row));
+            cells.Owner[cell] = owner;
+            cells.Conductivity[cell] = table.Item(owner).Conductivity;
+            for (int side = 0; side < 4; ++side) {
+                const int c = column + kStep[side][0], r = row + kStep[side][1];
+                const bool inMesh = c >= 0 && c < columns && r >= 0 && r < rows;
+                const int other = inMesh ? mesh.Owner[static_cast<std::size_t>(mesh.Node(c, r))] : -1;
+                std::int32_t& face = cells.Faces[4 * cell + static_cast<std::size_t>(side)];
+                if (other == owner) continue;  // inside one record heat passes
+                if (boundary(owner, column, row, side)) {
+                    face = 4 * owner + side;
+                } else if (other >= 0 && boundary(other, c, r, (side + 2) % 4)) {
+                    face = CellMesh::kSealed;
+                }
+            }
         }
     }
+    return cells;
+}
 
+CalculationMeshEquations AssembleCalculationMesh(const Rect& table, const CalculationMesh& mesh) {
+    const int rows = mesh.Rows();
     CalculationMeshEquations result;
     NodeEquations& eq = result.Equations;
-    eq.Unknowns.assign(nodes, -1);
-    for (std::size_t g = 0; g < nodes; ++g) {
-        if (mesh.Owner[g] < 0) continue;
-        eq.Unknowns[g] = static_cast<std::int32_t>(eq.Nodes.size());
-        eq.Nodes.push_back(static_cast<std::int32_t>(g));
+    {
+        const PreciseNodeNetwork network(CalculationCellMesh(table, mesh));
+        AssembleNodeEquations(network, eq);
+        const CellMesh& cells = network.Mesh();
+        for (std::size_t u = 0; u < eq.Nodes.size(); ++u) {
+            const int cell = eq.Nodes[u];
+            for (int side = 0; side < 4; ++side) {
+                const std::int32_t condition = cells.Face(cell, side);
+                if (condition < 0) continue;
+                const int column = cells.ColumnOf(cell), row = rows - 1 - cells.RowOf(cell);
+                result.Faces.push_back({static_cast<std::int32_t>(u), condition / 4, side,
+                                        network.Conductance(cell, side), network.FaceSource(cell, side),
+                                        network.HalfCellConductance(cell, side), network.Along(cell, side),
+                                        IsVertical(side) ? mesh.Y.Centre(row) : mesh.X.Centre(column)});
+            }
+        }
     }
-    const std::size_t n = eq.Nodes.size();
-    eq.RowStart.assign(1, 0);
-    eq.RowStart.reserve(n + 1);
-    eq.Columns.reserve(5 * n);
-    eq.Values.reserve(5 * n);
-    eq.Rhs.resize(n);
-    for (std::size_t u = 0; u < n; ++u) {
-        const int g = eq.Nodes[u];
-        const auto couple = [&](int neighbour, double k) {
-            if (k == 0) return;
-            eq.Columns.push_back(eq.Unknowns[static_cast<std::size_t>(neighbour)]);
-            eq.Values.push_back(-k);
-        };
-        // Columns ascending: left, below, the node, above, right.
-        if (g >= rows) couple(g - rows, as.ToRight[static_cast<std::size_t>(g - rows)]);
-        if (g % rows > 0) couple(g - 1, as.ToAbove[static_cast<std::size_t>(g - 1)]);
-        eq.Columns.push_back(static_cast<std::int32_t>(u));
-        eq.Values.push_back(as.Diagonal[static_cast<std::size_t>(g)]);
-        couple(g + 1, g % rows + 1 < rows ? as.ToAbove[static_cast<std::size_t>(g)] : 0);
-        couple(g + rows, g + rows < static_cast<int>(nodes) ? as.ToRight[static_cast<std::size_t>(g)] : 0);
-        eq.RowStart.push_back(static_cast<std::int32_t>(eq.Columns.size()));
-        eq.Rhs[u] = as.Rhs[static_cast<std::size_t>(g)];
+    // Numbered as the calculation mesh's nodes.
+    for (std::int32_t& node : eq.Nodes) node = TurnedOver(node, rows);
+    std::vector<std::int32_t> unknowns(eq.Unknowns.size());
+    for (std::size_t cell = 0; cell < unknowns.size(); ++cell) {
+        unknowns[static_cast<std::size_t>(TurnedOver(static_cast<int>(cell), rows))] = eq.Unknowns[cell];
     }
-    for (BoundaryFace& f : as.Faces) f.Unknown = eq.Unknowns[static_cast<std::size_t>(f.Unknown)];
-    result.Faces = std::move(as.Faces);
+    eq.Unknowns = std::move(unknowns);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "solver/CalculationReport.h"
+#include "solver/NodeNetwork.h"
 #include "solver/TempField.h"
 
 namespace korvi {
@@ -54,6 +55,11 @@ public:
 
     /// A message for the user.
     virtual void Message(MessageLevel level, std::string_view text) = 0;
+
+    /// The node equations the calculation solves are described, before its iteration; they
+    /// stay valid until End. What lies across each cell's sides can be read off them, with
+    /// no search of the mesh.
+    virtual void EquationsDescribed(const NodeNetwork&) {}
 
     /// Every 100 counts, after the test: the field reached so far is in TField1.
     virtual void ShowProgress(TempField& workspace) = 0;

@@ -28,7 +28,8 @@ struct FaceCondition {
 /// the left, row 0 at the top. Sides are numbered Left, Bottom, Right, Top (model/BoundaryKind.h);
 /// the cell across a side is cell − Rows, cell + 1, cell + Rows and cell − 1.
 ///
-/// A face either conducts into the cell across it (kConducts) or carries one of Conditions.
+/// A face either conducts into the cell across it (kConducts), carries one of Conditions, or is
+/// sealed (kSealed: nothing passes, as where the cell across takes the face as its boundary).
 /// A conducting face between two cells of the same owner and the same width across it couples
 /// them by λ·h/w; any other conducting face by the two half cells in series (NodeNetwork).
 /// The owner is the number of whatever the cell was made from (a record of the rectangle
@@ -36,6 +37,8 @@ struct FaceCondition {
 struct CellMesh {
     /// Faces[4·cell + side] of a face that conducts into the cell across it.
     static constexpr std::int32_t kConducts = -1;
+    /// Faces[4·cell + side] of a face nothing passes through.
+    static constexpr std::int32_t kSealed = -2;
     /// Owner of a cell outside the section: no node, no equation.
     static constexpr std::int32_t kOutside = -1;
 
@@ -45,7 +48,7 @@ struct CellMesh {
     std::vector<double> RowHeights;     // mm, Rows entries, top to bottom
     std::vector<std::int32_t> Owner;    // per cell; kOutside for a cell outside the section
     std::vector<float> Conductivity;    // per cell, W/(m*K)
-    std::vector<std::int32_t> Faces;    // per cell and side: kConducts or an index in Conditions
+    std::vector<std::int32_t> Faces;    // per cell and side: kConducts, kSealed or an index in Conditions
     std::vector<FaceCondition> Conditions;
 
     int Cells() const { return Columns * Rows; }
@@ -54,6 +57,20 @@ struct CellMesh {
     int RowOf(int cell) const { return cell % Rows; }
     bool InSection(int cell) const { return Owner[static_cast<std::size_t>(cell)] != kOutside; }
     std::int32_t Face(int cell, int side) const { return Faces[4 * static_cast<std::size_t>(cell) + static_cast<std::size_t>(side)]; }
+    /// The cell the face on a side of the cell at column, row couples it to: the cell across,
+    /// when the face conducts and the cell across lies in the mesh and in the section; −1
+    /// when nothing passes there.
+    int CoupledCell(int column, int row, int side) const {
+        const int cell = CellAt(column, row);
+        if (Face(cell, side) != kConducts) return -1;
+        const bool inMesh = side == Left     ? column > 0
+                            : side == Right  ? column + 1 < Columns
+                            : side == Top    ? row > 0
+                                             : row + 1 < Rows;
+        if (!inMesh) return -1;
+        const int across = side == Left ? cell - Rows : side == Right ? cell + Rows : side == Top ? cell - 1 : cell + 1;
+        return InSection(across) ? across : -1;
+    }
 
     /// Sizes every per-cell array for columns × rows cells outside the section, every face
     /// conducting, and the widths to zero.

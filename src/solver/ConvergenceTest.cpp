@@ -10,14 +10,6 @@
 #include "solver/SideFace.h"
 
 namespace korvi {
-namespace {
-
-/// One millimetre in metres: the test measures its cells in metres.
-template <typename Scalar>
-constexpr Scalar kMillimetre = static_cast<Scalar>(0.001);
-
-}  // namespace
-
 template <typename Scalar>
 int BasicConvergenceTest<Scalar>::Prepare(const TempField& ws, UiServices& ui, const NodeNetwork& network) {
     records_.clear();
@@ -49,7 +41,7 @@ int BasicConvergenceTest<Scalar>::Prepare(const TempField& ws, UiServices& ui, c
                 } else if (network.Couples(node, side)) {
                     c.node = network.Across(node, side);
                     const int owner = network.Mesh().Owner[static_cast<std::size_t>(c.node)];
-                    c.acrossConductance = FaceConductance(table.Item(owner), side, kMillimetre<Scalar>);
+                    c.acrossConductance = FaceConductance(table.Item(owner), side, Scalar(1));
                 }
                 cells_.push_back(c);
             }
@@ -72,7 +64,6 @@ int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t) {
         const RecordPlace& p = rec.place;
         Scalar netOutflow = 0;
         for (int side = 0; side < 4; ++side) {
-            const Scalar a = FaceConductance(r, side, kMillimetre<Scalar>);
             const int kind = r.Kind[side];
             float* faces = ws.BoundaryTemp.data() + p.Block.SegmentStart(side) + 1;
             Scalar flow = 0;
@@ -88,7 +79,7 @@ int BasicConvergenceTest<Scalar>::Check(TempField& ws, const Scalar* t) {
                 } else if (kind != Internal) {
                     flow += c.coupling * tn - c.boundaryTerm;
                 }
-                faces[k] = static_cast<float>(FaceTemp(r, side, tn, a, neighbour));
+                faces[k] = static_cast<float>(CellFaceTemp(r, side, tn, neighbour));
             }
             netOutflow += flow;
             if (kind == ThirdKind) (flow > 0 ? outflow_ : inflow_) += flow;

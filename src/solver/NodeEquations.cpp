@@ -2,7 +2,8 @@
 
 namespace korvi {
 
-void AssembleNodeEquations(const NodeNetwork& network, NodeEquations& eq) {
+template <typename Scalar>
+void AssembleNodeEquations(const BasicNodeNetwork<Scalar>& network, NodeEquations& eq) {
     const auto cells = static_cast<std::size_t>(network.Cells());
     const int rows = network.Rows();
     const int columns = network.Columns();
@@ -42,11 +43,14 @@ void AssembleNodeEquations(const NodeNetwork& network, NodeEquations& eq) {
         };
         for (const int side : kBefore) couple(side);
         eq.Columns.push_back(static_cast<std::int32_t>(u));
-        eq.Values.push_back(network.Diagonal<double>(node));
+        eq.Values.push_back(network.template Diagonal<double>(node));
         for (const int side : kAfter) couple(side);
         eq.RowStart.push_back(static_cast<std::int32_t>(eq.Columns.size()));
         eq.Rhs[u] = network.Source(node);
     }
 }
+
+template void AssembleNodeEquations(const NodeNetwork&, NodeEquations&);
+template void AssembleNodeEquations(const PreciseNodeNetwork&, NodeEquations&);
 
 }  // namespace korvi

@@ -27,6 +27,10 @@ struct NodeEquations {
 };
 
 /// Lays the node equations of a network out as compressed rows.
-void AssembleNodeEquations(const NodeNetwork& network, NodeEquations& equations);
+template <typename Scalar>
+void AssembleNodeEquations(const BasicNodeNetwork<Scalar>& network, NodeEquations& equations);
+
+extern template void AssembleNodeEquations(const NodeNetwork&, NodeEquations&);
+extern template void AssembleNodeEquations(const PreciseNodeNetwork&, NodeEquations&);
 
 }  // namespace korvi

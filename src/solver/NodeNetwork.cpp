@@ -5,12 +5,14 @@
 namespace korvi {
 namespace {
 
-/// λ·h/w in single precision, in the order the coefficients were always formed.
-float InnerConductance(float lambda, float along, float normal) { return lambda * along / normal; }
+/// λ·h/w in the network's precision, in the order the coefficients were always formed.
+template <typename Scalar>
+Scalar InnerConductance(Scalar lambda, Scalar along, Scalar normal) { return lambda * along / normal; }
 
 }  // namespace
 
-NodeNetwork::NodeNetwork(CellMesh mesh) : mesh_(std::move(mesh)) {
+template <typename Scalar>
+BasicNodeNetwork<Scalar>::BasicNodeNetwork(CellMesh mesh) : mesh_(std::move(mesh)) {
     const int rows = mesh_.Rows;
     step_ = {-rows, 1, rows, -1};
     const auto cells = static_cast<std::size_t>(mesh_.Cells());
@@ -21,32 +23,28 @@ NodeNetwork::NodeNetwork(CellMesh mesh) : mesh_(std::move(mesh)) {
             const int cell = mesh_.CellAt(column, row);
             if (!mesh_.InSection(cell)) continue;
             Faces& out = faces_[static_cast<std::size_t>(cell)];
-            const float lambda = mesh_.Conductivity[static_cast<std::size_t>(cell)];
+            const Scalar lambda = mesh_.Conductivity[static_cast<std::size_t>(cell)];
             for (int side = 0; side < 4; ++side) {
                 const std::int32_t face = mesh_.Face(cell, side);
-                float& g = out.Conductance[static_cast<std::size_t>(side)];
-                if (face != CellMesh::kConducts) {
+                Scalar& g = out.Conductance[static_cast<std::size_t>(side)];
+                if (face >= 0) {
                     g = BoundaryConductance(cell, side, mesh_.Conditions[static_cast<std::size_t>(face)]);
                     continue;
                 }
-                const bool inMesh = side == Left     ? column > 0
-                                    : side == Right  ? column + 1 < mesh_.Columns
-                                    : side == Top    ? row > 0
-                                                     : row + 1 < rows;
-                const int across = Across(cell, side);
-                if (!inMesh || !mesh_.InSection(across)) continue;  // nothing passes
+                const int across = mesh_.CoupledCell(column, row, side);
+                if (across < 0) continue;  // nothing passes
                 out.Couples = static_cast<std::uint8_t>(out.Couples | (1u << side));
-                const float along = static_cast<float>(Along(cell, side));
-                const float normal = static_cast<float>(Normal(cell, side));
+                const auto along = static_cast<Scalar>(Along(cell, side));
+                const auto normal = static_cast<Scalar>(Normal(cell, side));
                 const bool sameCells = mesh_.Owner[static_cast<std::size_t>(across)] ==
                                            mesh_.Owner[static_cast<std::size_t>(cell)] &&
                                        Normal(across, side) == Normal(cell, side);
                 if (sameCells) {
                     g = InnerConductance(lambda, along, normal);
                 } else {
-                    const float otherNormal = static_cast<float>(Normal(across, side));
-                    const float otherLambda = mesh_.Conductivity[static_cast<std::size_t>(across)];
-                    g = along / (otherNormal / 2 / otherLambda + (0.5f * normal) / lambda);
+                    const auto otherNormal = static_cast<Scalar>(Normal(across, side));
+                    const Scalar otherLambda = mesh_.Conductivity[static_cast<std::size_t>(across)];
+                    g = along / (otherNormal / 2 / otherLambda + (Scalar(0.5) * normal) / lambda);
                 }
             }
             // Summed in the order the node equations always took them: below, above, left, right.
@@ -56,29 +54,41 @@ NodeNetwork::NodeNetwork(CellMesh mesh) : mesh_(std::move(mesh)) {
     }
 }
 
-float NodeNetwork::BoundaryConductance(int cell, int side, const FaceCondition& c) const {
-    const float lambda = mesh_.Conductivity[static_cast<std::size_t>(cell)];
-    const float along = static_cast<float>(Along(cell, side));
-    const float normal = static_cast<float>(Normal(cell, side));
+template <typename Scalar>
+Scalar BasicNodeNetwork<Scalar>::HalfCellConductance(int cell, int side) const {
+    return 2 * InnerConductance<Scalar>(mesh_.Conductivity[static_cast<std::size_t>(cell)],
+                                        static_cast<Scalar>(Along(cell, side)), static_cast<Scalar>(Normal(cell, side)));
+}
+
+template <typename Scalar>
+Scalar BasicNodeNetwork<Scalar>::BoundaryConductance(int cell, int side, const FaceCondition& c) const {
+    const Scalar lambda = mesh_.Conductivity[static_cast<std::size_t>(cell)];
+    const auto along = static_cast<Scalar>(Along(cell, side));
+    const auto normal = static_cast<Scalar>(Normal(cell, side));
+    const Scalar alpha = c.Alpha;
     switch (c.Kind) {
-        case FirstKind: return 2 * InnerConductance(lambda, along, normal);
+        case FirstKind: return HalfCellConductance(cell, side);
         case SecondKind: return 0;
-        case ThirdKind: return (2 * c.Alpha * lambda * along / normal) / (1000 * 2 * lambda / normal + c.Alpha);
+        case ThirdKind: return (2 * alpha * lambda * along / normal) / (1000 * 2 * lambda / normal + alpha);
         default: return lambda;
     }
 }
 
-double NodeNetwork::FaceSource(int node, int side) const {
+template <typename Scalar>
+double BasicNodeNetwork<Scalar>::FaceSource(int node, int side) const {
     const std::int32_t face = mesh_.Face(node, side);
-    if (face == CellMesh::kConducts) return 0;
+    if (face < 0) return 0;  // conducting or sealed
     const FaceCondition& c = mesh_.Conditions[static_cast<std::size_t>(face)];
     const double g = Conductance(node, side);
     switch (c.Kind) {
         case FirstKind:
         case ThirdKind: return g * double{c.Temp};
         case SecondKind: return double{c.Flux} * Along(node, side) * 0.001;
-        default: return g * double{0.5f * static_cast<float>(Normal(node, side))};
+        default: return g * double(Scalar(0.5) * static_cast<Scalar>(Normal(node, side)));
     }
 }
+
+template class BasicNodeNetwork<float>;
+template class BasicNodeNetwork<double>;
 
 }  // namespace korvi

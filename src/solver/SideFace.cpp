@@ -1,19 +1,6 @@
 #include "solver/SideFace.h"
 
-#include <array>
-
-#include "solver/StoredMesh.h"
-
 namespace korvi {
-namespace {
-
-/// Mesh step from a cell to the node across a side (rows grow downwards).
-struct Step {
-    int dc, dr;
-};
-constexpr std::array<Step, 4> kAcross{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
-
-}  // namespace
 
 Cell RunCell(const RecordPlace& p, int side, int m) {
     switch (side) {
@@ -24,15 +11,10 @@ Cell RunCell(const RecordPlace& p, int side, int m) {
     }
 }
 
-std::optional<Across> FindAcross(const TempField& ws, const RecordPlace& p, Cell cell, int side) {
-    const int col = p.C0 + cell.i + kAcross[static_cast<std::size_t>(side)].dc;
-    const int row = p.R0 + cell.j + kAcross[static_cast<std::size_t>(side)].dr;
-    const std::optional<int> node = MeshNode(ws, col, row);
-    if (!node) return std::nullopt;
-    const std::optional<PlacedRecord> record =
-        FindPlacedRecordAt(ws, ws.XX[static_cast<std::size_t>(col)], ws.YY[static_cast<std::size_t>(row)]);
-    if (!record) return std::nullopt;
-    return Across{*node, *record};
+std::optional<Across> AcrossSide(const CellMesh& mesh, const RecordPlace& p, Cell cell, int side) {
+    const int node = mesh.CoupledCell(p.C0 + cell.i, p.R0 + cell.j, side);
+    if (node < 0) return std::nullopt;
+    return Across{node, mesh.Owner[static_cast<std::size_t>(node)]};
 }
 
 }  // namespace korvi

@@ -4,6 +4,7 @@
 
 #include "model/BoundaryKind.h"
 #include "model/RectItem.h"
+#include "solver/CellMesh.h"
 #include "solver/CellSize.h"
 #include "solver/RecordPlace.h"
 #include "solver/TempField.h"
@@ -23,16 +24,18 @@ struct Cell {
 /// left and right from the top down, bottom and top from the left.
 Cell RunCell(const RecordPlace& p, int side, int m);
 
-/// What lies across a side of a cell: the node one step outside it and the first live record
-/// with a place that contains that node's centre.
+/// What lies across a side of a cell: the node one step outside it and the record that owns
+/// that node.
 struct Across {
     int Node;
-    PlacedRecord Record;
+    int Record;
 };
 
-/// The node and record across a side of a cell, or nothing when the node lies outside the
-/// mesh or in no live placed record: no heat passes there.
-std::optional<Across> FindAcross(const TempField& ws, const RecordPlace& p, Cell cell, int side);
+/// The node across a side of a record's cell and its owner, read off the mesh the node
+/// equations are described on (SectionCellMesh of the workspace, or the calculation's network's
+/// Mesh()): an index step, no search. Nothing where the face couples to no node (the mesh's
+/// edge, a hole): no heat passes there.
+std::optional<Across> AcrossSide(const CellMesh& mesh, const RecordPlace& p, Cell cell, int side);
 
 /// The conductance 2·λ/h from the centre of a record's cells to their face on a side, h the
 /// cell size across the side in the unit of CellSizeOf.
@@ -58,6 +61,13 @@ struct FaceNeighbour {
     Scalar Temp, Conductance;
 };
 
+/// The conductance 2·λ/h from the centre of a record's cells to their face on a side of the
+/// surroundings, per square metre (W/(m*m*K)), h the cell size across the side in metres.
+template <typename Scalar>
+Scalar SurfaceConductance(const RectItem& r, int side) {
+    return Scalar(2) * static_cast<Scalar>(r.Conductivity) / (CellSizeOf<Scalar>(r).Normal(side) * static_cast<Scalar>(0.001));
+}
+
 /// The temperature of a cell's face on a side of record r, by the side's kind:
 /// - third kind: the air temperature through α in series with the cell;
 /// - second kind: the cell's temperature raised by the flux over the cell's conductance
@@ -77,6 +87,17 @@ Scalar FaceTemp(const RectItem& r, int side, Scalar cell, Scalar conductance,
         case Internal: return across ? SeriesMean(across->Conductance, across->Temp, conductance, cell) : cell;
         default: return Scalar(r.Temp[side]);
     }
+}
+
+/// The temperature of the face of a record's cell at temperature cell on a side, by the side's
+/// kind (FaceTemp), each cell's conductance to the face taken as the convergence test and the
+/// boundary temperatures both take it: towards the cell across an internal side by
+/// FaceConductance in millimetres, as the neighbour's (across's Conductance), since the unit
+/// cancels there; towards the surroundings by SurfaceConductance.
+template <typename Scalar>
+Scalar CellFaceTemp(const RectItem& r, int side, Scalar cell, const std::optional<FaceNeighbour<Scalar>>& across) {
+    if (r.Kind[side] == Internal) return FaceTemp(r, side, cell, FaceConductance(r, side, Scalar(1)), across);
+    return FaceTemp<Scalar>(r, side, cell, SurfaceConductance<Scalar>(r, side), std::nullopt);
 }
 
 }  // namespace korvi

@@ -22,13 +22,14 @@ QMenu* MoreMenu(CMainFrame& frame) {
     return nullptr;
 }
 
-/// The lines korvi-cli's summary printed for the solved wall corner, from its committed output.
+/// The lines korvi-cli's summary printed for the solved wall corner, from its committed output,
+/// down to the one that says which mesh they came from.
 QStringList CliSummaryLines() {
     QFile golden(QStringLiteral(KORVI_CLI_GOLDEN_DIR "/wall-corner.summary.txt"));
     if (!golden.open(QIODevice::ReadOnly)) return {};
     const QStringList lines = QString::fromUtf8(golden.readAll()).split(QLatin1Char('\n'));
     QStringList summary;
-    for (qsizetype k = 1; k < lines.size() && !lines[k].startsWith(QStringLiteral("Mesh:")); ++k) {
+    for (qsizetype k = 1; k < lines.size() && !lines[k].startsWith(QStringLiteral("[exit")); ++k) {
         summary << lines[k].trimmed();
     }
     while (!summary.isEmpty() && summary.last().isEmpty()) summary.removeLast();

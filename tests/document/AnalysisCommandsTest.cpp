@@ -45,9 +45,11 @@ TEST_F(AnalysisCommandsTest, PsiShowsItsStagesTwoSecondsApartThenTheMessage) {
     ASSERT_TRUE(doc->OnCommand(ID_LINEAR_TRANSMITTANCE));
     EXPECT_EQ(ui.SleptMilliseconds(), 6000);
     ASSERT_EQ(ui.Messages().size(), 1u);
-    // The result's own text, then ψ to four decimals with L2D on a line of their own.
+    // The result's own text, then ψ to four decimals with L2D on a line of their own, then the
+    // mesh the figures came from.
     const LinearTransmittance psi = ComputeLinearTransmittance(ws);
-    EXPECT_EQ(ui.Messages()[0], LinearTransmittanceMessage(psi) + "\n ψ = 0.0000 W/(m*K)    L2D = 2.7900 W/(m*K)");
+    EXPECT_EQ(ui.Messages()[0], LinearTransmittanceMessage(psi) +
+                                    "\n ψ = 0.0000 W/(m*K)    L2D = 2.7900 W/(m*K)\nMesh: user mesh, 20 x 10 nodes\n");
     EXPECT_NEAR(psi.Headline()->L2D, 2.79, 5e-5);
     EXPECT_NE(ui.Messages()[0].find("热桥线传热系数：  0.00 W/(m*K)"), std::string::npos) << ui.Messages()[0];
     // The marked right side (x = 300 mm, client columns 299 and 300) was drawn last, in
@@ -80,7 +82,7 @@ TEST_F(AnalysisCommandsTest, PsiWithAZeroCoefficientIsRefusedWithoutWaiting) {
 TEST_F(AnalysisCommandsTest, SummaryShowsTheLongText) {
     ASSERT_TRUE(doc->OnCommand(ID_HEAT_FLOW_SUMMARY));
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0], HeatFlowSummaryText(ComputeHeatFlowSummary(ws)));
+    EXPECT_EQ(ui.Messages()[0], HeatFlowSummaryText(ComputeHeatFlowSummary(ws)) + "\nMesh: user mesh, 20 x 10 nodes\n");
     EXPECT_NE(ui.Messages()[0].find("外界气温"), std::string::npos);
     EXPECT_FALSE(doc->IsModified());
 }

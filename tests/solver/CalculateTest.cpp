@@ -43,12 +43,16 @@ public:
     int polls = 0;
     std::size_t watched = 0;
     std::vector<float> shown;
+    int describedCells = -1;          // of the node equations the calculation described
+    bool describedFirst = false;      // before the evaluation
+    void EquationsDescribed(const NodeNetwork& network) override { describedCells = network.Cells(); }
     void ShowProgress(TempField& ws) override {
         ++progress;
         shown.push_back(ws.TField1[watched]);
     }
     int Evaluate(TempField&) override {
         ++evaluations;
+        describedFirst = describedCells >= 0;
         return evaluateResult;
     }
     bool Cancelled() override { return cancelAfter >= 0 && polls++ >= cancelAfter; }
@@ -99,6 +103,14 @@ TEST_F(CalculateTest, AUniformFirstKindRectangleConvergesToItsTemperature) {
     EXPECT_TRUE(Drew(" 生成各个矩形的边界温度 "));
     EXPECT_EQ(dc.TextColour(), kBlack);  // restored
     EXPECT_EQ(ui.Cursor(), CursorShape::Arrow);
+}
+
+TEST_F(CalculateTest, TellsTheMonitorItsNodeEquationsBeforeItEvaluates) {
+    // The results read what lies across each side off them instead of searching the mesh.
+    UniformSection(20.0f);
+    ASSERT_TRUE(Calculate(*ws, monitor).Computed());
+    EXPECT_TRUE(monitor.describedFirst);
+    EXPECT_EQ(monitor.describedCells, ws->COLUMS * ws->ROWS);
 }
 
 TEST_F(CalculateTest, TheTestOfAFieldAtTheSidesTemperatureFindsResidualZeroAtRecordZero) {

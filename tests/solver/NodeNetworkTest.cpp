@@ -39,7 +39,8 @@ std::vector<double> GradedWidths(int columns) {
     return widths;
 }
 
-std::vector<double> Solved(const NodeNetwork& network) {
+template <typename Scalar>
+std::vector<double> Solved(const BasicNodeNetwork<Scalar>& network) {
     NodeEquations eq;
     AssembleNodeEquations(network, eq);
     std::vector<double> t(static_cast<std::size_t>(network.Cells()), 0.0);
@@ -62,6 +63,21 @@ TEST(NodeNetwork, GivesTheLinearProfileOfAGradedStripAtEveryCellCentre) {
             x += widths[c];
             EXPECT_NEAR(t[c], 10 * centre / length, 1e-4) << "column " << c << ", " << owners << " owners";
         }
+    }
+}
+
+TEST(NodeNetwork, InDoublePrecisionGivesTheLinearProfileToRounding) {
+    // The same formulas in double: what the graded calculation meshes, with cells far finer
+    // than their neighbours, need to keep the exact profile of a stack.
+    const std::vector<double> widths = GradedWidths(40);
+    const PreciseNodeNetwork network(Strip(widths, 3));
+    const std::vector<double> t = Solved(network);
+    double length = 0;
+    for (const double w : widths) length += w;
+    double x = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        EXPECT_NEAR(t[c], 10 * (x + widths[c] / 2) / length, 1e-11) << "column " << c;
+        x += widths[c];
     }
 }
 
@@ -128,6 +144,22 @@ TEST(NodeNetwork, PassesNothingThroughAConductingFaceWithNothingAcross) {
     EXPECT_FALSE(network.Couples(2, Left));
     const std::vector<double> t = Solved(network);
     EXPECT_NEAR(t[0], 0.0, 1e-12);
+    EXPECT_NEAR(t[2], 10.0, 1e-12);
+}
+
+TEST(NodeNetwork, PassesNothingThroughASealedFace) {
+    // The middle cell's right face is sealed: the right cell keeps its own fixed temperature
+    // and the left two share the left one's, whatever the right cell couples to.
+    CellMesh mesh = Strip({10, 10, 10});
+    mesh.Faces[4 * 1 + Right] = CellMesh::kSealed;
+    mesh.Faces[4 * 2 + Left] = CellMesh::kSealed;
+    const NodeNetwork network(std::move(mesh));
+    EXPECT_FALSE(network.Couples(1, Right));
+    EXPECT_EQ(network.Conductance(1, Right), 0.0f);
+    EXPECT_EQ(network.FaceSource(1, Right), 0.0);
+    const std::vector<double> t = Solved(network);
+    EXPECT_NEAR(t[0], 0.0, 1e-12);
+    EXPECT_NEAR(t[1], 0.0, 1e-12);
     EXPECT_NEAR(t[2], 10.0, 1e-12);
 }
 

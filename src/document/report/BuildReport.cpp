@@ -315,7 +315,7 @@ ReportSection Accuracy(const ReportAnalyses& a) {
     ReportSection s{"accuracy", "计算精度", {}};
     if (!a.Automatic) {
         s.Blocks.push_back(Figures({
-            {"Q 的估计误差", "未知：结果由用户网格算得，没有误差估计（korvi-cli report --auto 在自动网格上估计）"},
+            {"Q 的估计误差", "未知：结果由用户网格算得，没有误差估计（korvi-cli report --auto，或在计算结束条件中选“自动网格”再计算，在自动网格上估计）"},
             {"θsi,min 的估计误差", "未知"},
         }));
         return s;

@@ -45,7 +45,11 @@ ReportAnalyses CollectReportAnalyses(const TempField& solved, const ReportReques
     if (r.Analysis.Transmittance.Transmittance.Refusal.empty())
         r.DimensionSystem = DimensionSystemOf(r.Analysis.Transmittance);
     r.Mesh = MeshOf(*ws);
-    if (request.Automatic) r.Automatic = SolveOnAutomaticMesh(ws->Rects, *request.Automatic, nullptr);
+    if (request.AutomaticSolved) {
+        r.Automatic = *request.AutomaticSolved;
+    } else if (request.Automatic) {
+        r.Automatic = SolveOnAutomaticMesh(ws->Rects, *request.Automatic, nullptr);
+    }
     return r;
 }
 

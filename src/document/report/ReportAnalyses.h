@@ -15,6 +15,9 @@ struct ReportRequest {
     bool MeshCheck = false;   // solve a copy with every mesh doubled
     /// Also solve the section on the automatic mesh, for the estimated errors.
     std::optional<AutoMeshTarget> Automatic;
+    /// Or report this solve of the section on its automatic mesh, made already (the desktop
+    /// program's last calculation), as it is; it must outlive the collection.
+    const AutoMeshResult* AutomaticSolved = nullptr;
 };
 
 /// The surface resistance ISO 13788 judges condensation and mould at, m*m*K/W.
