@@ -57,9 +57,9 @@ double Elapsed(Clock::time_point since) { return std::chrono::duration<double>(C
 constexpr double kFastestRatio = 4;
 
 /// The estimated error of the last value of a figure from its last two changes. A last change
-/// below a quarter of the one before (or of the other sign) is not convergence but parts of the
-/// error of opposite sign cancelling, or the place of a minimum moving: what remains can be far
-/// larger than it, and the change is taken as at least a quarter of the earlier one.
+/// smaller than a quarter of the one before is not convergence but parts of the error of
+/// opposite sign cancelling, or the place of a minimum moving: what remains can be far larger
+/// than it, and the change is taken as a quarter of the earlier one at least.
 double EstimatedError(std::optional<double> previous, double last, double ceiling) {
     const double p = AssumedOrder(previous, last, 0.5, ceiling);
     double change = std::fabs(last);

@@ -41,8 +41,8 @@ struct MeshDesign {
     static constexpr double kCoarseness = 16;
     /// Small corner cells with a steep growth away from them: the temperature of a re-entrant
     /// corner converges with the size of the cells at it, while the heat flow asks for few
-    /// cells around each corner. On the shipped wall corner this puts θsi,min within 0.01 K
-    /// of its converged value with no more nodes than cells of 1/1000 growing by 1.5 did.
+    /// cells around each corner. On the shipped wall corner this puts θsi,min within 0.015 K of
+    /// its converged value on fewer nodes than cells of 1/1000 growing by 1.5 had at 0.03 K.
     static constexpr double kSingularity = 2000;
     /// The design that suits the extent of the section's live rectangles.
     static MeshDesign For(const Rect& table);
