@@ -18,11 +18,14 @@ using Clock = std::chrono::steady_clock;
 
 /// Conjugate-gradient steps a pass may take: the benchmark sections need 10 to 30.
 constexpr int kPassBudget = 400;
-/// The residual a pass is solved to, relative to the right-hand side. The graded cells put
-/// conductances from a twentieth of a millimetre of metal beside metres of insulation into one
-/// system, whose rounding stalls the residual at a few 1e-10 on the finest meshes; 1e-8 is
-/// still far below what moves the heat flow by 1e-6 of itself.
-constexpr double kPassResidual = 1e-8;
+/// The error a pass's field is solved to, relative to its largest temperature magnitude, as
+/// the multigrid estimates it (SolveFieldOnGrid): some 1e-9 K on a section between −20 and
+/// 40 °C, so that the field is the one the equations have to within their rounding on every
+/// section, and the heat flows balance to far below 1e-6 of themselves. A residual against the
+/// right-hand side is no such measure: graded cells beside metal make the system's
+/// conditioning large (a residual of 1e-9 left errors of 1e-4 K), and where the heat through
+/// the section is small against the temperatures' magnitudes its rounding stalls above 1e-10.
+constexpr double kPassFieldError = 1e-10;
 /// The largest mesh the sparse factorisation may take where the multigrid fails: its fill on
 /// a two-dimensional mesh grows faster than the nodes, and beyond this it would take more
 /// memory than the multigrid's whole solve of the node cap.
@@ -68,7 +71,7 @@ MeshSolve SolveCalculationMesh(const Rect& table, const CalculationMesh& mesh, c
     MeshSolve solve;
     solve.Eq = AssembleCalculationMesh(table, mesh);
     const MultigridOutcome outcome =
-        SolveOnGrid(solve.Eq.Equations, {mesh.Columns(), mesh.Rows()}, kPassBudget, cancelled, solve.X, kPassResidual);
+        SolveFieldOnGrid(solve.Eq.Equations, {mesh.Columns(), mesh.Rows()}, kPassBudget, cancelled, solve.X, kPassFieldError);
     solve.Iterations = outcome.Iterations;
     solve.Cancelled = outcome.Cancelled;
     if (outcome.Cancelled || outcome.Result == DirectSolveResult::Solved) return solve;
@@ -79,7 +82,7 @@ MeshSolve SolveCalculationMesh(const Rect& table, const CalculationMesh& mesh, c
     }
     solve.Problem = small ? "the node equations of the calculation mesh are singular: some part of the section has "
                             "no side that holds a temperature"
-                          : "the multigrid did not reach its residual on the calculation mesh";
+                          : "the multigrid did not reach its accuracy on the calculation mesh";
     return solve;
 }
 

@@ -92,7 +92,7 @@ public:
 };
 
 /// One calculation mesh solved as a pass of the automatic mesh is: the multigrid, and the sparse
-/// factorisation where the multigrid does not reach its residual on a mesh small enough for it.
+/// factorisation where the multigrid does not reach its accuracy on a mesh small enough for it.
 struct MeshSolve {
     CalculationMeshEquations Eq;
     std::vector<double> X;  // over the unknowns of Eq

@@ -18,6 +18,24 @@ using Field = std::vector<double>;
 
 double Dot(const Field& a, const Field& b) { return std::inner_product(a.begin(), a.end(), b.begin(), 0.0); }
 
+double MaxAbs(const Field& a) {
+    double m = 0;
+    for (const double v : a) m = std::max(m, std::fabs(v));
+    return m;
+}
+
+/// When a solve has gone far enough: its residual within a share of the right-hand side's
+/// norm (Goal, absolute), or the multigrid's estimate of the error left in the field within a
+/// share of the field's largest magnitude (FieldError); a share of 0 is not asked.
+struct StopRule {
+    double Goal = 0;
+    double FieldError = 0;
+
+    /// factor scales the goal: the inner rounds stop short of it, so that the true residual meets it.
+    bool ResidualWithin(double residual, double factor) const { return Goal > 0 && residual <= factor * Goal; }
+    bool FieldWithin(double estimate, double scale) const { return FieldError > 0 && estimate <= FieldError * scale; }
+};
+
 /// Where each unknown sits on the grid of the multigrid: lines are mesh columns (positions
 /// rows) when acrossColumns, else mesh rows (positions columns).
 std::vector<std::int32_t> GridPlaces(GridShape grid, const NodeEquations& eq, bool acrossColumns) {
@@ -117,15 +135,18 @@ public:
     bool Usable() const { return multigrid_.has_value(); }
 
     /// Adds to x (over the unknowns) the solution d of S·d = r (d_ on the grid) by preconditioned conjugate
-    /// gradients, stopping at a residual of goal, when steps reach budget or when cancelled says so
-    /// (asked at every step).
-    void Correct(const Field& r, double goal, int budget, const std::function<bool()>& cancelled, int& steps,
-                 Field& x) {
+    /// gradients, stopping when stop is met, when steps reach budget or when cancelled says so (asked at
+    /// every step). True when the field was within stop's field error before any step: nothing is added.
+    bool Correct(const Field& r, const StopRule& stop, int budget, const std::function<bool()>& cancelled,
+                 int& steps, Field& x, double& estimate) {
         // The vectors of the grid keep their memory from one round to the next.
         rr_.assign(nodes_, 0.0);
         d_.assign(nodes_, 0.0);
         for (std::size_t u = 0; u < r.size(); ++u) rr_[static_cast<std::size_t>(places_[u])] = r[u];
         multigrid_->Apply(rr_, z_);
+        const double scale = MaxAbs(x);
+        estimate = MaxAbs(z_);
+        if (stop.FieldWithin(estimate, scale)) return true;
         p_ = z_;
         double rz = Dot(rr_, z_);
         while (steps < budget && !(cancelled && cancelled())) {
@@ -137,15 +158,18 @@ public:
                 d_[i] += alpha * p_[i];
                 rr_[i] -= alpha * q_[i];
             }
-            const double reached = std::sqrt(Dot(rr_, rr_));
-            if (reached <= 0.5 * goal) break;
+            if (stop.ResidualWithin(std::sqrt(Dot(rr_, rr_)), 0.5)) break;
             multigrid_->Apply(rr_, z_);
+            // The next correction estimates the error left in d; the field's scale is that of
+            // x + d, which max(|x|, |d|) bounds within a factor of two.
+            if (stop.FieldWithin(2 * MaxAbs(z_), std::max(scale, MaxAbs(d_)))) break;
             const double next = Dot(rr_, z_);
             const double beta = next / rz;
             rz = next;
             for (std::size_t i = 0; i < nodes_; ++i) p_[i] = z_[i] + beta * p_[i];
         }
         for (std::size_t u = 0; u < x.size(); ++u) x[u] += d_[static_cast<std::size_t>(places_[u])];
+        return false;
     }
 
 private:
@@ -155,31 +179,37 @@ private:
     Field rr_, d_, z_, p_, q_;  // residual, correction, preconditioned residual, direction, S·p
 };
 
-}  // namespace
-
-MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget,
-                             const std::function<bool()>& cancelled, std::vector<double>& x, double residual) {
+/// The solve of SolveOnGrid and SolveFieldOnGrid, until stop is met (residual names the share
+/// of the right-hand side that stop.Goal was made of).
+MultigridOutcome SolveUntil(const NodeEquations& eq, GridShape grid, int budget, const std::function<bool()>& cancelled,
+                            std::vector<double>& x, double residual, double fieldError) {
     MultigridOutcome outcome;
     const auto n = static_cast<std::size_t>(eq.Size());
     x.assign(n, 0.0);
     Field r = eq.Rhs;
     const double bNorm = std::sqrt(Dot(r, r));
-    const double goal = residual * bNorm;
+    const StopRule stop{residual * bNorm, fieldError};
     double rNorm = bNorm;
+    bool reached = stop.ResidualWithin(rNorm, 1);
+    double estimate = 0;
 
     // The orientation that suits the section's strong couplings first, with half the budget;
     // the other one from where it got to, with the rest. Conjugate gradients run on the
     // symmetric part of the equations, each round correcting the defect of the equations
     // themselves: a symmetric system needs one round, the asymmetry a few more.
     const bool alongColumns = LinesAlongColumns(grid, eq);
-    for (int orientation = 0; orientation < 2 && rNorm > goal && outcome.Iterations < budget; ++orientation) {
+    for (int orientation = 0; orientation < 2 && !reached && outcome.Iterations < budget; ++orientation) {
         OrientedSolver solver(grid, eq, (orientation == 0) == alongColumns);
         if (!solver.Usable()) return outcome;
         const int share = orientation == 0 ? (budget + 1) / 2 : budget;
-        while (rNorm > goal && std::isfinite(rNorm) && outcome.Iterations < share) {
-            solver.Correct(r, goal, share, cancelled, outcome.Iterations, x);
+        while (!reached && std::isfinite(rNorm) && outcome.Iterations < share) {
+            if (solver.Correct(r, stop, share, cancelled, outcome.Iterations, x, estimate)) {
+                reached = true;
+                break;
+            }
             TrueResidual(eq, x, r);
             rNorm = std::sqrt(Dot(r, r));
+            reached = stop.ResidualWithin(rNorm, 1);
             if (cancelled && cancelled()) {
                 outcome.Cancelled = true;
                 return outcome;
@@ -187,8 +217,21 @@ MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget
         }
     }
     outcome.RelativeResidual = bNorm > 0 ? rNorm / bNorm : rNorm;
-    if (rNorm <= goal) outcome.Result = DirectSolveResult::Solved;
+    outcome.EstimatedError = estimate;
+    if (reached) outcome.Result = DirectSolveResult::Solved;
     return outcome;
+}
+
+}  // namespace
+
+MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget,
+                             const std::function<bool()>& cancelled, std::vector<double>& x, double residual) {
+    return SolveUntil(eq, grid, budget, cancelled, x, residual, 0);
+}
+
+MultigridOutcome SolveFieldOnGrid(const NodeEquations& eq, GridShape grid, int budget,
+                                  const std::function<bool()>& cancelled, std::vector<double>& x, double fieldError) {
+    return SolveUntil(eq, grid, budget, cancelled, x, 0, fieldError);
 }
 
 MultigridOutcome MultigridSolve(const NodeEquations& eq, double* t, int budget, const std::function<bool()>& cancelled) {

@@ -16,6 +16,7 @@ struct MultigridOutcome {
     DirectSolveResult Result = DirectSolveResult::NotSolved;
     int Iterations = 0;           // conjugate-gradient steps taken
     double RelativeResidual = 0;  // |b − A·x| / |b| reached
+    double EstimatedError = 0;    // max |M⁻¹·(b − A·x)| at the last round's start, K (M: one V-cycle)
     bool Cancelled = false;       // the caller asked to stop; nothing is solved
 };
 
@@ -47,5 +48,14 @@ MultigridOutcome MultigridSolve(const NodeEquations& equations, double* t, int b
 MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget,
                              const std::function<bool()>& cancelled, std::vector<double>& x,
                              double residual = kMultigridResidual);
+
+/// The same solve, stopping instead when the error left in the field is at most fieldError
+/// times the field's largest magnitude, as the multigrid estimates it: the correction one
+/// V-cycle makes from the residual, max |M⁻¹·(b − A·x)|, which is near the error A⁻¹·(b − A·x)
+/// itself because the cycle is near exact. Unlike the residual against |b|, this holds the
+/// field to the same accuracy whether its conductances are large or small, and whether the
+/// right-hand side is large (temperatures far from 0 °C) or the heat through the section small.
+MultigridOutcome SolveFieldOnGrid(const NodeEquations& eq, GridShape grid, int budget,
+                                  const std::function<bool()>& cancelled, std::vector<double>& x, double fieldError);
 
 }  // namespace korvi

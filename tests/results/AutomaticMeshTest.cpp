@@ -14,21 +14,49 @@
 namespace korvi::test {
 namespace {
 
-/// The solution of a level of a section's calculation mesh by the multigrid, as the automatic
-/// mesh solves each pass.
+/// A level of a section's calculation mesh solved as the automatic mesh solves each pass.
 struct LevelSolve {
     CalculationMesh Mesh;
-    CalculationMeshEquations Eq;
-    std::vector<double> X;
+    MeshSolve Solve;
 };
 
 LevelSolve SolveLevel(const Rect& table, int level) {
     LevelSolve s;
     s.Mesh = RefinedCalculationMesh(table, FirstCalculationMesh(table, MeshDesign::For(table)), level);
-    s.Eq = AssembleCalculationMesh(table, s.Mesh);
-    const MultigridOutcome outcome = SolveOnGrid(s.Eq.Equations, {s.Mesh.Columns(), s.Mesh.Rows()}, 400, {}, s.X, 1e-9);
-    EXPECT_EQ(outcome.Result, DirectSolveResult::Solved);
+    s.Solve = SolveCalculationMesh(table, s.Mesh, {});
+    EXPECT_EQ(s.Solve.Problem, "");
     return s;
+}
+
+/// How far the rounding of double alone may take a solve of eq from the exact solution x, per
+/// unknown: no row's residual can be formed below the unit roundoff times |A|·|x|, and A⁻¹
+/// (whose entries are all positive: A is a symmetric M-matrix) carries that into the field as
+/// A⁻¹·(|A|·|x|)·2⁻⁵². Small against 1e-7 of the temperatures on most sections; on one whose
+/// metal hangs in insulation by a weak coupling to its only fixed temperature it reaches 1e-5 K.
+std::vector<double> FieldRounding(NodeEquations eq, const std::vector<double>& x) {
+    for (std::size_t u = 0; u < x.size(); ++u) {
+        double sum = 0;
+        for (auto k = static_cast<std::size_t>(eq.RowStart[u]); k < static_cast<std::size_t>(eq.RowStart[u + 1]); ++k) {
+            sum += std::fabs(eq.Values[k] * x[static_cast<std::size_t>(eq.Columns[k])]);
+        }
+        eq.Rhs[u] = sum;
+    }
+    std::vector<double> carried;
+    EXPECT_EQ(FactoriseAndSolve(eq, carried), DirectSolveResult::Solved);
+    for (double& c : carried) c *= 0x1p-52;
+    return carried;
+}
+
+/// What the rounding of a solved field in double allows its heat flows' sum to miss: each
+/// node's balance sums conductances up to its diagonal coefficient times its temperature.
+double BalanceRounding(const NodeEquations& eq, const std::vector<double>& x) {
+    double sum = 0;
+    for (std::size_t u = 0; u < x.size(); ++u) {
+        for (auto k = static_cast<std::size_t>(eq.RowStart[u]); k < static_cast<std::size_t>(eq.RowStart[u + 1]); ++k) {
+            if (eq.Columns[k] == static_cast<std::int32_t>(u)) sum += eq.Values[k] * std::fabs(x[u]);
+        }
+    }
+    return sum * 0x1p-52;
 }
 
 // A stack of layers across y between cold air below and warm air above, adiabatic along.
@@ -62,9 +90,9 @@ TEST_P(StackTest, TheCalculationMeshGivesTheExactProfileAndHeatFlow) {
     };
     for (int level = 0; level < 2; ++level) {
         const LevelSolve s = SolveLevel(ws->Rects, level);
-        for (std::size_t u = 0; u < s.X.size(); ++u) {
-            const int g = s.Eq.Equations.Nodes[u];
-            ASSERT_NEAR(s.X[u], exact(s.Mesh.Y.Centre(g % s.Mesh.Rows())), 1e-8) << "level " << level;
+        for (std::size_t u = 0; u < s.Solve.X.size(); ++u) {
+            const int g = s.Solve.Eq.Equations.Nodes[u];
+            ASSERT_NEAR(s.Solve.X[u], exact(s.Mesh.Y.Centre(g % s.Mesh.Rows())), 1e-8) << "level " << level;
         }
     }
     const AutoMeshResult auto_ = SolveOnAutomaticMesh(ws->Rects, {}, nullptr);
@@ -84,27 +112,25 @@ class GeneratedAutoMeshTest : public ::testing::TestWithParam<int> {};
 TEST_P(GeneratedAutoMeshTest, MatchesTheFactorisationBalancesAndBracketsItsError) {
     const std::uint32_t seed = kOptions.Seed + static_cast<std::uint32_t>(GetParam());
     auto ws = NewWorkspace();
-    const GeneratedSection section = GenerateSection(*ws, seed, 0.5f);
+    const GeneratedSection section = GenerateSection(*ws, seed, 0.5f, true);
     SCOPED_TRACE(section.Summary() + " (rerun alone: KORVI_SECTION_SEED=" + std::to_string(seed) +
                  " KORVI_SECTION_COUNT=1)");
     // Every first-kind side at one temperature: where two of different temperatures meet the
     // heat flow has no limit, and the automatic mesh does not aim at it.
-    for (int k = 0; k < ws->Rects.Count; ++k) {
-        for (int side = 0; side < 4; ++side) {
-            RectItem& r = ws->Rects.Item(k);
-            if (r.Kind[side] == FirstKind) r.Temp[side] = section.LowestBoundaryTemp;
-        }
-    }
     ASSERT_FALSE(TemperatureJump(ws->Rects));
-    // The multigrid's field is the factorisation's of the same equations.
+    // The automatic mesh's field is the factorisation's of the same equations.
     const LevelSolve s = SolveLevel(ws->Rects, 1);
+    const NodeEquations& eq = s.Solve.Eq.Equations;
     std::vector<double> factorised;
-    ASSERT_EQ(FactoriseAndSolve(s.Eq.Equations, factorised), DirectSolveResult::Solved);
+    ASSERT_EQ(FactoriseAndSolve(eq, factorised), DirectSolveResult::Solved);
     const double range = std::max(1.0f, section.HighestBoundaryTemp - section.LowestBoundaryTemp);
-    for (std::size_t u = 0; u < s.X.size(); ++u) ASSERT_NEAR(s.X[u], factorised[u], 1e-7 * range) << "unknown " << u;
-    // What enters leaves.
-    const CalculationMeshFigures f = ComputeMeshFigures(ws->Rects, s.Eq, s.X);
-    EXPECT_NEAR(f.Inflow + f.Outflow, 0, 1e-6 * std::max(1e-3, f.Inflow));
+    const std::vector<double> rounding = FieldRounding(eq, factorised);
+    for (std::size_t u = 0; u < s.Solve.X.size(); ++u) {
+        ASSERT_NEAR(s.Solve.X[u], factorised[u], 1e-7 * range + rounding[u]) << "unknown " << u;
+    }
+    // What enters leaves, within what the field's rounding allows the sum of the flows.
+    const CalculationMeshFigures f = ComputeMeshFigures(ws->Rects, s.Solve.Eq, s.Solve.X);
+    EXPECT_NEAR(f.Inflow + f.Outflow, 0, 1e-6 * std::max(1e-3, f.Inflow) + BalanceRounding(eq, s.Solve.X));
 
     // The estimate bounds the error against a solve with every cell cut in four each way.
     AutoMeshTarget target;
@@ -116,14 +142,16 @@ TEST_P(GeneratedAutoMeshTest, MatchesTheFactorisationBalancesAndBracketsItsError
     // many stop at this test's small node cap: their estimate is checked in the longer sweep.
     if (result.End != AutoMeshEnd::Reached) GTEST_SKIP() << "the target is not reached within the node cap";
     const LevelSolve reference = SolveLevel(ws->Rects, result.Last()->Level + 2);
-    const CalculationMeshFigures ref = ComputeMeshFigures(ws->Rects, reference.Eq, reference.X);
+    const CalculationMeshFigures ref = ComputeMeshFigures(ws->Rects, reference.Solve.Eq, reference.Solve.X);
 
     const double trueError = std::fabs(result.Figures.TotalHeatFlow() - ref.TotalHeatFlow()) / ref.TotalHeatFlow();
-    // Below 1e-6 both are the rounding of the solves (1e-7 of the range above), which no
-    // estimate bounds: seed 1814 is exact on its first mesh, 9e-8 from its reference.
+    // Below 1e-6 of the heat flow and 1e-7 of the range in θsi,min both are the solves' own
+    // accuracy (1e-7 of the range above), which no estimate bounds: a one-dimensional section
+    // is exact on its first mesh, some 1e-8 from its reference.
     EXPECT_GE(std::max(*result.RelativeErrorOfQ, 1e-6), trueError);
     if (result.ErrorOfTheta && ref.ThetaSiMin) {
-        EXPECT_GE(*result.ErrorOfTheta, std::fabs(result.Figures.ThetaSiMin->Temp - ref.ThetaSiMin->Temp));
+        EXPECT_GE(std::max(*result.ErrorOfTheta, 1e-7 * range),
+                  std::fabs(result.Figures.ThetaSiMin->Temp - ref.ThetaSiMin->Temp));
     }
 }
 

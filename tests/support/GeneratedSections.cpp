@@ -84,6 +84,35 @@ int Find(std::vector<int>& parent, int i) {
     return i;
 }
 
+/// A part of the section has a heat flow through it when it has an imposed flux or two sides
+/// that hold different temperatures. When no part has one, the first side of the first part
+/// that is not the part's only side holding a temperature gets a flux of 10 to 40 W/(m*m),
+/// into the section or out of it.
+template <typename RootOf>
+void ImposeAFluxWhereNothingFlows(Draw& draw, const std::vector<bool>& present, std::vector<RectSpec>& specs,
+                                  RootOf rootOf, float temperature) {
+    std::vector<int> holding(present.size(), 0);  // per part: its sides that hold a temperature
+    for (std::size_t c = 0; c < present.size(); ++c) {
+        if (!present[c]) continue;
+        for (const SideCondition& side : specs[c].Sides) {
+            if ((side.Kind == SecondKind && side.Value != 0) || (HoldsTemperature(side) && side.Value != temperature)) {
+                return;
+            }
+            if (HoldsTemperature(side)) ++holding[static_cast<std::size_t>(rootOf(static_cast<int>(c)))];
+        }
+    }
+    for (std::size_t c = 0; c < present.size(); ++c) {
+        if (!present[c]) continue;
+        const int part = rootOf(static_cast<int>(c));
+        for (SideCondition& side : specs[c].Sides) {
+            if (side.Kind == Internal || (HoldsTemperature(side) && holding[static_cast<std::size_t>(part)] < 2)) continue;
+            const double flux = (draw.Chance(0.5) ? 1 : -1) * draw.Uniform(10, 40);
+            side = SecondKindSide(static_cast<float>(flux));
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 GeneratedSectionOptions GeneratedSectionOptionsFromEnvironment(std::uint32_t defaultSeed, int defaultCount) {
@@ -99,7 +128,7 @@ std::string GeneratedSection::Summary() const {
                   ImposedFlux ? ", imposed flux" : "");
 }
 
-GeneratedSection GenerateSection(TempField& ws, std::uint32_t seed, float finestCell) {
+GeneratedSection GenerateSection(TempField& ws, std::uint32_t seed, float finestCell, bool oneFirstKindTemperature) {
     Draw draw(seed);
     Bands across = DrawBands(draw, finestCell);  // bands along x
     Bands up = DrawBands(draw, finestCell);      // bands along y, from the bottom
@@ -172,6 +201,22 @@ GeneratedSection GenerateSection(TempField& ws, std::uint32_t seed, float finest
             fixed[root] = true;
             break;
         }
+    }
+
+    if (oneFirstKindTemperature) {
+        float lowest = 1e30f;
+        for (std::size_t c = 0; c < present.size(); ++c) {
+            if (!present[c]) continue;
+            for (const SideCondition& side : specs[c].Sides) {
+                if (HoldsTemperature(side)) lowest = std::min(lowest, side.Value);
+            }
+        }
+        for (std::size_t c = 0; c < present.size(); ++c) {
+            for (SideCondition& side : specs[c].Sides) {
+                if (present[c] && side.Kind == FirstKind) side.Value = lowest;
+            }
+        }
+        ImposeAFluxWhereNothingFlows(draw, present, specs, [&](int c) { return Find(parent, c); }, lowest);
     }
 
     GeneratedSection section;

@@ -38,7 +38,15 @@ struct GeneratedSection {
 /// of the first, second or third kind; every connected part of the section gets a side that
 /// holds a temperature. Coordinates start near 0 for most seeds and up to 1e5 mm away for the
 /// others. The same seed gives the same section.
-GeneratedSection GenerateSection(TempField& ws, std::uint32_t seed, float finestCell);
+///
+/// With oneFirstKindTemperature every first-kind side takes the lowest temperature drawn for a
+/// side, so that no two of different temperatures meet (where they do the heat flow has no
+/// limit); and where then no part of the section has a heat flow through it (every side that
+/// holds a temperature at that one, no imposed flux), one side of a part that holds a
+/// temperature gets an imposed flux, so that the section is never at one temperature
+/// throughout, where a relative error of its zero heat flow means nothing.
+GeneratedSection GenerateSection(TempField& ws, std::uint32_t seed, float finestCell,
+                                 bool oneFirstKindTemperature = false);
 
 /// One layer of a one-dimensional stack: Cells cells of Cell mm, conductivity Lambda.
 struct Layer {
