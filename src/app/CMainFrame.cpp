@@ -23,6 +23,7 @@
 #include "app/PagePrinter.h"
 #include "app/ProgramInfo.h"
 #include "app/ShellCommandIds.h"
+#include "app/TimingLog.h"
 #include "app/ToolbarIcons.h"
 #include "app/ToolbarResource.h"
 #include "document/CommandIds.h"
@@ -72,7 +73,10 @@ CMainFrame::CMainFrame(QtUiServices& ui, ViewGeometry& geometry, CKorviDoc& docu
     BindAccelerators();
     ui_.Attach(this, statusBar(), panes_, viewWidget_->viewport());
     document_.AttachWindow(viewWidget_);
-    document_.SetCalculationStarter([this] { calculation_->Start(); });
+    document_.SetCalculationStarter([this] {
+        StampTiming("calculation started");
+        calculation_->Start();
+    });
     // The items follow their rules whenever the program waits for input, as menus and
     // toolbars are kept up to date at idle time.
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) {

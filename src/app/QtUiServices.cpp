@@ -6,8 +6,10 @@
 #include <QStatusBar>
 #include <QEventLoop>
 #include <QTimer>
+#include <cstdlib>
 
 #include "app/DialogFactory.h"
+#include "app/TimingLog.h"
 #include "app/UserInput.h"
 #include "app/X11CapsLock.h"
 
@@ -32,6 +34,7 @@ void QtUiServices::MessageBox(std::string_view text) {
     // The figures a message gives can be selected with the mouse and copied; Enter still
     // answers the box, whose button keeps the focus.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (std::getenv("KORVI_TIMING_LOG") != nullptr) new FirstPaintStamp(&box, "message box painted");
     box.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "qtgui/QtTextRasterizer.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -19,6 +20,11 @@ QtTextRasterizer::QtTextRasterizer() : font_(QStringLiteral("WenQuanYi Micro Hei
     font_.setPixelSize(12);
     font_.setStyleHint(QFont::Monospace);
     font_.setHintingPreference(QFont::PreferFullHinting);
+    lookup_ = std::thread([this] { QFontMetrics(font_).height(); });
+}
+
+QtTextRasterizer::~QtTextRasterizer() {
+    if (lookup_.joinable()) lookup_.join();
 }
 
 int QtTextRasterizer::TextWidth(std::string_view utf8) {
@@ -31,6 +37,7 @@ int QtTextRasterizer::TextWidth(std::string_view utf8) {
 
 void QtTextRasterizer::DrawText(Canvas& canvas, int x, int y, std::string_view utf8, Colour text,
                                 std::optional<Colour> background) {
+    if (lookup_.joinable()) lookup_.join();
     // The canvas stores 0x00BBGGRR words, which is RGBX8888 in memory on a little-endian machine:
     // Qt paints straight into the canvas's own pixels.
     QImage image(reinterpret_cast<uchar*>(canvas.Pixels().data()), canvas.Width(), canvas.Height(),

@@ -52,25 +52,27 @@ bool HasFirstKindSide(const Rect& table) {
 
 double Elapsed(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
+/// No part of a figure's error falls faster than the scheme's second order in the cell size,
+/// a quarter per halving.
+constexpr double kFastestRatio = 4;
 /// The slowest order any figure of these sections converges with: where a first-kind side
 /// meets another condition in a re-entrant corner the field goes as r^(1/3) from the corner.
 constexpr double kSlowestOrder = 1.0 / 3.0;
 
 /// The estimated error of the last value of a figure from its last two changes. A last change
-/// far smaller than the one before, after a change of sign or by more than twice the ceiling
-/// order allows, can be small by chance (a figure that converges from two sides, or a minimum
-/// over places that moves between them): the estimate is then at least what the change
-/// before predicts of the last value, at the slowest order after a change of sign and at the
-/// ceiling after a fast one.
+/// smaller than a quarter of the one before is not convergence but parts of the error of
+/// opposite sign cancelling, or the place of a minimum moving: what remains can be far larger
+/// than it, and the change is taken as a quarter of the earlier one at least. After a change of
+/// sign the figure converges from two sides, and the estimate is at least what the change
+/// before predicts of the last value at the slowest order.
 double EstimatedError(std::optional<double> previous, double last, double ceiling) {
     const double p = AssumedOrder(previous, last, kSlowestOrder, ceiling);
-    double error = std::fabs(last) / (std::pow(2.0, p) - 1);
-    if (previous && *previous != 0 && last != 0) {
-        const bool turned = (*previous > 0) != (last > 0);
-        if (turned || std::log2(std::fabs(*previous) / std::fabs(last)) > 2 * ceiling) {
-            const double q = std::pow(2.0, turned ? kSlowestOrder : ceiling);
-            error = std::max(error, std::fabs(*previous) / (q * (q - 1)));
-        }
+    double change = std::fabs(last);
+    if (previous) change = std::max(change, std::fabs(*previous) / kFastestRatio);
+    double error = change / (std::pow(2.0, p) - 1);
+    if (previous && *previous != 0 && last != 0 && (*previous > 0) != (last > 0)) {
+        const double q = std::pow(2.0, kSlowestOrder);
+        error = std::max(error, std::fabs(*previous) / (q * (q - 1)));
     }
     return error;
 }
@@ -214,7 +216,10 @@ AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& tar
                     std::max(EstimatedError(previousChangeOfTheta, changeOfTheta, kCornerOrder),
                              ErrorFromWarmSideEnds(*pass.ThetaSiMin, earlier, before, pass));
                 previousChangeOfTheta = changeOfTheta;
-                settled = settled && std::fabs(changeOfTheta) < target.ThetaSettled;
+                // Settled when it moved less than the limit and its estimated error, which is
+                // what the report gives beside it, is within the limit too.
+                settled = settled && std::fabs(changeOfTheta) < target.ThetaSettled &&
+                          *result.ErrorOfTheta <= target.ThetaSettled;
             }
         }
         // Three passes at least, so that the order of convergence the estimate assumes has been

@@ -16,7 +16,7 @@ namespace korvi {
 /// What the automatic mesh is asked to reach.
 struct AutoMeshTarget {
     double RelativeError = 0.001;  // of the total heat flow (0.1 %)
-    double ThetaSettled = 0.05;    // K: θsi,min moves less between the last two passes
+    double ThetaSettled = 0.05;    // K: θsi,min moves less between the last two passes, and its estimated error is within it
     long long NodeCap = kCalculationMeshNodeCap;
     static constexpr double kDefaultPercent = 0.1;
 };
@@ -43,7 +43,7 @@ struct MeshPass {
 
 /// How the refinement ended.
 enum class AutoMeshEnd {
-    Reached,    // the estimated error is within the target and θsi,min has settled
+    Reached,    // the estimated error is within the target and θsi,min has settled (moved and estimated within the limit)
     NodeCap,    // the next pass would pass the node cap: the last pass's figures stand, short of the target
     Cancelled,  // asked to stop between passes or inside a solve: the last finished pass stands
     Failed,     // no pass could be solved (Problem says why)
@@ -56,9 +56,8 @@ enum class AutoMeshEnd {
 /// where the section has a first-kind side) nor
 /// above 2/3 for θsi,min (the order of a re-entrant corner's temperature), and never below
 /// 1/3 (the slowest singularity of these sections), so that the estimate stays above the error
-/// on a mesh not yet asymptotic; a last change that may be small by chance is checked against
-/// the one before (EstimatedErrorOf). θsi,min's
-/// estimate also covers every end of a side at the warmest air whose temperature, extrapolated
+/// on a mesh not yet asymptotic; a last change that may be small by chance is held to the one
+/// before (EstimatedErrorOf). θsi,min's estimate also covers every end of a side at the warmest air whose temperature, extrapolated
 /// so from its own changes, may fall below it: where such a side meets another condition the
 /// surface temperature converges slowest, and the lowest one moves there as the mesh refines.
 struct AutoMeshResult {
@@ -115,15 +114,15 @@ MeshSolve SolveCalculationMesh(const Rect& table, const CalculationMesh& mesh, c
 /// Solves the section on its own calculation mesh (FirstCalculationMesh of MeshDesign::For),
 /// halving every cell from pass to pass until the estimated relative error of the total heat
 /// flow is at most the target and θsi,min moved less than target.ThetaSettled between the last
-/// two passes (at least three passes). Each pass is solved by the multigrid, by the sparse
+/// two passes with its estimated error within it too (at least three passes). Each pass is solved by the multigrid, by the sparse
 /// factorisation where the multigrid does not reach its residual on a mesh small enough for
 /// it. The section must have passed the calculation's checks; the user's mesh is not read.
 AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& target, AutoMeshMonitor* monitor);
 
 /// The estimated error of the last value of a figure whose values over the passes are values
 /// (at least two), assuming the order of convergence given by AssumedOrder with floor 1/3
-/// and ceiling; after a change of sign, or a last change smaller than twice the ceiling order
-/// makes it, at least what the change before predicts at the floor or at the ceiling.
+/// and ceiling; a last change is taken as a quarter of the one before at least, and after a
+/// change of sign the estimate is at least what the one before predicts at order 1/3.
 double EstimatedErrorOf(const std::vector<double>& values, double ceiling);
 
 /// The order of convergence the estimate assumes for a figure whose last two changes were

@@ -138,12 +138,79 @@ void ScanVisibleTemperatures(const TempField& workspace, const ViewGeometry& vie
 
 }  // namespace
 
+namespace {
+
+/// For every position of a visible range, the last of a record's sample strips (or bands) whose
+/// span edges[k] .. edges[k + 1] holds it, or −1: RasterScan visits the spans in that order, so
+/// the last one that holds a position is the one whose value stays there.
+std::vector<int> LastSpans(const std::vector<int>& edges, VisibleRange visible) {
+    std::vector<int> last(static_cast<std::size_t>(visible.last - visible.first + 1), -1);
+    for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+        const long long first = std::max<long long>(edges[k], visible.first);
+        const long long end = std::min<long long>(edges[k + 1], visible.last);
+        for (long long p = first; p <= end; ++p) last[static_cast<std::size_t>(p - visible.first)] = static_cast<int>(k);
+    }
+    return last;
+}
+
+}  // namespace
+
 void DrawColourMap(const TempField& workspace, Canvas& canvas, const ViewGeometry& view, float low, float high) {
+    // The pixels RasterScan would paint, each with the value it would leave there (the scan
+    // visits a record's bands, then its strips, in order, and a later record paints over an
+    // earlier one), found row by row: the canvas is written along its rows, the values of a
+    // column are formed once per band and then stepped down it, as TemperatureAt does.
     const float factor = 1200.0f / (high - low);
     canvas.SetRasterOp(RasterOp::CopyPen);
-    ScanVisibleTemperatures(workspace, view, canvas, [&](int x, int y, float t) {
-        canvas.SetPixel(x, y, workspace.Palette[static_cast<std::size_t>(PaletteIndex(t, low, factor))]);
-    });
+    const VisibleRange xs = VisibleColumns(canvas), ys = VisibleRows(canvas);
+    if (xs.first > xs.last || ys.first > ys.last) return;
+    const auto columns = static_cast<std::size_t>(xs.last - xs.first + 1);
+    std::vector<float> upper(columns), slope(columns);
+    Colour* const pixels = canvas.Pixels().data();
+    const auto width = static_cast<std::size_t>(canvas.Width());
+    const Colour* const palette = workspace.Palette.data();
+    const Rect& table = workspace.Rects;
+    for (int i = 0; i < TableRecords(table); ++i) {
+        const std::optional<RecordPlace> place = FindRecordPlace(workspace, i);
+        if (!place) continue;  // deleted, or no place in the stored mesh
+        const RasterGrid g = BuildRasterGrid(workspace, table.Item(i), *place, view);
+        const std::vector<int> stripOf = LastSpans(g.X, xs), bandOf = LastSpans(g.Y, ys);
+        // The visible columns the record paints at all.
+        const auto painted = std::find_if(stripOf.begin(), stripOf.end(), [](int a) { return a >= 0; });
+        if (painted == stripOf.end()) continue;
+        const auto from = static_cast<std::size_t>(painted - stripOf.begin());
+        const auto to = static_cast<std::size_t>(stripOf.rend() - std::find_if(stripOf.rbegin(), stripOf.rend(), [](int a) { return a >= 0; }));
+        for (int b = 0; b <= g.NY; ++b) {
+            const int yTop = g.Y[static_cast<std::size_t>(b)], yBottom = g.Y[static_cast<std::size_t>(b + 1)];
+            const long long firstRow = std::max<long long>(yTop, ys.first), lastRow = std::min<long long>(yBottom, ys.last);
+            if (firstRow > lastRow) continue;
+            const long long h = static_cast<long long>(yBottom) - yTop;
+            for (std::size_t c = from; c < to; ++c) {
+                const int a = stripOf[c];
+                if (a < 0) continue;
+                const float H = g.Sample(a, b), K = g.Sample(a + 1, b);
+                const float E = g.Sample(a, b + 1), B = g.Sample(a + 1, b + 1);
+                const int xa = g.X[static_cast<std::size_t>(a)];
+                const long long w = static_cast<long long>(g.X[static_cast<std::size_t>(a + 1)]) - xa;
+                const float lowerSlope = w != 0 ? (B - E) / static_cast<float>(w) : 0.0f;
+                const float upperSlope = w != 0 ? (K - H) / static_cast<float>(w) : 0.0f;
+                const float offset = static_cast<float>(xs.first + static_cast<long long>(c) - xa);
+                const float U = H + offset * upperSlope, L = E + offset * lowerSlope;
+                upper[c] = U;
+                slope[c] = h != 0 ? (L - U) / static_cast<float>(h) : 0.0f;
+            }
+            for (long long y = firstRow; y <= lastRow; ++y) {
+                if (bandOf[static_cast<std::size_t>(y - ys.first)] != b) continue;
+                const float down = static_cast<float>(y - yTop);
+                Colour* row = pixels + static_cast<std::size_t>(y + canvas.ViewportOriginY()) * width +
+                              static_cast<std::size_t>(xs.first + canvas.ViewportOriginX());
+                for (std::size_t c = from; c < to; ++c) {
+                    if (stripOf[c] < 0) continue;
+                    row[c] = palette[static_cast<std::size_t>(PaletteIndex(upper[c] + down * slope[c], low, factor))];
+                }
+            }
+        }
+    }
 }
 
 void DrawColderHatch(const TempField& workspace, Canvas& canvas, const ViewGeometry& view, float level) {

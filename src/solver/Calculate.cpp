@@ -17,9 +17,7 @@
 #include "solver/GeometricCheck.h"
 #include "solver/InitialField.h"
 #include "solver/MakeCoefficientArray.h"
-#include "solver/MakeColumnMatrix.h"
 #include "solver/MakeH_InforArray.h"
-#include "solver/MakeRowMatrix.h"
 #include "solver/MakeV_InforArray.h"
 #include "solver/NodeEquationSolve.h"
 #include "solver/NodeNetwork.h"
@@ -57,18 +55,6 @@ const Step kSteps[] = {
     {" 生成横向逐线迭代的信息 ", MakeH_InforArray, "H_InforArray Fail"},
     {" 生成系数矩阵               ", MakeCoefficientArray, "CoefficientArray Fail"},
 };
-
-/// Builds the column matrices for every column, then the row matrices for every row.
-bool MakeLineMatrices(TempField& ws, UiServices& ui, CalculationMonitor& monitor) {
-    monitor.StepStarted(" 生成列矩阵                 ");
-    int counter = 0;
-    for (int column = 0; column < ws.COLUMS && counter >= 0; ++column) counter = MakeColumnMatrix(ws, ui, column, counter);
-    if (counter < 0) return false;
-    monitor.StepStarted(" 生成行矩阵                 ");
-    counter = 0;
-    for (int row = 0; row < ws.ROWS && counter >= 0; ++row) counter = MakeRowMatrix(ws, ui, row, counter);
-    return counter >= 0;
-}
 
 /// How an iteration ended.
 enum class IterationEnd {
@@ -201,9 +187,10 @@ void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, Calculation
     monitor.StepStarted(" 初始温度场                 ");
     if (!InitialField(ws, ui)) return;
     ws.Repeat = 0;
-    if (!MakeLineMatrices(ws, ui, monitor)) return;
 
-    // The node equations, described once for the solve, the sweeps and the test.
+    // The node equations, described once for the solve, the sweeps and the test. The sweeps
+    // plan their lines from it, so the per-line coefficient arrays of the plain sweeps
+    // (ColumnMatrix, RowMatrix) are not built.
     const NodeNetwork network = SectionNodeNetwork(ws);
     monitor.EquationsDescribed(network);
     TestReading last;

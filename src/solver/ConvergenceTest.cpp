@@ -38,10 +38,9 @@ int BasicConvergenceTest<Scalar>::Prepare(const TempField& ws, UiServices& ui, c
                 c.coupling = Scalar(network.Conductance(node, side));
                 if (!internal) {
                     c.boundaryTerm = Scalar(network.FaceSource(node, side));
-                } else if (network.Couples(node, side)) {
-                    c.node = network.Across(node, side);
-                    const int owner = network.Mesh().Owner[static_cast<std::size_t>(c.node)];
-                    c.acrossConductance = FaceConductance(table.Item(owner), side, Scalar(1));
+                } else if (const std::optional<Across> across = AcrossSide(network.Mesh(), *place, cell, side)) {
+                    c.node = across->Node;
+                    c.acrossConductance = FaceConductance(table.Item(across->Record), side, Scalar(1));
                 }
                 cells_.push_back(c);
             }

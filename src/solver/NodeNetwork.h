@@ -18,7 +18,8 @@ namespace korvi {
 ///
 /// that is  Σ G·T(across) − (Σ G)·T + Source = 0, the diagonal being the sum of all four
 /// conductances. The direct solve, the line sweeps and the convergence test all read these
-/// numbers, so each solves or tests the same equations.
+/// numbers, so each solves or tests the same equations; the boundary temperatures read what
+/// lies across each face off its mesh, and a calculation mesh's heat flows read its faces.
 ///
 /// The conductances are formed in the precision Scalar from the cells' widths (rounded to it)
 /// and conductivities (W/(m*K), the widths in mm cancel). NodeNetwork, the user's mesh, forms

@@ -36,11 +36,6 @@ bool HasUsableMesh(const TempField& ws) {
            std::int64_t{ws.COLUMS} * ws.ROWS <= kMaxNodes;
 }
 
-std::optional<int> MeshNode(const TempField& ws, int col, int row) {
-    if (!HasUsableMesh(ws) || col < 0 || col >= ws.COLUMS || row < 0 || row >= ws.ROWS) return std::nullopt;
-    return col * ws.ROWS + row;
-}
-
 std::optional<int> NearestColumn(const TempField& ws, float x) { return NearestEntry(ws.XX, ws.COLUMS, x); }
 
 std::optional<int> NearestRow(const TempField& ws, float y) { return NearestEntry(ws.YY, ws.ROWS, y); }

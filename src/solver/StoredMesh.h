@@ -11,10 +11,6 @@ namespace korvi {
 /// leave other values behind.
 bool HasUsableMesh(const TempField& ws);
 
-/// The TField1 index of the node in column col and row row (row 0 at the top), or nothing
-/// when the node lies outside the stored mesh.
-std::optional<int> MeshNode(const TempField& ws, int col, int row);
-
 /// Of the COLUMS columns whose XX entry lies within 0.1 mm of x, the one nearest to x (the
 /// first of equally near ones), or nothing. The distance is taken in double precision.
 /// Whether the mesh fits the node field is not asked here (see HasUsableMesh).

@@ -18,7 +18,7 @@ constexpr PassSides kColumnPass{Top, Bottom, Left, Right};
 template <typename Scalar>
 LinePlanner<Scalar>::LinePlanner(const NodeNetwork& network) : network_(network) {
     const auto longest = static_cast<std::size_t>(std::max(network.Columns(), network.Rows()));
-    line_.resize(longest);
+    line_.resize(kTogether * longest);
     down_.resize(longest);
 }
 
@@ -46,10 +46,11 @@ void LinePlanner<Scalar>::ForEachLine(bool columns, Line line) const {
 }
 
 template <typename Scalar>
-void LinePlanner<Scalar>::Plan(bool columns, int firstCell, int stride, int count, PlannedNode<Scalar>* out) {
+void LinePlanner<Scalar>::Describe(bool columns, const Run& line, BasicNodeEquation<Scalar>* equations,
+                                  PlannedNode<Scalar>* out) const {
     const PassSides sides = columns ? kColumnPass : kRowPass;
-    for (int m = 0; m < count; ++m) {
-        const int node = firstCell + m * stride;
+    for (int m = 0; m < line.Count; ++m) {
+        const int node = line.First + m * line.Stride;
         const auto conductance = [&](int side) { return Scalar(network_.Conductance(node, side)); };
         const auto coupling = [&](int side) { return network_.Couples(node, side) ? conductance(side) : Scalar(0); };
         // The diagonal summed across the line first, then along it, as the line matrices of
@@ -57,7 +58,7 @@ void LinePlanner<Scalar>::Plan(bool columns, int firstCell, int stride, int coun
         // couplings along are thousands of times those across.
         const Scalar diagonal =
             ((conductance(sides.High) + conductance(sides.Low)) + conductance(sides.Before)) + conductance(sides.After);
-        line_[static_cast<std::size_t>(m)] = {coupling(sides.Before), -diagonal, coupling(sides.After)};
+        equations[m] = {coupling(sides.Before), -diagonal, coupling(sides.After)};
         PlannedNode<Scalar>& n = out[m];
         n.Low = coupling(sides.Low);
         n.High = coupling(sides.High);
@@ -65,19 +66,39 @@ void LinePlanner<Scalar>::Plan(bool columns, int firstCell, int stride, int coun
         n.HighNode = network_.Couples(node, sides.High) ? network_.Across(node, sides.High) : node;
         n.Constant = Scalar(network_.Source(node));
     }
-    // Elimination down the line: pivot p, upper coefficient divided by it u.
-    Scalar upper = 0;
-    for (int m = 0; m < count; ++m) {
-        const BasicNodeEquation<Scalar>& row = line_[static_cast<std::size_t>(m)];
-        const Scalar pivot = m == 0 ? row.Diagonal : row.Diagonal - row.Before * upper;
-        const Scalar inverse = 1 / pivot;
-        upper = row.After * inverse;
-        PlannedNode<Scalar>& n = out[m];
-        n.Low = -n.Low * inverse;
-        n.High = -n.High * inverse;
-        n.Constant = -n.Constant * inverse;
-        n.Previous = m == 0 ? 0 : -row.Before * inverse;
-        n.Next = m == count - 1 ? 0 : -upper;
+}
+
+template <typename Scalar>
+void LinePlanner<Scalar>::Plan(bool columns, int firstCell, int stride, int count, PlannedNode<Scalar>* out) {
+    const Run line{firstCell, stride, count};
+    PlanTogether(columns, &line, 1, &out);
+}
+
+template <typename Scalar>
+void LinePlanner<Scalar>::PlanTogether(bool columns, const Run* lines, int n, PlannedNode<Scalar>* const* out) {
+    const std::size_t room = line_.size() / kTogether;
+    int longest = 0;
+    for (int k = 0; k < n; ++k) {
+        Describe(columns, lines[k], line_.data() + static_cast<std::size_t>(k) * room, out[k]);
+        longest = std::max(longest, lines[k].Count);
+    }
+    // Elimination down each line: pivot p, upper coefficient divided by it u.
+    Scalar upper[kTogether] = {};
+    for (int m = 0; m < longest; ++m) {
+        for (int k = 0; k < n; ++k) {
+            const int count = lines[k].Count;
+            if (m >= count) continue;
+            const BasicNodeEquation<Scalar>& row = line_[static_cast<std::size_t>(k) * room + static_cast<std::size_t>(m)];
+            const Scalar pivot = m == 0 ? row.Diagonal : row.Diagonal - row.Before * upper[k];
+            const Scalar inverse = 1 / pivot;
+            upper[k] = row.After * inverse;
+            PlannedNode<Scalar>& node = out[k][m];
+            node.Low = -node.Low * inverse;
+            node.High = -node.High * inverse;
+            node.Constant = -node.Constant * inverse;
+            node.Previous = m == 0 ? 0 : -row.Before * inverse;
+            node.Next = m == count - 1 ? 0 : -upper[k];
+        }
     }
 }
 
@@ -125,14 +146,29 @@ void BasicSweepPlan<Scalar>::Sweep(const Pass& pass, Scalar* t) {
 
 template <typename Scalar>
 BasicLineSweeps<Scalar>::BasicLineSweeps(const NodeNetwork& network)
-    : planner_(network), line_(static_cast<std::size_t>(planner_.LongestLine())) {}
+    : planner_(network),
+      lines_(static_cast<std::size_t>(LinePlanner<Scalar>::kTogether) * static_cast<std::size_t>(planner_.LongestLine())) {}
 
 template <typename Scalar>
 void BasicLineSweeps<Scalar>::Sweep(bool columns, Scalar* t) {
+    // Lines are planned a few at a time (a plan does not read the field) and solved in pass
+    // order, each on the field its predecessors left.
+    using Planner = LinePlanner<Scalar>;
+    typename Planner::Run batch[Planner::kTogether];
+    PlannedNode<Scalar>* planned[Planner::kTogether];
+    for (int k = 0; k < Planner::kTogether; ++k)
+        planned[k] = lines_.data() + static_cast<std::size_t>(k) * static_cast<std::size_t>(planner_.LongestLine());
+    int n = 0;
+    const auto solve = [&] {
+        planner_.PlanTogether(columns, batch, n, planned);
+        for (int k = 0; k < n; ++k) planner_.Solve(planned[k], batch[k].First, batch[k].Stride, batch[k].Count, t);
+        n = 0;
+    };
     planner_.ForEachLine(columns, [&](int first, int stride, int count) {
-        planner_.Plan(columns, first, stride, count, line_.data());
-        planner_.Solve(line_.data(), first, stride, count, t);
+        batch[n++] = {first, stride, count};
+        if (n == Planner::kTogether) solve();
     });
+    if (n > 0) solve();
 }
 
 template class LinePlanner<float>;

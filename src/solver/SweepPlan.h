@@ -31,16 +31,29 @@ public:
     /// Calls line(firstCell, stride, count) for every line of the pass, in pass order.
     template <typename Line>
     void ForEachLine(bool columns, Line line) const;
+    /// A line of a pass: Count nodes from First on, Stride apart.
+    struct Run {
+        int First, Stride, Count;
+    };
+    /// Lines planned together at most.
+    static constexpr int kTogether = 4;
+
     /// Plans the line of count nodes from firstCell on, stride apart, into out[0 .. count−1].
     void Plan(bool columns, int firstCell, int stride, int count, PlannedNode<Scalar>* out);
+    /// Plans lines[0 .. n−1] (n at most kTogether) into out[k][0 .. Count−1], each as Plan
+    /// would: their eliminations, each a chain of dependent divisions, run side by side.
+    void PlanTogether(bool columns, const Run* lines, int n, PlannedNode<Scalar>* const* out);
     /// Solves a planned line on field t.
     void Solve(const PlannedNode<Scalar>* nodes, int firstCell, int stride, int count, Scalar* t);
     /// Room for the longest line.
     int LongestLine() const { return static_cast<int>(down_.size()); }
 
 private:
+    /// The equations along a line into equations, its couplings across and its sources into out.
+    void Describe(bool columns, const Run& line, BasicNodeEquation<Scalar>* equations, PlannedNode<Scalar>* out) const;
+
     const NodeNetwork& network_;
-    std::vector<BasicNodeEquation<Scalar>> line_;  // equations of the line being planned
+    std::vector<BasicNodeEquation<Scalar>> line_;  // equations of the lines being planned, room for kTogether
     std::vector<Scalar> down_;                     // y of the line being solved
 };
 
@@ -101,7 +114,7 @@ private:
     void Sweep(bool columns, Scalar* t);
 
     LinePlanner<Scalar> planner_;
-    std::vector<PlannedNode<Scalar>> line_;
+    std::vector<PlannedNode<Scalar>> lines_;  // the lines planned together, a longest line's room each
 };
 
 /// The sweeps of SweepRow and SweepColumn in single precision, on TField1.

@@ -58,5 +58,39 @@ TEST(PngExport, DecodesToEveryPixelOfSeededCanvasesOfOddSizes) {
     }
 }
 
+TEST(PngExport, DecodesToEveryPixelOfAPictureLargeEnoughToBeCompressedInPieces) {
+    // 2000 × 1500 is some 9 MB of scan lines: compressed in pieces that join into one stream.
+    // Colour bands that change down the rows and across them, as a colour map's do, with a
+    // few random pixels so that matches reach back across the pieces' seams.
+    const int width = 2000, height = 1500;
+    Canvas canvas(width, height);
+    std::mt19937 random(23);
+    std::uniform_int_distribution<int> byte(0, 255), spot(0, 499);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Colour& pixel = canvas.Pixels()[static_cast<std::size_t>(y * width + x)];
+            pixel = spot(random) == 0 ? Rgb(byte(random), byte(random), byte(random))
+                                      : Rgb(y / 7 % 256, (x + y) / 11 % 256, x / 13 % 256);
+        }
+    }
+    std::string problem;
+    const std::vector<std::uint8_t> png = EncodePng(canvas, problem);
+    ASSERT_EQ(problem, "");
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
+    ASSERT_EQ(image.width(), width);
+    ASSERT_EQ(image.height(), height);
+    image = image.convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const Colour c = canvas.Pixels()[static_cast<std::size_t>(y * width + x)];
+            ASSERT_EQ(line[3 * x], RedOf(c)) << x << "," << y;
+            ASSERT_EQ(line[3 * x + 1], GreenOf(c)) << x << "," << y;
+            ASSERT_EQ(line[3 * x + 2], BlueOf(c)) << x << "," << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvi

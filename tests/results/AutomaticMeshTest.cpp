@@ -178,6 +178,8 @@ TEST(AutomaticMeshTest, TheWallCornerReachesItsTargetWithTheCornerWithin50mK) {
     EXPECT_LE(*result.RelativeErrorOfQ, 0.001);
     ASSERT_TRUE(result.Figures.ThetaSiMin);
     EXPECT_NEAR(result.Figures.ThetaSiMin->Temp, 13.75, 0.05);
+    ASSERT_TRUE(result.ErrorOfTheta);
+    EXPECT_LE(*result.ErrorOfTheta, 0.05);  // settled means its estimated error too
     EXPECT_EQ(result.Figures.ThetaSiMin->X, 400);
     EXPECT_EQ(result.Figures.ThetaSiMin->Y, 400);
 }
@@ -192,20 +194,22 @@ TEST(AutomaticMeshTest, ACancelKeepsTheLastFinishedPass) {
     EXPECT_FALSE(result.RelativeErrorOfQ);
 }
 
-TEST(AutomaticMeshTest, ALastChangeSmallByChanceIsHeldToTheOneBefore) {
-    const double third = std::cbrt(2.0);  // 2^(1/3)
-    EXPECT_DOUBLE_EQ(EstimatedErrorOf({10, 11, 11.5}, 1), 0.5);                    // order 1: its change
-    EXPECT_DOUBLE_EQ(EstimatedErrorOf({10, 11, 12.5}, 1), 1.5 / (third - 1));      // growing: order 1/3
-    EXPECT_DOUBLE_EQ(EstimatedErrorOf({10, 11, 11.01}, 1), 0.5);                   // too fast: 1 before at order 1
-    EXPECT_DOUBLE_EQ(EstimatedErrorOf({10, 11, 10.9}, 1), 1 / (third * (third - 1)));  // turned: at order 1/3
-}
-
 TEST(AutomaticMeshTest, TheAssumedOrderIsObservedWithinItsBounds) {
     EXPECT_DOUBLE_EQ(AssumedOrder(std::nullopt, 0.1, 0.5, 1), 1);
     EXPECT_DOUBLE_EQ(AssumedOrder(0.4, 0.1, 0.5, 1), 1);     // order 2 seen: 1 assumed
     EXPECT_DOUBLE_EQ(AssumedOrder(0.1, 0.1, 0.5, 1), 0.5);   // no convergence seen: the floor
     EXPECT_NEAR(AssumedOrder(0.2, 0.1, 0.5, 1), 1, 1e-12);
     EXPECT_DOUBLE_EQ(AssumedOrder(-0.2, 0.1, 0.5, 1), 1);    // a change of sign
+}
+
+TEST(AutomaticMeshTest, AChangeFarBelowTheOneBeforeIsTakenAsAQuarterOfIt) {
+    const double third = std::cbrt(2.0);  // 2^(1/3): the slowest order
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 1.5}, 1), 0.5);                   // order 1 seen: the change itself
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 1.01}, 1), 0.25);                 // a hundredth: cancelling parts
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 2.5}, 1), 1.5 / (third - 1));     // growing: the slowest order
+    // After a change of sign, what the change before predicts at the slowest order.
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.99}, 1), 1 / (third * (third - 1)));
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.2}, 1), 1 / (third * (third - 1)));
 }
 
 }  // namespace

@@ -131,6 +131,35 @@ TEST_F(ColourMapTest, ScansOnlyThePixelsTheCanvasCanShow) {
     EXPECT_EQ(canvas.Pixel(119, 119), PaletteAt(600));
 }
 
+TEST(ColourMapOverlaps, ThePixelsTwoRecordsShareTakeTheLaterRecordsColourAndOverlapsTheLaterBand) {
+    // Two records side by side that share the pixel column of x = 50, and a third that lies
+    // over the lower half of both: each pixel keeps the value the record scanned last paints.
+    auto ws = std::make_unique<TempField>();
+    test::AddRect(*ws, 0, 0, 50, 100, 1, 2);
+    test::AddRect(*ws, 50, 0, 100, 100, 1, 2);
+    test::AddRect(*ws, 0, 0, 100, 50, 2, 1);
+    const float temperatures[] = {10, 30, 50};
+    test::LayOutMesh(*ws);
+    for (int record = 0; record < 3; ++record) {
+        for (int side = Left; side <= Top; ++side)
+            for (int m = 0; m <= 3; ++m) test::SideValue(*ws, record, side, m) = temperatures[record];
+    }
+    for (const auto& [x, y] : {std::pair{25.0f, 75.0f}, {25.0f, 25.0f}, {75.0f, 75.0f}, {75.0f, 25.0f}})
+        test::NodeAt(*ws, x, y) = temperatures[y > 50 ? (x < 50 ? 0 : 1) : 2];
+    ViewGeometry view;
+    view.ViewTop = 100;
+    Canvas canvas{120, 120};
+    DrawColourMap(*ws, canvas, view, 0, 60);
+    const auto colour = [&](float t) { return ws->Palette[static_cast<std::size_t>(t * 20)]; };
+    EXPECT_EQ(canvas.Pixel(20, 20), colour(10));
+    EXPECT_EQ(canvas.Pixel(50, 20), colour(30));   // the shared edge: the later record
+    EXPECT_EQ(canvas.Pixel(80, 20), colour(30));
+    EXPECT_EQ(canvas.Pixel(20, 50), colour(50));   // the third record's top edge
+    EXPECT_EQ(canvas.Pixel(50, 80), colour(50));
+    EXPECT_EQ(canvas.Pixel(80, 100), colour(50));  // the bottom edge
+    EXPECT_EQ(canvas.Pixel(101, 50), kWhite);
+}
+
 TEST(ColourMapFarEdges, ARectangleSpanningTheWholeFloatRangeIsDrawnWithoutIntegerOverflow) {
     // Edges at ±1e30 mm at 1e-30 mm per pixel lie beyond both ends of int: every pixel span
     // and offset of the scan is taken in 64 bits.

@@ -21,19 +21,6 @@ protected:
     }
 };
 
-TEST_F(StoredMeshTest, NodesAreNumberedColumnByColumnFromTheTop) {
-    EXPECT_EQ(MeshNode(*ws, 0, 0), 0);
-    EXPECT_EQ(MeshNode(*ws, 0, 1), 1);
-    EXPECT_EQ(MeshNode(*ws, 2, 1), 5);
-}
-
-TEST_F(StoredMeshTest, NodesOutsideTheMeshAreNotFound) {
-    EXPECT_FALSE(MeshNode(*ws, -1, 0));
-    EXPECT_FALSE(MeshNode(*ws, 3, 0));
-    EXPECT_FALSE(MeshNode(*ws, 0, -1));
-    EXPECT_FALSE(MeshNode(*ws, 0, 2));
-}
-
 struct MeshSize {
     int columns, rows;
     bool usable;
@@ -46,7 +33,6 @@ TEST_P(StoredMeshSizeTest, IsUsableOnlyWithinTheArrayCapacities) {
     ws->COLUMS = GetParam().columns;
     ws->ROWS = GetParam().rows;
     EXPECT_EQ(HasUsableMesh(*ws), GetParam().usable);
-    EXPECT_EQ(MeshNode(*ws, 0, 0).has_value(), GetParam().usable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StoredMeshSizeTest,
