@@ -85,32 +85,42 @@ int Find(std::vector<int>& parent, int i) {
 }
 
 /// A part of the section has a heat flow through it when it has an imposed flux or two sides
-/// that hold different temperatures. When no part has one, the first side of the first part
-/// that is not the part's only side holding a temperature gets a flux of 10 to 40 W/(m*m),
-/// into the section or out of it.
+/// that hold different temperatures (parts that touch only at a corner exchange no heat). When
+/// no part has one, the longest side that is not its part's only side holding a temperature
+/// gets a flux of 10 to 40 W/(m*m), into the section or out of it (on a short side the heat
+/// through the section would be far below what its temperatures' rounding lets a solve tell).
 template <typename RootOf>
 void ImposeAFluxWhereNothingFlows(Draw& draw, const std::vector<bool>& present, std::vector<RectSpec>& specs,
-                                  RootOf rootOf, float temperature) {
+                                  RootOf rootOf) {
     std::vector<int> holding(present.size(), 0);  // per part: its sides that hold a temperature
+    std::vector<float> first(present.size(), 0);  // per part: the temperature of its first such side
     for (std::size_t c = 0; c < present.size(); ++c) {
         if (!present[c]) continue;
+        const auto part = static_cast<std::size_t>(rootOf(static_cast<int>(c)));
         for (const SideCondition& side : specs[c].Sides) {
-            if ((side.Kind == SecondKind && side.Value != 0) || (HoldsTemperature(side) && side.Value != temperature)) {
-                return;
-            }
-            if (HoldsTemperature(side)) ++holding[static_cast<std::size_t>(rootOf(static_cast<int>(c)))];
+            if (side.Kind == SecondKind && side.Value != 0) return;
+            if (!HoldsTemperature(side)) continue;
+            if (holding[part]++ == 0) first[part] = side.Value;
+            if (side.Value != first[part]) return;
         }
     }
+    SideCondition* longest = nullptr;
+    float length = 0;
     for (std::size_t c = 0; c < present.size(); ++c) {
         if (!present[c]) continue;
-        const int part = rootOf(static_cast<int>(c));
-        for (SideCondition& side : specs[c].Sides) {
-            if (side.Kind == Internal || (HoldsTemperature(side) && holding[static_cast<std::size_t>(part)] < 2)) continue;
-            const double flux = (draw.Chance(0.5) ? 1 : -1) * draw.Uniform(10, 40);
-            side = SecondKindSide(static_cast<float>(flux));
-            return;
+        const auto part = static_cast<std::size_t>(rootOf(static_cast<int>(c)));
+        RectSpec& r = specs[c];
+        for (int k = 0; k < 4; ++k) {
+            SideCondition& side = r.Sides[static_cast<std::size_t>(k)];
+            if (side.Kind == Internal || (HoldsTemperature(side) && holding[part] < 2)) continue;
+            const float along = k == Left || k == Right ? r.Y2 - r.Y1 : r.X2 - r.X1;
+            if (along > length) {
+                longest = &side;
+                length = along;
+            }
         }
     }
+    if (longest) *longest = SecondKindSide(static_cast<float>((draw.Chance(0.5) ? 1 : -1) * draw.Uniform(10, 40)));
 }
 
 }  // namespace
@@ -216,7 +226,7 @@ GeneratedSection GenerateSection(TempField& ws, std::uint32_t seed, float finest
                 if (present[c] && side.Kind == FirstKind) side.Value = lowest;
             }
         }
-        ImposeAFluxWhereNothingFlows(draw, present, specs, [&](int c) { return Find(parent, c); }, lowest);
+        ImposeAFluxWhereNothingFlows(draw, present, specs, [&](int c) { return Find(parent, c); });
     }
 
     GeneratedSection section;

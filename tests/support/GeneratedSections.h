@@ -42,7 +42,7 @@ struct GeneratedSection {
 /// With oneFirstKindTemperature every first-kind side takes the lowest temperature drawn for a
 /// side, so that no two of different temperatures meet (where they do the heat flow has no
 /// limit); and where then no part of the section has a heat flow through it (every side that
-/// holds a temperature at that one, no imposed flux), one side of a part that holds a
+/// holds a temperature in each part at one, no imposed flux), one side of a part that holds a
 /// temperature gets an imposed flux, so that the section is never at one temperature
 /// throughout, where a relative error of its zero heat flow means nothing.
 GeneratedSection GenerateSection(TempField& ws, std::uint32_t seed, float finestCell,
