@@ -19,8 +19,6 @@
 
 #include "document/ProjectFile.h"
 #include "results/AutomaticMesh.h"
-#include "solver/CalculationMeshEquations.h"
-#include "solver/MultigridSolve.h"
 
 namespace korvi {
 namespace {
@@ -37,15 +35,13 @@ bool LoadSection(benchmark::State& state, const std::string& file, TempField& ws
     return message.empty();
 }
 
-/// The figures of one level of the section's calculation mesh.
+/// The figures of one level of the section's calculation mesh, solved as a pass is (to the
+/// residual the rounding of the finest graded meshes allows).
 std::optional<CalculationMeshFigures> SolveLevel(const Rect& table, int level) {
     const CalculationMesh mesh = RefinedCalculationMesh(table, FirstCalculationMesh(table, MeshDesign::For(table)), level);
-    const CalculationMeshEquations eq = AssembleCalculationMesh(table, mesh);
-    std::vector<double> x;
-    if (SolveOnGrid(eq.Equations, {mesh.Columns(), mesh.Rows()}, 1000, {}, x, 1e-9).Result != DirectSolveResult::Solved) {
-        return std::nullopt;
-    }
-    return ComputeMeshFigures(table, eq, x);
+    const MeshSolve solve = SolveCalculationMesh(table, mesh, {});
+    if (!solve.Problem.empty()) return std::nullopt;
+    return ComputeMeshFigures(table, solve.Eq, solve.X);
 }
 
 /// The reference solve may take this many nodes, past the cap of the automatic mesh.
@@ -107,7 +103,7 @@ void BM_CalculationMeshMemory(benchmark::State& state) {
 const char* const kSections[] = {
     "examples/wall-corner.kvd", "examples/plain-wall.kvd",          "examples/validation/iso10211-case1.kvd",
     "examples/validation/iso10211-case2.kvd", "metal-profile.kvd",  "column-65k.kvd",
-    "masonry-slab-100k.kvd",
+    "masonry-slab-100k.kvd",  "examples/validation/iso10211-case2-coarse.kvd",
 };
 
 [[maybe_unused]] const bool kRegistered = [] {

@@ -52,10 +52,19 @@ bool HasFirstKindSide(const Rect& table) {
 
 double Elapsed(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-/// The estimated error of the last value of a figure from its last two changes.
+/// No part of a figure's error falls faster than the scheme's second order in the cell size,
+/// a quarter per halving.
+constexpr double kFastestRatio = 4;
+
+/// The estimated error of the last value of a figure from its last two changes. A last change
+/// smaller than a quarter of the one before is not convergence but parts of the error of
+/// opposite sign cancelling, or the place of a minimum moving: what remains can be far larger
+/// than it, and the change is taken as a quarter of the earlier one at least.
 double EstimatedError(std::optional<double> previous, double last, double ceiling) {
     const double p = AssumedOrder(previous, last, 0.5, ceiling);
-    return std::fabs(last) / (std::pow(2.0, p) - 1);
+    double change = std::fabs(last);
+    if (previous) change = std::max(change, std::fabs(*previous) / kFastestRatio);
+    return change / (std::pow(2.0, p) - 1);
 }
 
 }  // namespace
@@ -163,7 +172,10 @@ AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& tar
                 const double changeOfTheta = *pass.ThetaSiMin - *before.ThetaSiMin;
                 result.ErrorOfTheta = EstimatedError(previousChangeOfTheta, changeOfTheta, kCornerOrder);
                 previousChangeOfTheta = changeOfTheta;
-                settled = settled && std::fabs(changeOfTheta) < target.ThetaSettled;
+                // Settled when it moved less than the limit and its estimated error, which is
+                // what the report gives beside it, is within the limit too.
+                settled = settled && std::fabs(changeOfTheta) < target.ThetaSettled &&
+                          *result.ErrorOfTheta <= target.ThetaSettled;
             }
         }
         // Three passes at least, so that the order of convergence the estimate assumes has been

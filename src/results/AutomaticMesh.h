@@ -16,7 +16,7 @@ namespace korvi {
 /// What the automatic mesh is asked to reach.
 struct AutoMeshTarget {
     double RelativeError = 0.001;  // of the total heat flow (0.1 %)
-    double ThetaSettled = 0.05;    // K: θsi,min moves less between the last two passes
+    double ThetaSettled = 0.05;    // K: θsi,min moves less between the last two passes, and its estimated error is within it
     long long NodeCap = kCalculationMeshNodeCap;
     static constexpr double kDefaultPercent = 0.1;
 };
@@ -39,7 +39,7 @@ struct MeshPass {
 
 /// How the refinement ended.
 enum class AutoMeshEnd {
-    Reached,    // the estimated error is within the target and θsi,min has settled
+    Reached,    // the estimated error is within the target and θsi,min has settled (moved and estimated within the limit)
     NodeCap,    // the next pass would pass the node cap: the last pass's figures stand, short of the target
     Cancelled,  // asked to stop between passes or inside a solve: the last finished pass stands
     Failed,     // no pass could be solved (Problem says why)
@@ -106,7 +106,7 @@ MeshSolve SolveCalculationMesh(const Rect& table, const CalculationMesh& mesh, c
 /// Solves the section on its own calculation mesh (FirstCalculationMesh of MeshDesign::For),
 /// halving every cell from pass to pass until the estimated relative error of the total heat
 /// flow is at most the target and θsi,min moved less than target.ThetaSettled between the last
-/// two passes (at least three passes). Each pass is solved by the multigrid, by the sparse
+/// two passes with its estimated error within it too (at least three passes). Each pass is solved by the multigrid, by the sparse
 /// factorisation where the multigrid does not reach its residual on a mesh small enough for
 /// it. The section must have passed the calculation's checks; the user's mesh is not read.
 AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& target, AutoMeshMonitor* monitor);

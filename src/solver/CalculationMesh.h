@@ -36,10 +36,14 @@ struct CalculationMesh {
 struct MeshDesign {
     double Coarsest = 0;  // largest cell
     double Singular = 0;  // the cells at a singular corner
-    double Growth = 1.5;  // from one cell to the next, away from a feature
+    double Growth = 1.7;  // from one cell to the next, away from a feature
 
     static constexpr double kCoarseness = 16;
-    static constexpr double kSingularity = 1000;
+    /// Small corner cells with a steep growth away from them: the temperature of a re-entrant
+    /// corner converges with the size of the cells at it, while the heat flow asks for few
+    /// cells around each corner. On the shipped wall corner this puts θsi,min within 0.015 K of
+    /// its converged value on fewer nodes than cells of 1/1000 growing by 1.5 had at 0.03 K.
+    static constexpr double kSingularity = 2000;
     /// The design that suits the extent of the section's live rectangles.
     static MeshDesign For(const Rect& table);
 };

@@ -176,6 +176,8 @@ TEST(AutomaticMeshTest, TheWallCornerReachesItsTargetWithTheCornerWithin50mK) {
     EXPECT_LE(*result.RelativeErrorOfQ, 0.001);
     ASSERT_TRUE(result.Figures.ThetaSiMin);
     EXPECT_NEAR(result.Figures.ThetaSiMin->Temp, 13.75, 0.05);
+    ASSERT_TRUE(result.ErrorOfTheta);
+    EXPECT_LE(*result.ErrorOfTheta, 0.05);  // settled means its estimated error too
     EXPECT_EQ(result.Figures.ThetaSiMin->X, 400);
     EXPECT_EQ(result.Figures.ThetaSiMin->Y, 400);
 }
@@ -196,6 +198,13 @@ TEST(AutomaticMeshTest, TheAssumedOrderIsObservedWithinItsBounds) {
     EXPECT_DOUBLE_EQ(AssumedOrder(0.1, 0.1, 0.5, 1), 0.5);   // no convergence seen: the floor
     EXPECT_NEAR(AssumedOrder(0.2, 0.1, 0.5, 1), 1, 1e-12);
     EXPECT_DOUBLE_EQ(AssumedOrder(-0.2, 0.1, 0.5, 1), 1);    // a change of sign
+}
+
+TEST(AutomaticMeshTest, AChangeFarBelowTheOneBeforeIsTakenAsAQuarterOfIt) {
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 1.5}, 1), 0.5);       // order 1 seen: the change itself
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 1.01}, 1), 0.25);     // a hundredth: cancelling parts
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.99}, 1), 0.25);     // of the other sign too
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.2}, 1), 0.8);       // a larger change of sign stands
 }
 
 }  // namespace
