@@ -1,5 +1,6 @@
 #include "platform/PngExport.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -10,27 +11,29 @@
 #include <thread>
 
 #include "platform/Canvas.h"
+#include "platform/LargePages.h"
 
 namespace korvi {
 namespace {
 
 /// The encoder's choice for the pictures Korvi draws (large areas of one colour, smooth colour
-/// scales, thin lines): every row filtered by the difference to the row above, compressed by
-/// zlib. The difference to the left pixel is as fast but up to 1.4 times the size on sections of
-/// horizontal layers.
+/// scales, thin lines): every row filtered by the difference to the row above. The difference to
+/// the left pixel is as fast but up to 1.4 times the size on sections of horizontal layers.
 constexpr std::uint8_t kRowFilterUp = 2;
 
-/// A large picture is filtered and compressed in up to kMostPieces pieces at once, each at
-/// least kLeastPieceBytes of scan lines, each primed with the 32 KB before it as one stream
-/// would see them. Most of a picture's scan lines are runs of zeros (the same colour as the row
-/// above), which every level of zlib that looks for the longest match indexes byte by byte:
-/// that is why one stream takes long whatever the level, and pieces at once are the remedy. The
-/// pieces use level 5, which at 3840 × 2160 is a third faster than the default level for 9 %
-/// more bytes; a picture in one piece, where time hardly counts, the default level.
+/// A picture of up to 2 × kLeastPieceBytes of scan lines is compressed as one stream by
+/// libdeflate at level 6, faster and smaller than zlib on one stream. A larger one in up to
+/// kMostPieces pieces at once, one thread each, each at least kLeastPieceBytes of scan lines and
+/// primed with the 32 KB before it as one stream would see them: zlib's streams, unlike
+/// libdeflate's, end in a sync flush that joins them. Most of a picture's scan lines are runs of
+/// zeros (the same colour as the row above), which every level that looks for the longest match
+/// indexes byte by byte, so one stream of a large picture takes long whatever the level; the
+/// pieces use zlib's level 5, which at 3840 × 2160 is a third faster than its default level for
+/// 9 % more bytes (6 % more than libdeflate's one stream).
+constexpr int kOneStreamLevel = 6;
 constexpr std::size_t kMostPieces = 8;
 constexpr std::size_t kLeastPieceBytes = std::size_t{2} << 20;
 constexpr int kPiecesLevel = 5;
-constexpr int kOneStreamLevel = 6;
 constexpr std::size_t kWindow = 32768;
 constexpr std::size_t kBatchBytes = 64 << 10;  // scan lines filtered at a time
 
@@ -83,12 +86,12 @@ struct Piece {
 
 /// Filters and compresses one piece a few rows at a time, so that its scan lines pass through
 /// a buffer that stays in the cache instead of a picture-sized block.
-void Compress(const Canvas& canvas, int level, bool last, Piece& piece) {
+void Compress(const Canvas& canvas, bool last, Piece& piece) {
     const std::size_t line = 1 + 3 * static_cast<std::size_t>(canvas.Width());
     const std::size_t batch = std::max<std::size_t>(1, kBatchBytes / line);  // rows
     std::vector<std::uint8_t> lines(std::max(batch * line, kWindow + line));
     z_stream z{};
-    if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    if (deflateInit2(&z, kPiecesLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
     // The window before the piece, as one stream would have seen it.
     if (piece.First > 0) {
         const std::size_t before = std::min(piece.First, (kWindow + line - 1) / line);
@@ -136,6 +139,51 @@ void InParallel(std::size_t count, Work work) {
     for (std::thread& t : threads) t.join();
 }
 
+struct CompressorFree {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+
+/// The zlib stream of a picture's scan lines in one piece, or nothing.
+std::vector<std::uint8_t> OneStream(const Canvas& canvas, std::size_t bytes) {
+    const std::unique_ptr<libdeflate_compressor, CompressorFree> compressor(libdeflate_alloc_compressor(kOneStreamLevel));
+    if (!compressor) return {};
+    // Written once, not zeroed first; only as much of the bound as the stream fills is touched.
+    const LargeBlock lines(bytes);
+    FilterRows(canvas, 0, static_cast<std::size_t>(canvas.Height()), lines.Data());
+    const LargeBlock compressed(libdeflate_zlib_compress_bound(compressor.get(), bytes));
+    const std::size_t size =
+        libdeflate_zlib_compress(compressor.get(), lines.Data(), bytes, compressed.Data(), compressed.Size());
+    return {compressed.Data(), compressed.Data() + size};
+}
+
+/// The zlib stream of a picture's scan lines compressed in count pieces at once, or nothing.
+std::vector<std::uint8_t> InPieces(const Canvas& canvas, std::size_t count) {
+    const auto height = static_cast<std::size_t>(canvas.Height());
+    const std::size_t line = 1 + 3 * static_cast<std::size_t>(canvas.Width());
+    std::vector<Piece> pieces(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        pieces[k].First = height * k / count;
+        pieces[k].End = height * (k + 1) / count;
+        pieces[k].Bytes = (pieces[k].End - pieces[k].First) * line;
+    }
+    InParallel(count, [&](std::size_t k) { Compress(canvas, k + 1 == count, pieces[k]); });
+
+    std::vector<std::uint8_t> stream{0x78, 0x9C};  // deflate with a 32 KB window, default level
+    uLong adler = adler32(0, nullptr, 0);
+    std::size_t size = stream.size() + 4;
+    for (const Piece& piece : pieces) {
+        if (!piece.Ok) return {};
+        size += piece.Size;
+    }
+    stream.reserve(size);
+    for (const Piece& piece : pieces) {
+        stream.insert(stream.end(), piece.Out.get(), piece.Out.get() + piece.Size);
+        adler = adler32_combine(adler, piece.Adler, static_cast<z_off_t>(piece.Bytes));
+    }
+    AppendBigEndian(stream, static_cast<std::uint32_t>(adler));
+    return stream;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodePng(const Canvas& canvas, std::string& problem) {
@@ -143,31 +191,10 @@ std::vector<std::uint8_t> EncodePng(const Canvas& canvas, std::string& problem) 
     if (canvas.Width() <= 0 || canvas.Height() <= 0) return {};
     try {
         const auto height = static_cast<std::size_t>(canvas.Height());
-        const std::size_t line = 1 + 3 * static_cast<std::size_t>(canvas.Width());
-        const std::size_t total = line * height;
-        const std::size_t count = std::clamp<std::size_t>(total / kLeastPieceBytes, 1, std::min(kMostPieces, height));
-        std::vector<Piece> pieces(count);
-        for (std::size_t k = 0; k < count; ++k) {
-            pieces[k].First = height * k / count;
-            pieces[k].End = height * (k + 1) / count;
-            pieces[k].Bytes = (pieces[k].End - pieces[k].First) * line;
-        }
-        const int level = count > 1 ? kPiecesLevel : kOneStreamLevel;
-        InParallel(count, [&](std::size_t k) { Compress(canvas, level, k + 1 == count, pieces[k]); });
-
-        std::vector<std::uint8_t> idat{0x78, 0x9C};  // deflate with a 32 KB window, default level
-        uLong adler = adler32(0, nullptr, 0);
-        std::size_t size = idat.size() + 4;
-        for (const Piece& piece : pieces) {
-            if (!piece.Ok) return {};
-            size += piece.Size;
-        }
-        idat.reserve(size);
-        for (const Piece& piece : pieces) {
-            idat.insert(idat.end(), piece.Out.get(), piece.Out.get() + piece.Size);
-            adler = adler32_combine(adler, piece.Adler, static_cast<z_off_t>(piece.Bytes));
-        }
-        AppendBigEndian(idat, static_cast<std::uint32_t>(adler));
+        const std::size_t bytes = (1 + 3 * static_cast<std::size_t>(canvas.Width())) * height;
+        const std::size_t count = std::clamp<std::size_t>(bytes / kLeastPieceBytes, 1, std::min(kMostPieces, height));
+        const std::vector<std::uint8_t> idat = count > 1 ? InPieces(canvas, count) : OneStream(canvas, bytes);
+        if (idat.empty()) return {};
 
         std::vector<std::uint8_t> png(kSignature.begin(), kSignature.end());
         png.reserve(idat.size() + 64);
