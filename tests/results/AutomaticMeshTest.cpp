@@ -150,7 +150,10 @@ TEST_P(GeneratedAutoMeshTest, MatchesTheFactorisationBalancesAndBracketsItsError
     // Below 1e-6 of the heat flow and 1e-7 of the range or of θsi,min itself both are the
     // solves' own accuracy (1e-7 of the range above), which no estimate bounds: a
     // one-dimensional section is exact on its first mesh, some 1e-8 from its reference.
-    EXPECT_GE(std::max(*result.RelativeErrorOfQ, 1e-6), trueError);
+    // A small heat flow through a section at large temperatures is known no better than its
+    // flows' sum can be rounded (BalanceRounding), above 1e-6 of it where it is some 0.01 W/m.
+    const double roundingOfQ = BalanceRounding(reference.Solve.Eq.Equations, reference.Solve.X) / ref.TotalHeatFlow();
+    EXPECT_GE(std::max(*result.RelativeErrorOfQ, 1e-6 + roundingOfQ), trueError);
     if (result.ErrorOfTheta && ref.ThetaSiMin) {
         EXPECT_GE(std::max(*result.ErrorOfTheta, 1e-7 * std::max(range, std::fabs(ref.ThetaSiMin->Temp))),
                   std::fabs(result.Figures.ThetaSiMin->Temp - ref.ThetaSiMin->Temp));
