@@ -11,6 +11,29 @@
 namespace korvi {
 namespace {
 
+/// Encodes the canvas, decodes the PNG with Qt's reader and compares every pixel.
+void ExpectDecodesToEveryPixel(const Canvas& canvas) {
+    std::string problem;
+    const std::vector<std::uint8_t> png = EncodePng(canvas, problem);
+    ASSERT_EQ(problem, "");
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
+    const int width = canvas.Width(), height = canvas.Height();
+    ASSERT_EQ(image.width(), width);
+    ASSERT_EQ(image.height(), height);
+    EXPECT_FALSE(image.hasAlphaChannel());
+    image = image.convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const Colour c = canvas.Pixels()[static_cast<std::size_t>(y * width + x)];
+            ASSERT_EQ(line[3 * x], RedOf(c)) << width << "x" << height << " at " << x << "," << y;
+            ASSERT_EQ(line[3 * x + 1], GreenOf(c)) << width << "x" << height << " at " << x << "," << y;
+            ASSERT_EQ(line[3 * x + 2], BlueOf(c)) << width << "x" << height << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST(PngExport, EncodesTheCanvasColoursUnchanged) {
     Canvas canvas(4, 3);
     canvas.SetPixel(1, 2, Rgb(10, 20, 30));
@@ -41,20 +64,7 @@ TEST(PngExport, DecodesToEveryPixelOfSeededCanvasesOfOddSizes) {
             }
             pixel = colour;
         }
-        std::string problem;
-        const std::vector<std::uint8_t> png = EncodePng(canvas, problem);
-        ASSERT_EQ(problem, "");
-        QImage image;
-        ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
-        ASSERT_EQ(image.width(), width);
-        ASSERT_EQ(image.height(), height);
-        EXPECT_FALSE(image.hasAlphaChannel());
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const Colour c = canvas.Pixels()[static_cast<std::size_t>(y * width + x)];
-                ASSERT_EQ(image.pixelColor(x, y), QColor(RedOf(c), GreenOf(c), BlueOf(c))) << width << "x" << height << " at " << x << "," << y;
-            }
-        }
+        ExpectDecodesToEveryPixel(canvas);
     }
 }
 
@@ -73,23 +83,7 @@ TEST(PngExport, DecodesToEveryPixelOfAPictureLargeEnoughToBeCompressedInPieces) 
                                       : Rgb(y / 7 % 256, (x + y) / 11 % 256, x / 13 % 256);
         }
     }
-    std::string problem;
-    const std::vector<std::uint8_t> png = EncodePng(canvas, problem);
-    ASSERT_EQ(problem, "");
-    QImage image;
-    ASSERT_TRUE(image.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
-    ASSERT_EQ(image.width(), width);
-    ASSERT_EQ(image.height(), height);
-    image = image.convertToFormat(QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y) {
-        const uchar* line = image.constScanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const Colour c = canvas.Pixels()[static_cast<std::size_t>(y * width + x)];
-            ASSERT_EQ(line[3 * x], RedOf(c)) << x << "," << y;
-            ASSERT_EQ(line[3 * x + 1], GreenOf(c)) << x << "," << y;
-            ASSERT_EQ(line[3 * x + 2], BlueOf(c)) << x << "," << y;
-        }
-    }
+    ExpectDecodesToEveryPixel(canvas);
 }
 
 }  // namespace
