@@ -17,23 +17,11 @@
 #include <memory>
 #include <string>
 
-#include "document/ProjectFile.h"
+#include "BenchSection.h"
 #include "results/AutomaticMesh.h"
 
 namespace korvi {
 namespace {
-
-std::string SectionPath(const std::string& file) {
-    if (file.rfind("examples/", 0) == 0) return std::string(KORVI_EXAMPLES_DIR) + "/" + file.substr(9);
-    return std::string(KORVI_BENCH_SECTIONS_DIR) + "/" + file;
-}
-
-bool LoadSection(benchmark::State& state, const std::string& file, TempField& ws) {
-    MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    const std::string message = LoadProjectFile(SectionPath(file), ws, catalogue).Problem;
-    if (!message.empty()) state.SkipWithError(message.c_str());
-    return message.empty();
-}
 
 /// The figures of one level of the section's calculation mesh, solved as a pass is (to the
 /// residual the rounding of the finest graded meshes allows).
@@ -49,7 +37,7 @@ constexpr long long kReferenceNodes = 9000000;
 
 void BM_AutomaticMesh(benchmark::State& state, const std::string& file, double percent) {
     auto ws = std::make_unique<TempField>();
-    if (!LoadSection(state, file, *ws)) return;
+    if (!LoadBenchSection(state, file, *ws)) return;
     AutoMeshTarget target;
     target.RelativeError = percent / 100;
     AutoMeshResult result;
@@ -89,7 +77,7 @@ void BM_AutomaticMesh(benchmark::State& state, const std::string& file, double p
 
 void BM_CalculationMeshMemory(benchmark::State& state) {
     auto ws = std::make_unique<TempField>();
-    if (!LoadSection(state, "masonry-slab-100k.kvd", *ws)) return;
+    if (!LoadBenchSection(state, "masonry-slab-100k.kvd", *ws)) return;
     const CalculationMesh first = FirstCalculationMesh(ws->Rects, MeshDesign::For(ws->Rects));
     int level = 0;
     while (NodesAtLevel(first, level + 1) <= 1200000) ++level;  // about a million

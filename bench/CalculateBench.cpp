@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "document/ProjectFile.h"
+#include "BenchSection.h"
 #include "platform/headless/ScriptedUiServices.h"
 #include "results/ResultsMonitor.h"
 #include "solver/CanvasMonitor.h"
@@ -23,23 +23,9 @@ namespace {
 
 constexpr int kRepeatCap = 2000;
 
-std::string SectionPath(const std::string& file) {
-    if (file.rfind("examples/", 0) == 0) return std::string(KORVI_EXAMPLES_DIR) + "/" + file.substr(9);
-    return std::string(KORVI_BENCH_SECTIONS_DIR) + "/" + file;
-}
-
-/// Loads a section without its stored result; false after marking the benchmark failed.
-bool LoadSection(benchmark::State& state, const std::string& file, TempField& ws) {
-    MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    const std::string message = LoadProjectFile(SectionPath(file), ws, catalogue).Problem;
-    if (!message.empty()) state.SkipWithError(message.c_str());
-    ws.Computed = 0;
-    return message.empty();
-}
-
 void BM_Calculate(benchmark::State& state, const std::string& file) {
     auto ws = std::make_unique<TempField>();
-    if (!LoadSection(state, file, *ws)) return;
+    if (!LoadBenchSection(state, file, *ws)) return;
     ScriptedUiServices ui;
     ViewGeometry view;
     Canvas canvas(1024, 768);
@@ -68,7 +54,7 @@ void BM_Calculate(benchmark::State& state, const std::string& file) {
 
 void BM_ConvergenceCheck(benchmark::State& state, const std::string& file) {
     auto ws = std::make_unique<TempField>();
-    if (!LoadSection(state, file, *ws)) return;
+    if (!LoadBenchSection(state, file, *ws)) return;
     ScriptedUiServices ui;
     ViewGeometry view;
     Canvas canvas(1024, 768);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "document/ProjectFile.h"
+#include "BenchSection.h"
 #include "platform/headless/ScriptedUiServices.h"
 #include "results/BoundaryTemp.h"
 #include "results/SectionAnalysis.h"
@@ -19,22 +19,11 @@
 namespace korvi {
 namespace {
 
-std::string SectionPath(const std::string& file) {
-    if (file.rfind("examples/", 0) == 0) return std::string(KORVI_EXAMPLES_DIR) + "/" + file.substr(9);
-    return std::string(KORVI_BENCH_SECTIONS_DIR) + "/" + file;
-}
-
 /// The section of file solved as korvi-cli solves it; nothing after marking the benchmark
 /// failed.
 std::unique_ptr<TempField> SolvedSection(benchmark::State& state, const std::string& file) {
     TempField section;
-    MaterialCatalogue catalogue = MaterialCatalogue::Default();
-    const std::string problem = LoadProjectFile(SectionPath(file), section, catalogue).Problem;
-    if (!problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return nullptr;
-    }
-    section.Computed = 0;
+    if (!LoadBenchSection(state, file, section)) return nullptr;
     SolvedCopy solved = SolveCopy(section, {});
     if (!solved.Computed()) {
         state.SkipWithError(solved.Problem.c_str());

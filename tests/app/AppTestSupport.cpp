@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QTest>
 
+#include "document/CommandIds.h"
+
 namespace korvi::test {
 
 QString ExamplePath(const char* name) { return QStringLiteral(KORVI_EXAMPLES_DIR "/") + QString::fromLatin1(name); }
@@ -25,6 +27,11 @@ bool WaitForCalculation(const CKorviDoc& document) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return !document.CalculationRunning();
+}
+
+bool SolveExample(FrameRig& rig, const char* name) {
+    return rig.document.OnOpenDocument(ExamplePath(name).toStdString()) && rig.frame->RunCommand(ID_CALCULATE) &&
+           WaitForCalculation(rig.document);
 }
 
 FrameRig::FrameRig() {

@@ -38,4 +38,8 @@ struct FrameRig {
     CMainFrame* frame = nullptr;
 };
 
+/// Opens a shipped example in the rig's window and calculates it as F5 does, waiting for the
+/// result; false when any step fails.
+bool SolveExample(FrameRig& rig, const char* name);
+
 }  // namespace korvi::test

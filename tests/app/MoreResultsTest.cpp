@@ -44,9 +44,7 @@ class MoreResultsTest : public QObject {
 private slots:
     void theSixCommandsAreReachableOnASolvedSection() {
         test::FrameRig rig;
-        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
-        QVERIFY(rig.frame->RunCommand(ID_CALCULATE));
-        QVERIFY(test::WaitForCalculation(rig.document));
+        QVERIFY(test::SolveExample(rig, "wall-corner.kvd"));
         rig.messages.clear();
         rig.frame->UpdateCommandUi();
         QMenu* more = MoreMenu(*rig.frame);
@@ -85,9 +83,7 @@ private slots:
 
     void f9GivesTheLinearTransmittance() {
         test::FrameRig rig;
-        QVERIFY(rig.document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
-        QVERIFY(rig.frame->RunCommand(ID_CALCULATE));
-        QVERIFY(test::WaitForCalculation(rig.document));
+        QVERIFY(test::SolveExample(rig, "wall-corner.kvd"));
         rig.messages.clear();
         rig.frame->UpdateCommandUi();
         QTest::keyClick(rig.frame, Qt::Key_F9);

@@ -58,9 +58,7 @@ private slots:
     }
 
     void aPdfPageShowsTheSolvedSectionHatchedWithItsOutline() {
-        QVERIFY(rig->document.OnOpenDocument(test::ExamplePath("wall-corner.kvd").toStdString()));
-        QVERIFY(rig->frame->RunCommand(ID_CALCULATE));
-        QVERIFY(test::WaitForCalculation(rig->document));
+        QVERIFY(test::SolveExample(*rig, "wall-corner.kvd"));
         QCOMPARE(rig->document.Workspace().Computed, 1);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("corner.pdf"));
