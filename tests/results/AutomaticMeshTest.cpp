@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "results/AutomaticMesh.h"
 #include "solver/CalculationMeshEquations.h"
@@ -207,12 +208,40 @@ TEST(AutomaticMeshTest, TheAssumedOrderIsObservedWithinItsBounds) {
 
 TEST(AutomaticMeshTest, AChangeFarBelowTheOneBeforeIsTakenAsAQuarterOfIt) {
     const double third = std::cbrt(2.0);  // 2^(1/3): the slowest order
-    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 1.5}, 1), 0.5);                   // order 1 seen: the change itself
-    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 1.01}, 1), 0.25);                 // a hundredth: cancelling parts
-    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 2.5}, 1), 1.5 / (third - 1));     // growing: the slowest order
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 1.5}, 1, 1.0 / 3), 0.5);                // order 1 seen: the change itself
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 1.26}, 1, 1.0 / 3), 0.26);              // order 2 seen: order 1 assumed
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 2.5}, 1, 1.0 / 3), 1.5 / (third - 1));  // growing: the slowest order
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 2.5}, 1, 0.1), 1.5 / (std::pow(2, 0.1) - 1));  // a slower corner
     // After a change of sign, what the change before predicts at the slowest order.
-    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.99}, 1), 1 / (third * (third - 1)));
-    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.2}, 1), 1 / (third * (third - 1)));
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.99}, 1, 1.0 / 3), 1 / (third * (third - 1)));
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.2}, 1, 1.0 / 3), 1 / (third * (third - 1)));
+}
+
+/// The values over passes 0, 1, 2 of a figure whose error is a part falling by a quarter per
+/// pass and a part of order slowest.
+std::vector<double> TwoParts(double fast, double slow, double slowest) {
+    std::vector<double> values;
+    for (int n = 0; n < 3; ++n) values.push_back(10 + fast * std::pow(4, -n) + slow * std::pow(2, -slowest * n));
+    return values;
+}
+
+TEST(AutomaticMeshTest, PartsThatCancelAreSplitIntoTheFastestAndTheSlowest) {
+    struct Case {
+        double Fast, Slow, Slowest;
+    };
+    // Parts of opposite sign: the last change far below a quarter of the one before. The
+    // estimate is the error left after the last pass, exactly.
+    for (const Case& c : {Case{1, -1, 1.0 / 3}, Case{1, -1, 0.1}, Case{-3, 1, 0.05}, Case{2, -1, 0.2}}) {
+        const std::vector<double> values = TwoParts(c.Fast, c.Slow, c.Slowest);
+        const double last = values[2] - values[1], previous = values[1] - values[0];
+        ASSERT_LT(last / previous, 0.25) << c.Fast << " " << c.Slow;
+        ASSERT_GT(last / previous, 0) << c.Fast << " " << c.Slow;
+        const double remaining = c.Fast / 16 + c.Slow * std::pow(2, -2 * c.Slowest);
+        EXPECT_NEAR(EstimatedErrorOf(values, 1, c.Slowest), std::fabs(remaining), 1e-12 * std::fabs(c.Slow))
+            << c.Fast << " " << c.Slow;
+    }
+    // Where a part falls by a quarter alone, the estimate is the change itself (order 1 at most).
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf(TwoParts(1, 0, 0.1), 1, 0.1), 0.1875);
 }
 
 }  // namespace
