@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "model/BoundaryKind.h"
@@ -22,8 +23,13 @@ constexpr double kSmooth = 1;
 /// Where the search stops, short of 1: a field without a singular part comes back to itself at
 /// λ = 1 by touching the condition, and rounding could take that for a root.
 constexpr double kSearchTop = 0.99;
-/// Steps of the search, evenly in log λ between kLowestExponent and kSearchTop.
-constexpr int kSearchSteps = 600;
+/// Steps of the search round a point without a face, evenly in log λ from kLowestExponent to
+/// kSearchTop (a factor 1.12 each).
+constexpr int kTurnSearchSteps = 120;
+/// Halvings of the bracket of an exponent: to 1e-15 of it.
+constexpr int kBisections = 60;
+
+constexpr double kQuarterTurn = std::numbers::pi / 2;
 
 /// A run of quarters between two faces that bound the section (or a cut through it), turning
 /// counterclockwise: the conductivities of its quarters and whether each face holds the
@@ -34,22 +40,38 @@ struct Wedge {
     bool EndFixed = false;
 };
 
-/// Carries a part r^λ·Φ(θ) across a quarter of conductivity k, where Φ = a·cos λθ + b·sin λθ:
-/// its temperature u = Φ and its flux w = k·Φ′/λ across a half-line from the point, which
-/// both carry on across an internal side.
-void CarryAcrossQuarter(double lambda, double k, double& u, double& w) {
-    const double c = std::cos(lambda * std::numbers::pi / 2), s = std::sin(lambda * std::numbers::pi / 2);
-    const double carried = u * c + w * s / k;
-    w = -k * u * s + w * c;
-    u = carried;
+/// A part r^λ·Φ(θ) inside a quarter of conductivity k has Φ = a·cos λθ + b·sin λθ: the
+/// point (Φ, Φ′/λ) turns clockwise by λ·π/2 across it, and across an internal side Φ and the
+/// flux k·Φ′ carry on, which scales Φ′/λ by the ratio of the conductivities and keeps the point
+/// in its quadrant. So the point's angle ψ, followed from the wedge's first face (0 where it
+/// holds the flux, π/2 where it holds the temperature) to its last, falls steadily as λ grows,
+/// and λ is an eigenvalue where ψ reaches the last face's condition: the first one where it has
+/// fallen by π/2 to a face of the other kind, by π to one of the same kind.
+double AngleAtLastFace(const Wedge& wedge, double lambda) {
+    double psi = wedge.StartFixed ? kQuarterTurn : 0;
+    for (std::size_t i = 0; i < wedge.Conductivity.size(); ++i) {
+        if (i > 0) {
+            // Φ′/λ scaled by k(before)/k(after), within the same half-turn branch of tan.
+            const double branch = std::round(psi / std::numbers::pi) * std::numbers::pi;
+            const double ratio = wedge.Conductivity[i - 1] / wedge.Conductivity[i];
+            psi = branch + std::atan(ratio * std::tan(psi - branch));
+        }
+        psi -= lambda * kQuarterTurn;
+    }
+    return psi;
 }
 
-/// What a part of exponent lambda that meets the wedge's first face's condition leaves of the
-/// last face's: zero at an eigenvalue.
-double Mismatch(const Wedge& wedge, double lambda) {
-    double u = wedge.StartFixed ? 0 : 1, w = wedge.StartFixed ? 1 : 0;
-    for (const double k : wedge.Conductivity) CarryAcrossQuarter(lambda, k, u, w);
-    return wedge.EndFixed ? u : w;
+double WedgeExponent(const Wedge& wedge) {
+    const double start = wedge.StartFixed ? kQuarterTurn : 0;
+    const double target = start - (wedge.StartFixed == wedge.EndFixed ? std::numbers::pi : kQuarterTurn);
+    if (AngleAtLastFace(wedge, kSearchTop) > target) return kSmooth;
+    if (AngleAtLastFace(wedge, kLowestExponent) <= target) return kLowestExponent;
+    double lo = kLowestExponent, hi = kSearchTop;
+    for (int k = 0; k < kBisections; ++k) {
+        const double mid = std::sqrt(lo * hi);
+        (AngleAtLastFace(wedge, mid) > target ? lo : hi) = mid;
+    }
+    return hi;
 }
 
 /// Four quarters all round the point, without a face: the part must come back to itself after
@@ -57,27 +79,30 @@ double Mismatch(const Wedge& wedge, double lambda) {
 /// Just above 0 the trace is below 2; the first exponent is where it passes 2 (it touches 2
 /// without passing only where a straight line separates the materials, at λ = 1).
 double TurnMismatch(const std::array<double, 4>& conductivity, double lambda) {
+    const double c = std::cos(lambda * kQuarterTurn), s = std::sin(lambda * kQuarterTurn);
+    // Columns (u, w) of the carrying matrix, w = k·Φ′/λ.
     double u0 = 1, w0 = 0, u1 = 0, w1 = 1;
     for (const double k : conductivity) {
-        CarryAcrossQuarter(lambda, k, u0, w0);
-        CarryAcrossQuarter(lambda, k, u1, w1);
+        const double a = u0 * c + w0 * s / k, b = u1 * c + w1 * s / k;
+        w0 = -k * u0 * s + w0 * c;
+        w1 = -k * u1 * s + w1 * c;
+        u0 = a;
+        u1 = b;
     }
     return 2 - (u0 + w1);
 }
 
-double LambdaAtStep(int i) { return kLowestExponent * std::pow(kSearchTop / kLowestExponent, double(i) / kSearchSteps); }
-
-/// The first λ above kLowestExponent where f changes sign (to 1e-15 of it), kSmooth where
-/// none does below kSearchTop.
-template <class F>
-double FirstRoot(const F& f) {
-    const bool startsPositive = f(LambdaAtStep(0)) > 0;
-    for (int i = 1; i <= kSearchSteps; ++i) {
-        if ((f(LambdaAtStep(i)) > 0) == startsPositive) continue;
-        double lo = LambdaAtStep(i - 1), hi = LambdaAtStep(i);
-        for (int k = 0; k < 60; ++k) {
-            const double mid = 0.5 * (lo + hi);
-            ((f(mid) > 0) == startsPositive ? lo : hi) = mid;
+double TurnExponent(const std::array<double, 4>& conductivity) {
+    const auto step = [](int i) {
+        return kLowestExponent * std::pow(kSearchTop / kLowestExponent, double(i) / kTurnSearchSteps);
+    };
+    const bool startsPositive = TurnMismatch(conductivity, step(0)) > 0;
+    for (int i = 1; i <= kTurnSearchSteps; ++i) {
+        if ((TurnMismatch(conductivity, step(i)) > 0) == startsPositive) continue;
+        double lo = step(i - 1), hi = step(i);
+        for (int k = 0; k < kBisections; ++k) {
+            const double mid = std::sqrt(lo * hi);
+            ((TurnMismatch(conductivity, mid) > 0) == startsPositive ? lo : hi) = mid;
         }
         return hi;
     }
@@ -116,7 +141,7 @@ double SingularExponentAt(const Rect& table, double x, double y) {
     if (firstFace < 0) {
         std::array<double, 4> conductivity{};
         for (int q = 0; q < 4; ++q) conductivity[static_cast<std::size_t>(q)] = record(q).Conductivity;
-        return FirstRoot([&](double lambda) { return TurnMismatch(conductivity, lambda); });
+        return TurnExponent(conductivity);
     }
     double lowest = kSmooth;
     std::vector<Wedge> wedges;
@@ -131,21 +156,21 @@ double SingularExponentAt(const Rect& table, double x, double y) {
     }
     // The last run closes at the first face.
     if (!wedges.empty() && inside(firstFace + 3)) wedges.back().EndFixed = fixedFace(firstFace + 3, firstFace);
-    for (const Wedge& wedge : wedges) {
-        lowest = std::min(lowest, FirstRoot([&](double lambda) { return Mismatch(wedge, lambda); }));
-    }
+    for (const Wedge& wedge : wedges) lowest = std::min(lowest, WedgeExponent(wedge));
     return lowest;
 }
 
 double SlowestSingularExponent(const Rect& table) {
-    double lowest = kSmooth;
+    std::vector<std::pair<float, float>> corners;
     for (int i = 0; i < TableRecords(table); ++i) {
         if (!table.IsLive(i)) continue;
         const RectItem& r = table.Item(i);
-        for (const auto& [x, y] : {std::pair<double, double>{r.X1, r.Y1}, {r.X2, r.Y1}, {r.X1, r.Y2}, {r.X2, r.Y2}}) {
-            lowest = std::min(lowest, SingularExponentAt(table, x, y));
-        }
+        corners.insert(corners.end(), {{r.X1, r.Y1}, {r.X2, r.Y1}, {r.X1, r.Y2}, {r.X2, r.Y2}});
     }
+    std::sort(corners.begin(), corners.end());
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    double lowest = kSmooth;
+    for (const auto& [x, y] : corners) lowest = std::min(lowest, SingularExponentAt(table, x, y));
     return lowest;
 }
 

@@ -102,6 +102,9 @@ TEST_P(StackTest, TheCalculationMeshGivesTheExactProfileAndHeatFlow) {
     ASSERT_TRUE(auto_.Figures.ThetaSiMin);
     EXPECT_NEAR(auto_.Figures.ThetaSiMin->Temp, kWarm - q / kAlpha, 1e-8);
     EXPECT_LE(*auto_.RelativeErrorOfQ, 1e-9);
+    // θsi,min is exact as well: its estimate is the finest one claimed.
+    ASSERT_TRUE(auto_.ErrorOfTheta);
+    EXPECT_DOUBLE_EQ(*auto_.ErrorOfTheta, kThetaErrorResolution * (kWarm - kCold));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, StackTest, ::testing::Range(1, 21));
@@ -153,6 +156,8 @@ TEST_P(GeneratedAutoMeshTest, MatchesTheFactorisationBalancesAndBracketsItsError
     // one-dimensional section is exact on its first mesh, some 1e-8 from its reference.
     // A small heat flow through a section at large temperatures is known no better than its
     // flows' sum can be rounded (BalanceRounding), above 1e-6 of it where it is some 0.01 W/m.
+    // θsi,min's estimate is never below kThetaErrorResolution of the boundary temperatures'
+    // span, the finest error it claims.
     const double roundingOfQ = BalanceRounding(reference.Solve.Eq.Equations, reference.Solve.X) / ref.TotalHeatFlow();
     EXPECT_GE(std::max(*result.RelativeErrorOfQ, 1e-6 + roundingOfQ), trueError);
     if (result.ErrorOfTheta && ref.ThetaSiMin) {
