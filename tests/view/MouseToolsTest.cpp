@@ -346,7 +346,8 @@ TEST(ResultTools, PointTemperatureFollowsTheMouseInPaneOne) {
     rig->view.OnMouseMove(inside);
     const float t = PointTemp(ws, rig->geometry, inside.x, inside.y);
     ASSERT_NE(t, kNoPointTemp);
-    EXPECT_EQ(rig->ui.StatusPane(1), PointTempReadout(t));
+    EXPECT_EQ(rig->ui.StatusPane(1), PointTempReadout(t, false));
+    EXPECT_TRUE(rig->ui.StatusPane(1).ends_with("  (user mesh)"));
     rig->view.OnMouseMove(Client(200, 150));  // in the notch
     EXPECT_EQ(rig->ui.StatusPane(1), "temp =      ");
     EXPECT_EQ(rig->ui.StatusPane(2), "X = 200");
@@ -395,15 +396,20 @@ TEST(ResultTools, RightClicksEraseTheBoxesOfLabelsAndCurves) {
     rig->window.ClearInvalidations();
     ws.ShowHeatFlowCurve = 1;
     rig->view.OnRButtonDown(nearLeft);
-    ASSERT_EQ(rig->window.Invalidations().size(), 1u);
+    // The curve's texts and the mesh line under them.
+    ASSERT_EQ(rig->window.Invalidations().size(), 2u);
     EXPECT_EQ(rig->window.Invalidations()[0].area, *table.FlowCurveBox(1, 0, rig->geometry));
+    EXPECT_EQ(rig->window.Invalidations()[1].area,
+              *CurveMeshBox(CurveKind::HeatFlow, ws, nullptr, rig->geometry, 1, 0));
 
     rig->window.ClearInvalidations();
     ws.ShowHeatFlowCurve = 0;
     ws.ShowBoundaryTempCurve = 1;
     rig->view.OnRButtonDown(nearLeft);
-    ASSERT_EQ(rig->window.Invalidations().size(), 1u);
+    ASSERT_EQ(rig->window.Invalidations().size(), 2u);
     EXPECT_EQ(rig->window.Invalidations()[0].area, *table.TempCurveBox(1, 0, rig->geometry));
+    EXPECT_EQ(rig->window.Invalidations()[1].area,
+              *CurveMeshBox(CurveKind::BoundaryTemp, ws, nullptr, rig->geometry, 1, 0));
     EXPECT_TRUE(rig->ui.DialogsRun().empty());
 }
 
@@ -416,7 +422,7 @@ TEST(ResultTools, ACurveClickDrawsAtTheNearestSide) {
     ViewRig reference(800, 600);
     reference.Repaint();
     Canvas& dc = reference.window.BeginDraw();
-    DrawHeatFlowCurve(ws, dc, rig->geometry, 1, 0, 0);
+    DrawHeatFlowCurve(ws, dc, rig->geometry, 1, 0, 0, nullptr);
     reference.window.EndDraw();
     int differing = 0;
     int red = 0;
