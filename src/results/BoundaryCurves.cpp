@@ -133,8 +133,8 @@ std::optional<std::string> CalculationMeshSideText(CurveKind kind, const Rect& t
     }
     const double density = s.Length > 0 ? s.HeatFlow / (s.Length * 0.001) : 0.0;
     const double share = total == 0 ? 0.0 : s.HeatFlow * 100 / total;
-    return Format("  flux density %.2f W/(m*m), heat flow %.3f W, share %.1f %% of %.3f W", density, s.HeatFlow, share,
-                  total);
+    return Format("  flux density %.2f W/(m*m), heat flow %.3f W, share %.1f %% of %.3f W", density, s.HeatFlow,
+                  share, total);
 }
 
 bool CurveHasTexts(CurveKind kind, const TempField& ws, int record, int side) {

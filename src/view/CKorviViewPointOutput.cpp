@@ -83,8 +83,8 @@ void CKorviView::OnPointOutput() {
     dc.SetTextColour(kRed);  // on the default opaque white background
     const int count = WriteTable(dc, rows);
     window_.Flush();
-    ui_.MessageBox(Format("共输出了 %d 个点的温度（热流）\n单位：X,Y mm   T C   HF W/(m*m)", count) + "\n" +
-                   (automatic ? AutoMeshSummary(*automatic) : UserMeshLine(ws)));
+    const std::string mesh = automatic ? AutoMeshSummary(*automatic) : UserMeshLine(ws);
+    ui_.MessageBox(Format("共输出了 %d 个点的温度（热流）\n单位：X,Y mm   T C   HF W/(m*m)", count) + "\n" + mesh);
     // The table goes once the message is closed.
     window_.Invalidate(true);
     window_.EndDraw();

@@ -8,6 +8,8 @@
 
 #include "platform/headless/RecordingTextRasterizer.h"
 #include "platform/headless/ScriptedUiServices.h"
+#include "platform/Format.h"
+#include "results/AutoMeshText.h"
 #include "results/BoundaryTemp.h"
 #include "support/SectionOnMesh.h"
 
@@ -208,6 +210,50 @@ TEST_F(BoundaryCurvesTest, HeatFlowTextsNameTheTotalOfTheFlowsDirection) {
     EXPECT_EQ(texts.Calls()[3].y, 293);
     EXPECT_EQ(texts.Calls()[2].text, "\u3000百分比 = 50.0 (  -3.48 W)");
     EXPECT_EQ(texts.Calls()[2].x, 303);
+}
+
+TEST_F(BoundaryCurvesTest, WithTheCalculationMeshTheTextsEndWithItsFiguresOfTheSideAndTheirErrors) {
+    // A wall 100 mm of λ = 1 between air at 20 °C (α 8.7) and at −10 °C (α 23): one-dimensional,
+    // so the calculation mesh gives the exact flux and surface temperatures.
+    test::SetSide(*ws, 0, Left, ThirdKind, 20.0f, 8.7f);
+    test::SetSide(*ws, 0, Right, ThirdKind, -10.0f, 23.0f);
+    test::SetSide(*ws, 0, Bottom, SecondKind);
+    test::SetSide(*ws, 0, Top, SecondKind);
+    Solve(5.0f);
+    const AutoMeshResult automatic = SolveOnAutomaticMesh(ws->Rects, {}, nullptr);
+    ASSERT_TRUE(automatic.Solved()) << automatic.Problem;
+    const double q = 30.0 / (1 / 8.7 + 0.1 + 1 / 23.0);  // W/(m*m)
+    const double inner = 20 - q / 8.7;
+    const std::vector<std::string> mesh = CalculationMeshBrief(automatic);
+    ASSERT_EQ(mesh.size(), 2u);
+
+    DrawBoundaryTempCurve(*ws, dc, view, 0, Left, 1, &automatic);
+    std::vector<std::string> shown;
+    for (const auto& call : texts.Calls()) shown.push_back(call.text);
+    const std::vector<std::string> temperatures = {
+        texts.Calls()[0].text, texts.Calls()[1].text, texts.Calls()[2].text, UserMeshBrief(*ws), mesh[0],
+        Format("  mean %.2f C, highest %.2f C, lowest %.2f C", inner, inner, inner), mesh[1]};
+    EXPECT_EQ(shown, temperatures);
+    // Each line 17 pixels under the one before, all inside the box a right click erases.
+    const std::optional<PixelRect> box = CurveMeshBox(CurveKind::BoundaryTemp, *ws, &automatic, view, 0, Left);
+    ASSERT_TRUE(box);
+    for (std::size_t k = 3; k < shown.size(); ++k) {
+        const auto& call = texts.Calls()[k];
+        EXPECT_EQ(call.y, 276 + 17 * static_cast<int>(k - 2));
+        EXPECT_EQ(call.x, 74);
+        EXPECT_TRUE(box->left <= call.x && call.y >= box->top && call.y + 15 <= box->bottom) << k;
+        EXPECT_LE(call.x + 7 * static_cast<int>(call.text.size()), box->right) << k;
+    }
+
+    for (const auto& [side, flow] : {std::pair{Left, q * 0.1}, std::pair{Right, -q * 0.1}}) {
+        texts.ClearCalls();
+        DrawHeatFlowCurve(*ws, dc, view, 0, side, 1, &automatic);
+        ASSERT_EQ(texts.Calls().size(), 7u);
+        EXPECT_EQ(texts.Calls()[5].text,
+                  Format("  flux density %.2f W/(m*m), heat flow %.3f W, share 100.0 %% of %.3f W", flow / 0.1, flow, flow))
+            << side;
+    }
+    EXPECT_EQ(CurveMeshTexts(CurveKind::HeatFlow, *ws, &automatic, 0, Top), std::vector<std::string>{});
 }
 
 TEST_F(BoundaryCurvesTest, AllTemperatureCurvesUseTheCurrentPenAndWriteNoTexts) {
