@@ -95,11 +95,17 @@ TextPlaces TextPlacesFor(const RectItem& r, int side, const ViewGeometry& view, 
     }
 }
 
-/// Where line k of the n lines that follow the three texts starts: under them, above them
-/// beside a top side, where below lies the rectangle.
+/// Where line k of the n lines that follow the three texts starts: under them; beside a top
+/// side, where below lies the rectangle, above them, the first (the mesh of the three texts)
+/// next to them and the others in their order above it.
 Pixel FollowingLine(const TextPlaces& at, int side, int k, int n) {
-    if (side == Top) return {at.Line[2].X, at.Line[0].Y - kTextLineStep * (n - k)};
+    if (side == Top) return {at.Line[2].X, at.Line[0].Y - kTextLineStep * (k == 0 ? 1 : n - k + 1)};
     return {at.Line[2].X, at.Line[2].Y + kTextLineStep * (k + 1)};
+}
+
+/// The top of the n lines that follow the three texts.
+int FollowingTop(const TextPlaces& at, int side, int n) {
+    return side == Top ? at.Line[0].Y - kTextLineStep * n : at.Line[2].Y + kTextLineStep;
 }
 
 void WriteTexts(Canvas& dc, const TextPlaces& at, int side, const std::string (&texts)[3],
@@ -190,9 +196,8 @@ std::optional<PixelRect> CurveMeshBox(CurveKind kind, const TempField& ws, const
     const int n = static_cast<int>(lines.size());
     std::size_t widest = 0;
     for (const std::string& line : lines) widest = std::max(widest, line.size());
-    const Pixel first = FollowingLine(at, side, 0, n);
-    return PixelRect{first.X, first.Y, first.X + kTextCharWidth * static_cast<int>(widest),
-                     first.Y + kTextLineStep * n};
+    const int left = at.Line[2].X, top = FollowingTop(at, side, n);
+    return PixelRect{left, top, left + kTextCharWidth * static_cast<int>(widest), top + kTextLineStep * n};
 }
 
 void DrawBoundaryTempCurve(const TempField& ws, Canvas& dc, const ViewGeometry& view, int record, int side,

@@ -245,6 +245,18 @@ TEST_F(BoundaryCurvesTest, WithTheCalculationMeshTheTextsEndWithItsFiguresOfTheS
         EXPECT_LE(call.x + 7 * static_cast<int>(call.text.size()), box->right) << k;
     }
 
+    // Beside a top side they stand above the texts: the user mesh next to them, the calculation
+    // mesh's lines in their order above it.
+    texts.ClearCalls();
+    DrawBoundaryTempCurve(*ws, dc, view, 0, Top, 1, &automatic);
+    ASSERT_EQ(texts.Calls().size(), 7u);
+    const int above[7] = {152, 169, 184, 135, 84, 101, 118};
+    const std::optional<PixelRect> topBox = CurveMeshBox(CurveKind::BoundaryTemp, *ws, &automatic, view, 0, Top);
+    ASSERT_TRUE(topBox);
+    EXPECT_EQ(topBox->top, 84);
+    EXPECT_EQ(topBox->bottom, 152);
+    for (std::size_t k = 0; k < 7; ++k) EXPECT_EQ(texts.Calls()[k].y, above[k]) << k;
+
     for (const auto& [side, flow] : {std::pair{Left, q * 0.1}, std::pair{Right, -q * 0.1}}) {
         texts.ClearCalls();
         DrawHeatFlowCurve(*ws, dc, view, 0, side, 1, &automatic);
