@@ -181,9 +181,7 @@ void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, Calculation
         monitor.Message(MessageLevel::Error, failure);
         return;
     }
-    // The large arrays of the solve, some few hundred bytes per node, from memory that does
-    // not fault page by page.
-    ReserveLargePageHeap(kSolveBytesPerNode * static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS));
+    ReserveCalculationMemory(ws);
     monitor.StepStarted(" 初始温度场                 ");
     if (!InitialField(ws, ui)) return;
     ws.Repeat = 0;
@@ -235,6 +233,10 @@ const char* PrepareCalculation(TempField& ws, UiServices& ui, const std::functio
         if (!step.run(ws, ui)) return step.failure;
     }
     return nullptr;
+}
+
+void ReserveCalculationMemory(const TempField& ws) {
+    ReserveLargePageHeap(kSolveBytesPerNode * static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS));
 }
 
 CalculationReport Calculate(TempField& ws, CalculationMonitor& monitor) {
