@@ -102,10 +102,13 @@ IterationEnd Iterate(TempField& ws, UiServices& ui, const NodeNetwork& network, 
 
     monitor.IterationStarted(" 开始计算请稍侯\u3000\u3000\u3000    \u3000 ");
     for (;;) {
-        ++ws.Repeat;
-        plan ? plan->SweepRows(t) : unplanned.SweepRows(t);
-        ++ws.Repeat;
-        plan ? plan->SweepColumns(t) : unplanned.SweepColumns(t);
+        ws.Repeat += 2;  // a row pass and a column pass
+        if (plan) {
+            plan->SweepRows(t);
+            plan->SweepColumns(t);
+        } else {
+            unplanned.SweepRowsThenColumns(t);
+        }
         const bool converged = test.Check(ws, t) == 1;
         const bool capped = ws.Repeat >= ws.MaxRepeat;
         const bool finite = std::isfinite(test.LargestResidual());
