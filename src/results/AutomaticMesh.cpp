@@ -98,8 +98,8 @@ double EstimatedError(std::optional<double> previous, double last, double ceilin
     if (!previous || *previous == 0 || last / *previous >= 1 / kFastestRatio) return error;
     const double q = std::pow(2.0, slowest);  // the slowest part's ratio per halving
     if ((*previous > 0) != (last > 0) && last != 0) error = std::max(error, std::fabs(*previous) / (q * (q - 1)));
-    // A change that grew and changed sign is more likely the first of a part the coarser
-    // meshes did not resolve than parts that cancelled before.
+    // A change of sign no smaller than a quarter of the change before is more likely the first
+    // change of a part the coarser meshes did not resolve than of parts that cancelled.
     if (std::fabs(last) >= std::fabs(*previous) / kFastestRatio) return error;
     // previous = fast + slow, last = fast / 4 + slow / q.
     const double slow = (last - *previous / kFastestRatio) / (1 / q - 1 / kFastestRatio);

@@ -143,19 +143,18 @@ double SingularExponentAt(const Rect& table, double x, double y) {
         for (int q = 0; q < 4; ++q) conductivity[static_cast<std::size_t>(q)] = record(q).Conductivity;
         return TurnExponent(conductivity);
     }
-    double lowest = kSmooth;
+    // Runs of quarters between faces, from the first face round.
     std::vector<Wedge> wedges;
     for (int h = firstFace; h < firstFace + 4; ++h) {
         if (isFace(h)) {
-            if (!wedges.empty() && !wedges.back().Conductivity.empty() && inside(h + 3)) {
-                wedges.back().EndFixed = fixedFace(h + 3, h);
-            }
+            if (!wedges.empty() && inside(h + 3)) wedges.back().EndFixed = fixedFace(h + 3, h);
             if (inside(h)) wedges.push_back({fixedFace(h, h), {}, false});
         }
         if (inside(h)) wedges.back().Conductivity.push_back(record(h).Conductivity);
     }
     // The last run closes at the first face.
     if (!wedges.empty() && inside(firstFace + 3)) wedges.back().EndFixed = fixedFace(firstFace + 3, firstFace);
+    double lowest = kSmooth;
     for (const Wedge& wedge : wedges) lowest = std::min(lowest, WedgeExponent(wedge));
     return lowest;
 }
