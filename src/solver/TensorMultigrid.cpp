@@ -159,14 +159,25 @@ void FactorLines(MultigridLevel& level) {
     }
 }
 
-/// The interpolation of the odd lines of fine from the even ones.
-void InterpolationWeights(MultigridLevel& fine) {
+/// x = T⁻¹·x for the tridiagonal equations T of line l (its Centre and Along), by the line's
+/// inverse pivots.
+void SolveAlongLine(const MultigridLevel& level, int l, double* x) {
+    const int n = level.Length;
+    const double* along = level.Line(level.Along, l);
+    const double* inverse = level.Line(level.InversePivot, l);
+    x[0] *= inverse[0];
+    for (int p = 1; p < n; ++p) x[p] = (x[p] - along[p - 1] * x[p - 1]) * inverse[p];
+    for (int p = n - 2; p >= 0; --p) x[p] -= along[p] * inverse[p] * x[p + 1];
+}
+
+/// The interpolation of the odd lines of fine from the even ones; needs fine's inverse pivots.
+void InterpolationWeights(MultigridLevel& fine, LineInterpolation interpolation) {
     const int m = fine.Lines, n = fine.Length;
     const auto odd = static_cast<std::size_t>(m / 2) * static_cast<std::size_t>(n);
     fine.FromLower.assign(odd, 0);
     fine.FromHigher.assign(odd, 0);
-    // A dropped line follows its own equation with the couplings along it summed into the
-    // centre: the weights see the conductances and boundary terms of each node.
+    // A dropped line follows its own equation: the weights see the conductances and boundary
+    // terms of each node.
     for (int l = 1; l < m; l += 2) {
         const double* centre = fine.Line(fine.Centre, l);
         const double* along = fine.Line(fine.Along, l);
@@ -180,11 +191,20 @@ void InterpolationWeights(MultigridLevel& fine) {
                     if (a.Values != nullptr && p + dp >= 0 && p + dp < n) sums[side] += a.Values[p + a.Shift];
                 }
             }
+            if (interpolation == LineInterpolation::ThroughLine) {
+                fromLower[p] = -sums[0];
+                fromHigher[p] = -sums[1];
+                continue;
+            }
             const double own = centre[p] + along[p] + (p > 0 ? along[p - 1] : 0.0);
             if (own > 0) {
                 fromLower[p] = -sums[0] / own;
                 fromHigher[p] = -sums[1] / own;
             }
+        }
+        if (interpolation == LineInterpolation::ThroughLine) {
+            SolveAlongLine(fine, l, fromLower);
+            SolveAlongLine(fine, l, fromHigher);
         }
     }
 }
@@ -284,7 +304,7 @@ void Restrict(MultigridLevel& fine, MultigridLevel& coarse) {
 
 }  // namespace
 
-TensorMultigrid::TensorMultigrid(GridOperator a) {
+TensorMultigrid::TensorMultigrid(GridOperator a, LineInterpolation interpolation) {
     finest_.Lines = a.Lines;
     finest_.Length = a.Length;
     finest_.Centre = std::move(a.Centre);
@@ -300,7 +320,7 @@ TensorMultigrid::TensorMultigrid(GridOperator a) {
     prepare(finest_);
     while ((coarse_.empty() ? finest_.Lines : coarse_.back().Lines) > 1) {
         MultigridLevel& fine = coarse_.empty() ? finest_ : coarse_.back();
-        InterpolationWeights(fine);
+        InterpolationWeights(fine, interpolation);
         MultigridLevel coarse = Coarsen(fine);
         FactorLines(coarse);
         prepare(coarse);
