@@ -50,7 +50,8 @@ MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget
                              const std::function<bool()>& cancelled, std::vector<double>& x,
                              double residual = kMultigridResidual);
 
-/// The same solve, stopping instead when the error left in the field is at most fieldError
+/// The same solve from the start x holds over the unknowns (from 0 when x is not that size),
+/// stopping instead when the error left in the field is at most fieldError
 /// times the field's largest magnitude, as the multigrid estimates it: the correction one
 /// V-cycle makes from the residual, max |M⁻¹·(b − A·x)|, which is near the error A⁻¹·(b − A·x)
 /// itself because the cycle is near exact. Unlike the residual against |b|, this holds the

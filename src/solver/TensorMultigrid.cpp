@@ -73,7 +73,7 @@ AcrossLines Around(const MultigridLevel& level, int l) {
 /// The couplings of node p to the lines on either side times X there; the diagonal ones only
 /// on a nine-point level.
 template <bool NinePoint>
-double AcrossAt(const AcrossLines& t, int p, bool first, bool last) {
+[[gnu::always_inline]] inline double AcrossAt(const AcrossLines& t, int p, bool first, bool last) {
     double sum = t.Bands[1][p] * t.Values[0][p] + t.Bands[4][p] * t.Values[1][p];
     if constexpr (NinePoint) {
         if (!first) sum += t.Bands[0][p] * t.Values[0][p - 1] + t.Bands[3][p] * t.Values[1][p - 1];
