@@ -185,11 +185,15 @@ MultigridOutcome SolveUntil(const NodeEquations& eq, GridShape grid, int budget,
                             std::vector<double>& x, double residual, double fieldError, LineInterpolation interpolation) {
     MultigridOutcome outcome;
     const auto n = static_cast<std::size_t>(eq.Size());
-    x.assign(n, 0.0);
     Field r = eq.Rhs;
     const double bNorm = std::sqrt(Dot(r, r));
     const StopRule stop{residual * bNorm, fieldError};
-    double rNorm = bNorm;
+    if (x.size() == n) {
+        TrueResidual(eq, x, r);
+    } else {
+        x.assign(n, 0.0);
+    }
+    double rNorm = std::sqrt(Dot(r, r));
     bool reached = stop.ResidualWithin(rNorm, 1);
     double estimate = 0;
 
@@ -226,6 +230,7 @@ MultigridOutcome SolveUntil(const NodeEquations& eq, GridShape grid, int budget,
 
 MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget,
                              const std::function<bool()>& cancelled, std::vector<double>& x, double residual) {
+    x.clear();
     return SolveUntil(eq, grid, budget, cancelled, x, residual, 0, LineInterpolation::Collapsed);
 }
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/WorkerPool.h"
+
 namespace korvi {
 
 /// A symmetric five-point operator on a tensor grid of Lines lines of Length nodes each; node
@@ -38,6 +40,7 @@ struct MultigridLevel {
     /// restricted.
     std::vector<double> X, B, LineResidual;
     std::vector<double> Zeros;  // one line of zeros, for a line or band that is not there
+    WorkerPool* Pool = nullptr;  // the threads the loops over a large level run on; none: the shared pool
 
     std::size_t Nodes() const { return static_cast<std::size_t>(Lines) * static_cast<std::size_t>(Length); }
     double* Line(std::vector<double>& v, int l) const { return v.data() + Offset(l); }
@@ -79,8 +82,11 @@ enum class LineInterpolation {
 class TensorMultigrid {
 public:
     /// Builds the hierarchy for operator a (moved in as the finest level), interpolating dropped
-    /// lines as interpolation says.
-    explicit TensorMultigrid(GridOperator a, LineInterpolation interpolation = LineInterpolation::Collapsed);
+    /// lines as interpolation says. The loops over the large levels run on pool's threads (by
+    /// default the shared pool, made when a level first needs it); the results are the same,
+    /// bit for bit, on any number of threads.
+    explicit TensorMultigrid(GridOperator a, LineInterpolation interpolation = LineInterpolation::Collapsed,
+                             WorkerPool* pool = nullptr);
 
     /// z = M⁻¹·r for the whole grid: one V-cycle from a zero guess.
     void Apply(const std::vector<double>& r, std::vector<double>& z);

@@ -137,7 +137,7 @@ TEST_P(TensorMultigridOn, MultipliesAsTheOperatorAndPreconditionsSymmetricallyAn
 std::vector<GridSize> Grids() {
     std::vector<GridSize> grids;
     for (const LineInterpolation interpolation : {LineInterpolation::Collapsed, LineInterpolation::ThroughLine}) {
-        for (const auto [lines, length] : {std::pair{1, 1}, {1, 17}, {2, 5}, {7, 1}, {9, 13}, {16, 4}, {33, 21}}) {
+        for (const auto& [lines, length] : {std::pair{1, 1}, {1, 17}, {2, 5}, {7, 1}, {9, 13}, {16, 4}, {33, 21}}) {
             grids.push_back({lines, length, interpolation});
         }
     }
@@ -165,6 +165,27 @@ TEST(TensorMultigrid, InterpolatingThroughTheLineFollowsStripsOfMetalAlongIt) {
     // moves as one. Measured after ten cycles: 4e-9 through the line, 1e-3 node by node.
     const GridOperator a = RandomOperator(64, 96, 11, 1, 24);
     EXPECT_LT(ResidualAfterCycles(a, LineInterpolation::ThroughLine, 10), 1e-7);
+}
+
+TEST(TensorMultigrid, GivesTheSameBitsOnAnyNumberOfThreads) {
+    // Large enough that every loop over the finest levels runs in pieces on the workers.
+    const GridOperator a = RandomOperator(300, 260, 5);
+    const std::vector<double> r = RandomVector(static_cast<std::size_t>(a.Nodes()), 6);
+    std::vector<std::vector<double>> applied, multiplied;
+    for (const int workers : {0, 1, 3}) {
+        WorkerPool pool(workers);
+        TensorMultigrid multigrid{GridOperator(a), LineInterpolation::ThroughLine, &pool};
+        std::vector<double> z, y;
+        multigrid.Apply(r, z);
+        multigrid.Apply(z, z);  // a second cycle on the first one's output, from the same state
+        multigrid.Multiply(z, y);
+        applied.push_back(z);
+        multiplied.push_back(y);
+    }
+    for (std::size_t k = 1; k < applied.size(); ++k) {
+        EXPECT_EQ(applied[k], applied[0]) << k;
+        EXPECT_EQ(multiplied[k], multiplied[0]) << k;
+    }
 }
 
 }  // namespace
