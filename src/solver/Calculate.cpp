@@ -102,10 +102,13 @@ IterationEnd Iterate(TempField& ws, UiServices& ui, const NodeNetwork& network, 
 
     monitor.IterationStarted(" 开始计算请稍侯\u3000\u3000\u3000    \u3000 ");
     for (;;) {
-        ++ws.Repeat;
-        plan ? plan->SweepRows(t) : unplanned.SweepRows(t);
-        ++ws.Repeat;
-        plan ? plan->SweepColumns(t) : unplanned.SweepColumns(t);
+        ws.Repeat += 2;  // a row pass and a column pass
+        if (plan) {
+            plan->SweepRows(t);
+            plan->SweepColumns(t);
+        } else {
+            unplanned.SweepRowsThenColumns(t);
+        }
         const bool converged = test.Check(ws, t) == 1;
         const bool capped = ws.Repeat >= ws.MaxRepeat;
         const bool finite = std::isfinite(test.LargestResidual());
@@ -181,9 +184,7 @@ void Run(TempField& ws, UiServices& ui, CalculationMonitor& monitor, Calculation
         monitor.Message(MessageLevel::Error, failure);
         return;
     }
-    // The large arrays of the solve, some few hundred bytes per node, from memory that does
-    // not fault page by page.
-    ReserveLargePageHeap(kSolveBytesPerNode * static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS));
+    ReserveCalculationMemory(ws);
     monitor.StepStarted(" 初始温度场                 ");
     if (!InitialField(ws, ui)) return;
     ws.Repeat = 0;
@@ -235,6 +236,10 @@ const char* PrepareCalculation(TempField& ws, UiServices& ui, const std::functio
         if (!step.run(ws, ui)) return step.failure;
     }
     return nullptr;
+}
+
+void ReserveCalculationMemory(const TempField& ws) {
+    ReserveLargePageHeap(kSolveBytesPerNode * static_cast<std::size_t>(ws.COLUMS) * static_cast<std::size_t>(ws.ROWS));
 }
 
 CalculationReport Calculate(TempField& ws, CalculationMonitor& monitor) {

@@ -37,4 +37,9 @@ CalculationReport Calculate(TempField& workspace, CalculationMonitor& monitor);
 /// failure text of the step that failed, or nullptr when all passed.
 const char* PrepareCalculation(TempField& workspace, UiServices& ui, const std::function<void(const char*)>& started);
 
+/// Makes room for the large arrays of a calculation on the workspace's mesh (COLUMS × ROWS),
+/// as much as they take at their peak, from memory that does not fault page by page
+/// (ReserveLargePageHeap).
+void ReserveCalculationMemory(const TempField& workspace);
+
 }  // namespace korvi

@@ -1,6 +1,8 @@
 #include "solver/SweepPlan.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace korvi {
 namespace {
@@ -12,6 +14,20 @@ struct PassSides {
 };
 constexpr PassSides kRowPass{Left, Right, Bottom, Top};
 constexpr PassSides kColumnPass{Top, Bottom, Left, Right};
+
+/// Sweeps of fewer planned nodes (both passes counted) are planned by the sweeping thread
+/// alone: below it starting the helpers costs more than their share of the planning saves.
+constexpr std::size_t kLeastNodesForHelpers = 32768;
+/// Helper threads that plan ahead of the sweep at most: planning a line takes about twice as
+/// long as solving it, so with three planning beside it the sweeping thread rarely waits.
+constexpr unsigned kMostHelpers = 3;
+
+/// The helper threads to plan sweeps of nodes planned nodes with.
+int HelpersFor(std::size_t nodes) {
+    if (nodes < kLeastNodesForHelpers) return 0;
+    const unsigned processors = std::thread::hardware_concurrency();
+    return static_cast<int>(std::min(kMostHelpers, processors > 1 ? processors - 1 : 0));
+}
 
 }  // namespace
 
@@ -145,30 +161,70 @@ void BasicSweepPlan<Scalar>::Sweep(const Pass& pass, Scalar* t) {
 }
 
 template <typename Scalar>
-BasicLineSweeps<Scalar>::BasicLineSweeps(const NodeNetwork& network)
-    : planner_(network),
-      lines_(static_cast<std::size_t>(LinePlanner<Scalar>::kTogether) * static_cast<std::size_t>(planner_.LongestLine())) {}
+BasicLineSweeps<Scalar>::BasicLineSweeps(const NodeNetwork& network) : network_(network), planner_(network) {}
 
 template <typename Scalar>
-void BasicLineSweeps<Scalar>::Sweep(bool columns, Scalar* t) {
-    // Lines are planned a few at a time (a plan does not read the field) and solved in pass
-    // order, each on the field its predecessors left.
-    using Planner = LinePlanner<Scalar>;
-    typename Planner::Run batch[Planner::kTogether];
-    PlannedNode<Scalar>* planned[Planner::kTogether];
-    for (int k = 0; k < Planner::kTogether; ++k)
-        planned[k] = lines_.data() + static_cast<std::size_t>(k) * static_cast<std::size_t>(planner_.LongestLine());
-    int n = 0;
-    const auto solve = [&] {
-        planner_.PlanTogether(columns, batch, n, planned);
-        for (int k = 0; k < n; ++k) planner_.Solve(planned[k], batch[k].First, batch[k].Stride, batch[k].Count, t);
-        n = 0;
+std::size_t BasicLineSweeps<Scalar>::ListLines() {
+    lines_.clear();
+    entries_.clear();
+    batches_.clear();
+    std::size_t nodes = 0;
+    for (const bool columns : {false, true}) {
+        planner_.ForEachLine(columns, [&](int first, int stride, int count) {
+            if (batches_.empty() || batches_.back().Columns != columns || batches_.back().Count == Planner::kTogether)
+                batches_.push_back({lines_.size(), 0, columns});
+            ++batches_.back().Count;
+            lines_.push_back({first, stride, count});
+            entries_.push_back(nodes);
+            nodes += static_cast<std::size_t>(count);
+        });
+    }
+    // Every node is written by its plan before it is read.
+    nodes_.reset(new PlannedNode<Scalar>[nodes]);
+    return nodes;
+}
+
+template <typename Scalar>
+void BasicLineSweeps<Scalar>::PlanBatch(Planner& planner, std::size_t b) {
+    const Batch& batch = batches_[b];
+    PlannedNode<Scalar>* out[Planner::kTogether];
+    for (int k = 0; k < batch.Count; ++k) out[k] = nodes_.get() + entries_[batch.First + static_cast<std::size_t>(k)];
+    planner.PlanTogether(batch.Columns, lines_.data() + batch.First, batch.Count, out);
+}
+
+template <typename Scalar>
+void BasicLineSweeps<Scalar>::SweepRowsThenColumns(Scalar* t) {
+    const std::size_t nodes = ListLines();
+    const std::size_t batches = batches_.size();
+    // Batch b is planned by whichever thread takes it from next, then marked ready.
+    std::atomic<std::size_t> next{0};
+    const std::unique_ptr<std::atomic<bool>[]> ready(new std::atomic<bool>[batches]);
+    for (std::size_t b = 0; b < batches; ++b) ready[b].store(false, std::memory_order_relaxed);
+    const auto planTaken = [&](Planner& planner, std::size_t b) {
+        PlanBatch(planner, b);
+        ready[b].store(true, std::memory_order_release);
     };
-    planner_.ForEachLine(columns, [&](int first, int stride, int count) {
-        batch[n++] = {first, stride, count};
-        if (n == Planner::kTogether) solve();
-    });
-    if (n > 0) solve();
+    std::vector<std::jthread> helpers;
+    for (int h = 0; h < HelpersFor(nodes); ++h) {
+        helpers.emplace_back([&] {
+            Planner planner(network_);
+            for (std::size_t b; (b = next.fetch_add(1)) < batches;) planTaken(planner, b);
+        });
+    }
+    for (std::size_t b = 0; b < batches; ++b) {
+        while (!ready[b].load(std::memory_order_acquire)) {
+            if (const std::size_t mine = next.fetch_add(1); mine < batches) {
+                planTaken(planner_, mine);
+            } else {
+                std::this_thread::yield();
+            }
+        }
+        const Batch& batch = batches_[b];
+        for (std::size_t k = batch.First; k < batch.First + static_cast<std::size_t>(batch.Count); ++k) {
+            const typename Planner::Run& line = lines_[k];
+            planner_.Solve(nodes_.get() + entries_[k], line.First, line.Stride, line.Count, t);
+        }
+    }
 }
 
 template class LinePlanner<float>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -98,23 +99,41 @@ private:
     Pass rows_, columns_;
 };
 
-/// The same sweeps with each line planned as it is swept, in memory of one line: the same
-/// field as the plan's, bit for bit, for about the cost of building the plan. For the few
-/// sweeps that check a field already solved, where a plan of the whole section would cost
-/// more than it saves.
+/// A row pass then a column pass, each line planned as it is swept: the same field as the
+/// plan's, bit for bit, for about the cost of building the plan. For the few sweeps that check
+/// a field already solved, where a plan kept for many sweeps would cost more than it saves.
+///
+/// A plan does not read the field, so on a large mesh helper threads plan the lines of both
+/// passes ahead, a few at a time, while the calling thread solves them in pass order, each on
+/// the field its predecessors left; it plans the next lines itself whenever they are not ready.
 template <typename Scalar>
 class BasicLineSweeps {
 public:
     explicit BasicLineSweeps(const NodeNetwork& network);
 
-    void SweepRows(Scalar* t) { Sweep(false, t); }
-    void SweepColumns(Scalar* t) { Sweep(true, t); }
+    /// SweepRow over all rows, then SweepColumn over all columns, on field t.
+    void SweepRowsThenColumns(Scalar* t);
 
 private:
-    void Sweep(bool columns, Scalar* t);
+    using Planner = LinePlanner<Scalar>;
+    /// Lines planned together: Count lines from First on, all of one pass.
+    struct Batch {
+        std::size_t First;
+        int Count;
+        bool Columns;
+    };
 
-    LinePlanner<Scalar> planner_;
-    std::vector<PlannedNode<Scalar>> lines_;  // the lines planned together, a longest line's room each
+    /// Lists the lines of both passes in sweep order, their places in the planned nodes and the
+    /// batches they are planned in, and makes room for the nodes; returns how many.
+    std::size_t ListLines();
+    void PlanBatch(Planner& planner, std::size_t b);
+
+    const NodeNetwork& network_;
+    Planner planner_;
+    std::vector<typename Planner::Run> lines_;
+    std::vector<std::size_t> entries_;  // each line's first node in nodes_
+    std::vector<Batch> batches_;
+    std::unique_ptr<PlannedNode<Scalar>[]> nodes_;
 };
 
 /// The sweeps of SweepRow and SweepColumn in single precision, on TField1.

@@ -131,8 +131,7 @@ TYPED_TEST(EitherSweepPlan, SweepsBitForBitAsTheLinesPlannedOneAtATime) {
         for (int it = 0; it < 3; ++it) {
             plan->SweepRows(planned.data());
             plan->SweepColumns(planned.data());
-            unplanned.SweepRows(swept.data());
-            unplanned.SweepColumns(swept.data());
+            unplanned.SweepRowsThenColumns(swept.data());
         }
         EXPECT_EQ(swept, planned) << file;
     }
