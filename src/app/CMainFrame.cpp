@@ -43,9 +43,11 @@ public:
 constexpr std::array<int, 3> kPaneWidths = {200, 80, 80};
 constexpr std::array<int, 3> kPaneIds = {300, 301, 302};
 /// The widest texts each pane shows: the corner and mouse read-outs far out in the world (a
-/// window wider than the world at the largest scale starts left of it), the scale read-out.
+/// window wider than the world at the largest scale starts left of it), the temperature
+/// read-out with its mesh, the scale read-out.
 const std::array<QStringList, 3> kPaneSamples = {
-    QStringList{QStringLiteral("当前窗口左下角坐标：X=-45000 Y=-45000")},
+    QStringList{QStringLiteral("当前窗口左下角坐标：X=-45000 Y=-45000"),
+                QStringLiteral("temp = -100.0  (calculation mesh)")},
     QStringList{QStringLiteral("X = -45000")},
     QStringList{QStringLiteral("Y = -45000"), QStringLiteral("比例：1:10.0")}};
 

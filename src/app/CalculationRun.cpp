@@ -31,6 +31,8 @@ public:
     }
     void TestMade(const TestReading& test) override {
         lines_ = TestLines(test);
+        // The test's heat flows are the user mesh's; the automatic mesh's passes name their own.
+        lines_[1] += "   " + UserMeshBrief(*run_.copy_);
         Show();
     }
     void Message(MessageLevel, std::string_view text) override {

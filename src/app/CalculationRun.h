@@ -54,6 +54,8 @@ public:
     /// Draws the progress over a repainted picture: the map of the last snapshot, then the band
     /// with the progress lines.
     void DrawProgress(Canvas& canvas) const;
+    /// The two progress lines the band shows; after a calculation, its last ones.
+    const std::array<std::string, 2>& ProgressLines() const { return lines_; }
 
 private:
     class WorkerMonitor;

@@ -61,6 +61,13 @@ void KorviViewWidget::EndDraw() {
     viewport()->update();
 }
 
+void KorviViewWidget::Flush() {
+    // Painted at once, not at the next turn of the event loop: what the point table and the
+    // rectangle search draw must be on the screen before their message box opens over it (the
+    // box's own loop repaints only what it uncovers). No input is handed on meanwhile.
+    viewport()->repaint();
+}
+
 void KorviViewWidget::Invalidate(bool erase) { InvalidateRect(ClientRect(), erase); }
 
 void KorviViewWidget::InvalidateRect(const PixelRect& area, bool erase) {

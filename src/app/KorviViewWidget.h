@@ -41,6 +41,7 @@ public:
     // Window
     Canvas& BeginDraw() override;
     void EndDraw() override;
+    void Flush() override;
     void Invalidate(bool erase = true) override;
     void InvalidateRect(const PixelRect& area, bool erase = true) override;
     PixelRect ClientRect() const override;

@@ -103,10 +103,7 @@ int RunPoints(const CommandArgs& args, std::ostream& out, std::ostream& err) {
             err << "korvi-cli: " << file << ": --auto: " << result.Problem << "\n";
             return kCliBadInput;
         }
-        rows = EvaluatePointGrid(ws.Rects, grid, [&](float x, float y) {
-            const std::optional<double> t = result.TemperatureAt(ws.Rects, x, y);
-            return t ? static_cast<float>(*t) : kNoPointTemp;
-        });
+        rows = EvaluatePointGrid(ws.Rects, grid, CalculationMeshTemperature(ws.Rects, result));
         mesh = AutoMeshSummary(result);
     } else {
         rows = EvaluatePointGrid(ws.Rects, grid, [&ws](float x, float y) { return PointTempAt(ws, x, y); });

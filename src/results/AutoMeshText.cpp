@@ -24,6 +24,24 @@ std::string UserMeshLine(const TempField& ws) {
     return Format("Mesh: user mesh, %d x %d nodes\n", ws.COLUMS, ws.ROWS);
 }
 
+std::string UserMeshBrief(const TempField& ws) {
+    std::string line = UserMeshLine(ws);
+    line.pop_back();
+    return line;
+}
+
+std::vector<std::string> CalculationMeshBrief(const AutoMeshResult& r) {
+    if (!r.Solved()) return {"Calculation mesh: not solved: " + r.Problem};
+    const MeshPass& p = *r.Last();
+    std::vector<std::string> lines = {
+        Format("Mesh: calculation mesh, %lld nodes, finest cell %.4f mm", p.Unknowns, p.FinestCell)};
+    std::string errors;
+    if (r.RelativeErrorOfQ) errors = Format("Q %.4f %%", *r.RelativeErrorOfQ * 100);
+    if (r.ErrorOfTheta) errors += (errors.empty() ? "" : ", ") + Format("theta_si,min %.3f K", *r.ErrorOfTheta);
+    if (!errors.empty()) lines.push_back("  estimated error: " + errors);
+    return lines;
+}
+
 std::string AutoMeshPassHead(const AutoMeshTarget& target) {
     return Format("Automatic mesh, target %g %% of the heat flow, theta_si,min settled within %g K:\n"
                   "  pass      nodes  finest mm         Q W/m  theta_si,min C  est. error Q\n",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "results/AutomaticMesh.h"
 #include "results/SectionAnalysis.h"
@@ -13,6 +14,14 @@ namespace korvi {
 
 /// The line that says a report's figures come from the user's mesh, and its size.
 std::string UserMeshLine(const TempField& ws);
+
+/// The same in a line without its break, for texts drawn beside a figure on the window.
+std::string UserMeshBrief(const TempField& ws);
+
+/// The calculation mesh in short lines without breaks, for texts drawn beside a figure on the
+/// window: its nodes and finest cell, then (where known) the estimated errors of the total
+/// heat flow and of θsi,min.
+std::vector<std::string> CalculationMeshBrief(const AutoMeshResult& result);
 
 /// The table head of the refinement's passes and one pass's line under it.
 std::string AutoMeshPassHead(const AutoMeshTarget& target);

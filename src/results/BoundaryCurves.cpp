@@ -1,15 +1,21 @@
 #include "results/BoundaryCurves.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "model/BoundaryKind.h"
 #include "platform/Format.h"
+#include "results/AutoMeshText.h"
 
 namespace korvi {
 namespace {
 
 constexpr float kTempOffset = 5.0f;  // mm per °C
 constexpr float kFlowOffset = 2.0f;  // mm per W/(m*m)
+constexpr int kTextLineStep = 17;    // between the lines of a curve's texts, pixels
+constexpr int kTextCharWidth = 7;    // at most, of the window's font, pixels
+constexpr int kTempTextsMargin = 126;  // left of a left side, pixels
+constexpr int kFlowTextsMargin = 182;
 
 /// A side's segment in BoundaryTemp: values 0 .. cells + 1.
 const float* SegmentValues(const TempField& ws, const RecordPlace& p, int side) {
@@ -89,8 +95,56 @@ TextPlaces TextPlacesFor(const RectItem& r, int side, const ViewGeometry& view, 
     }
 }
 
-void WriteTexts(Canvas& dc, const TextPlaces& at, const std::string (&texts)[3]) {
+/// Where line k of the n lines that follow the three texts starts: under them; beside a top
+/// side, where below lies the rectangle, above them, the first (the mesh of the three texts)
+/// next to them and the others in their order above it.
+Pixel FollowingLine(const TextPlaces& at, int side, int k, int n) {
+    if (side == Top) return {at.Line[2].X, at.Line[0].Y - kTextLineStep * (k == 0 ? 1 : n - k + 1)};
+    return {at.Line[2].X, at.Line[2].Y + kTextLineStep * (k + 1)};
+}
+
+/// The top of the n lines that follow the three texts.
+int FollowingTop(const TextPlaces& at, int side, int n) {
+    return side == Top ? at.Line[0].Y - kTextLineStep * n : at.Line[2].Y + kTextLineStep;
+}
+
+void WriteTexts(Canvas& dc, const TextPlaces& at, int side, const std::string (&texts)[3],
+                const std::vector<std::string>& following) {
     for (int k = 0; k < 3; ++k) dc.TextOut(at.Line[k].X, at.Line[k].Y, texts[k]);
+    const int n = static_cast<int>(following.size());
+    for (int k = 0; k < n; ++k) {
+        const Pixel p = FollowingLine(at, side, k, n);
+        dc.TextOut(p.X, p.Y, following[static_cast<std::size_t>(k)]);
+    }
+}
+
+/// A side's figures on the calculation mesh, in the order of the curve's texts.
+std::optional<std::string> CalculationMeshSideText(CurveKind kind, const Rect& table, const CalculationMeshFigures& f,
+                                                   int record, int side) {
+    const auto e = static_cast<std::size_t>(4 * record + side);
+    if (e >= f.Sides.size() || !f.Sides[e].Present) return std::nullopt;
+    const MeshSideFigures& s = f.Sides[e];
+    if (kind == CurveKind::BoundaryTemp) {
+        return Format("  mean %.2f C, highest %.2f C, lowest %.2f C", s.MeanTemp, s.MaxTemp, s.MinTemp);
+    }
+    // The share is of the third-kind sides' flows of the same direction, as on the user's mesh.
+    double total = 0;
+    for (int k = 0; k < TableRecords(table); ++k) {
+        if (!table.IsLive(k)) continue;
+        for (int t = Left; t <= Top; ++t) {
+            const MeshSideFigures& other = f.Sides[static_cast<std::size_t>(4 * k + t)];
+            if (table.Item(k).Kind[t] == ThirdKind && other.Present && (other.HeatFlow > 0) == (s.HeatFlow > 0))
+                total += other.HeatFlow;
+        }
+    }
+    const double density = s.Length > 0 ? s.HeatFlow / (s.Length * 0.001) : 0.0;
+    const double share = total == 0 ? 0.0 : s.HeatFlow * 100 / total;
+    return Format("  flux density %.2f W/(m*m), heat flow %.3f W, share %.1f %% of %.3f W", density, s.HeatFlow,
+                  share, total);
+}
+
+bool CurveHasTexts(CurveKind kind, const TempField& ws, int record, int side) {
+    return CurveSide(ws, record, side, kind == CurveKind::BoundaryTemp ? NotInternal : IsThirdKind).has_value();
 }
 
 void DrawTempCurveWithCurrentPen(const TempField& ws, Canvas& dc, const ViewGeometry& view, int record, int side,
@@ -120,8 +174,34 @@ WorldPoint SideValuePoint(const RectItem& r, const RecordPlace& p, int side, int
     }
 }
 
+std::vector<std::string> CurveMeshTexts(CurveKind kind, const TempField& ws, const AutoMeshResult* automatic,
+                                        int record, int side) {
+    if (!CurveHasTexts(kind, ws, record, side)) return {};
+    std::vector<std::string> lines = {UserMeshBrief(ws)};
+    if (!automatic || !automatic->Solved()) return lines;
+    std::vector<std::string> mesh = CalculationMeshBrief(*automatic);
+    lines.push_back(mesh.front());
+    if (auto figures = CalculationMeshSideText(kind, ws.Rects, automatic->Figures, record, side))
+        lines.push_back(std::move(*figures));
+    lines.insert(lines.end(), mesh.begin() + 1, mesh.end());
+    return lines;
+}
+
+std::optional<PixelRect> CurveMeshBox(CurveKind kind, const TempField& ws, const AutoMeshResult* automatic,
+                                      const ViewGeometry& view, int record, int side) {
+    const std::vector<std::string> lines = CurveMeshTexts(kind, ws, automatic, record, side);
+    if (lines.empty()) return std::nullopt;
+    const TextPlaces at = TextPlacesFor(ws.Rects.Item(record), side, view,
+                                        kind == CurveKind::BoundaryTemp ? kTempTextsMargin : kFlowTextsMargin);
+    const int n = static_cast<int>(lines.size());
+    std::size_t widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, line.size());
+    const int left = at.Line[2].X, top = FollowingTop(at, side, n);
+    return PixelRect{left, top, left + kTextCharWidth * static_cast<int>(widest), top + kTextLineStep * n};
+}
+
 void DrawBoundaryTempCurve(const TempField& ws, Canvas& dc, const ViewGeometry& view, int record, int side,
-                           int withTexts) {
+                           int withTexts, const AutoMeshResult* automatic) {
     dc.SetRasterOp(RasterOp::CopyPen);
     const std::optional<RecordPlace> p = CurveSide(ws, record, side, NotInternal);
     if (!p) return;
@@ -133,11 +213,12 @@ void DrawBoundaryTempCurve(const TempField& ws, Canvas& dc, const ViewGeometry& 
     const std::string texts[3] = {Format("平均温度 =%6.1f C", static_cast<double>(ws.SideMeanTemp[e])),
                                   Format("最高温度 =%6.1f C", static_cast<double>(ws.SideMaxTemp[e])),
                                   Format("最低温度 =%6.1f C", static_cast<double>(ws.SideMinTemp[e]))};
-    WriteTexts(dc, TextPlacesFor(ws.Rects.Item(record), side, view, 126), texts);
+    WriteTexts(dc, TextPlacesFor(ws.Rects.Item(record), side, view, kTempTextsMargin), side, texts,
+               CurveMeshTexts(CurveKind::BoundaryTemp, ws, automatic, record, side));
 }
 
 void DrawHeatFlowCurve(const TempField& ws, Canvas& dc, const ViewGeometry& view, int record, int side,
-                       int withTexts) {
+                       int withTexts, const AutoMeshResult* automatic) {
     dc.SetRasterOp(RasterOp::CopyPen);
     const std::optional<RecordPlace> p = CurveSide(ws, record, side, IsThirdKind);
     if (!p) return;
@@ -156,7 +237,8 @@ void DrawHeatFlowCurve(const TempField& ws, Canvas& dc, const ViewGeometry& view
         Format("热流强度 = %6.2f W/(m*m)", static_cast<double>(ws.SideFluxDensity[e])),
         Format("\u3000\u3000热流 =%7.2f W", static_cast<double>(flow)),
         Format("\u3000百分比 = %4.1f (%7.2f W)", static_cast<double>(ws.SidePercent[e]), static_cast<double>(total))};
-    WriteTexts(dc, TextPlacesFor(r, side, view, 182), texts);
+    WriteTexts(dc, TextPlacesFor(r, side, view, kFlowTextsMargin), side, texts,
+               CurveMeshTexts(CurveKind::HeatFlow, ws, automatic, record, side));
 }
 
 void DrawAllBoundaryTempCurves(const TempField& ws, Canvas& dc, const ViewGeometry& view) {
@@ -172,7 +254,7 @@ void DrawAllBoundaryTempCurves(const TempField& ws, Canvas& dc, const ViewGeomet
 void DrawAllHeatFlowCurves(const TempField& ws, Canvas& dc, const ViewGeometry& view) {
     dc.SetRasterOp(RasterOp::CopyPen);
     for (int k = 0; k < TableRecords(ws.Rects); ++k) {
-        for (int side = Left; side <= Top; ++side) DrawHeatFlowCurve(ws, dc, view, k, side, 0);
+        for (int side = Left; side <= Top; ++side) DrawHeatFlowCurve(ws, dc, view, k, side, 0, nullptr);
     }
 }
 

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "model/ViewGeometry.h"
 #include "platform/Canvas.h"
+#include "platform/PixelRect.h"
+#include "results/AutomaticMesh.h"
 #include "solver/RecordPlace.h"
 #include "solver/TempField.h"
 
@@ -19,15 +25,31 @@ inline constexpr Pen kCurvePen{PenStyle::Dash, 2, kRed};
 
 /// Draws the temperature curve of one side of a live record whose side is not internal, with
 /// kCurvePen (the previous pen is restored); anything else draws nothing. withTexts = 1 adds
-/// the side's mean, highest and lowest temperature beside it (in Rect::TempCurveBox).
+/// the side's mean, highest and lowest temperature beside it (in Rect::TempCurveBox), and under
+/// them the lines of CurveMeshTexts. The curve and its three texts are the stored field's;
+/// automatic is the calculation mesh's result while the document keeps it, else null.
 void DrawBoundaryTempCurve(const TempField& workspace, Canvas& dc, const ViewGeometry& view, int record, int side,
-                           int withTexts);
+                           int withTexts, const AutoMeshResult* automatic);
 
 /// Draws the heat-flux curve of one third-kind side of a live record, with kCurvePen; anything
 /// else draws nothing. withTexts = 1 adds its flux density, heat flow and share beside it (in
-/// Rect::FlowCurveBox).
+/// Rect::FlowCurveBox), and the lines of CurveMeshTexts under them.
 void DrawHeatFlowCurve(const TempField& workspace, Canvas& dc, const ViewGeometry& view, int record, int side,
-                       int withTexts);
+                       int withTexts, const AutoMeshResult* automatic);
+
+/// The two kinds of curve.
+enum class CurveKind { BoundaryTemp, HeatFlow };
+
+/// The lines a curve's texts end with: the mesh its texts came from (the user's) and, with the
+/// calculation mesh's result, that mesh, the side's same figures on it and their estimated
+/// errors. Empty where the curve draws nothing.
+std::vector<std::string> CurveMeshTexts(CurveKind kind, const TempField& workspace, const AutoMeshResult* automatic,
+                                        int record, int side);
+
+/// Where the lines of CurveMeshTexts lie on the window: under the three texts, above them
+/// beside a top side (wide enough for their characters).
+std::optional<PixelRect> CurveMeshBox(CurveKind kind, const TempField& workspace, const AutoMeshResult* automatic,
+                                      const ViewGeometry& view, int record, int side);
 
 /// The temperature curve of every side that is not internal of every live record, in table
 /// and side order, with the canvas's current pen and without texts (the printed page).

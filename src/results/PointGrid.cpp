@@ -36,6 +36,13 @@ std::optional<float> SurfaceHeatFlux(const Rect& table, float x, float y, float 
     return std::nullopt;
 }
 
+PointTemperature CalculationMeshTemperature(const Rect& table, const AutoMeshResult& result) {
+    return [&table, &result](float x, float y) {
+        const std::optional<double> t = result.TemperatureAt(table, x, y);
+        return t ? static_cast<float>(*t) : kNoPointTemp;
+    };
+}
+
 std::vector<GridRow> EvaluatePointGrid(const Rect& table, const PointGrid& grid, const PointTemperature& temperature) {
     std::vector<GridRow> rows;
     rows.reserve(static_cast<std::size_t>(grid.Ny > 0 ? grid.Ny : 0));

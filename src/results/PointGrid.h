@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Rect.h"
+#include "results/AutomaticMesh.h"
 #include "solver/TempField.h"
 
 namespace korvi {
@@ -41,6 +42,10 @@ struct GridRow {
 
 /// The temperature at a world point, or kNoPointTemp where there is none.
 using PointTemperature = std::function<float(float x, float y)>;
+
+/// The temperatures of the automatic mesh's last pass at world points, kNoPointTemp outside
+/// the section: what a point table or read-out gives while the calculation mesh's result holds.
+PointTemperature CalculationMeshTemperature(const Rect& table, const AutoMeshResult& result);
 
 /// Evaluates every point X = k·DX + X0, Y = j·DY + Y0 (single precision) row by row with
 /// temperature; points without a temperature (kNoPointTemp) are left out.

@@ -10,9 +10,10 @@ void TogglePointTemp(TempField& ws, const std::function<void()>& restoreCornerRe
     if (ws.ShowPointTemp == 0 && restoreCornerReadout) restoreCornerReadout();
 }
 
-std::string PointTempReadout(float temp) {
+std::string PointTempReadout(float temp, bool onCalculationMesh) {
     if (temp == kNoPointTemp) return "temp =      ";
-    return Format("temp = %5.1f", static_cast<double>(temp));
+    return Format("temp = %5.1f", static_cast<double>(temp)) +
+           (onCalculationMesh ? "  (calculation mesh)" : "  (user mesh)");
 }
 
 }  // namespace korvi

@@ -12,8 +12,9 @@ namespace korvi {
 /// pane 1; switching it on changes nothing else (the next mouse move writes the read-out).
 void TogglePointTemp(TempField& ws, const std::function<void()>& restoreCornerReadout);
 
-/// The text status pane 1 shows under the mouse while the read-out is on: "temp = %5.1f",
-/// or "temp =" and six blanks when there is no temperature (kNoPointTemp).
-std::string PointTempReadout(float temp);
+/// The text status pane 1 shows under the mouse while the read-out is on: "temp = %5.1f"
+/// and the mesh the temperature came from, "(user mesh)" or "(calculation mesh)", or "temp ="
+/// and six blanks when there is no temperature (kNoPointTemp).
+std::string PointTempReadout(float temp, bool onCalculationMesh);
 
 }  // namespace korvi

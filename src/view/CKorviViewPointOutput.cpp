@@ -1,9 +1,13 @@
 // The point table of CKorviView: temperatures (and surface heat fluxes) at a grid of world
-// points, written in red straight onto the window, one group of lines per grid row.
+// points, written in red straight onto the window, one group of lines per grid row. The
+// temperatures are the stored field's at the points' pixels or, while the document keeps the
+// calculation mesh's result, that mesh's at the points themselves, as korvi-cli points --auto
+// gives them; the closing message says which.
 
 #include <cmath>
 
 #include "platform/Format.h"
+#include "results/AutoMeshText.h"
 #include "results/PointGrid.h"
 #include "results/PointTemp.h"
 #include "view/CKorviView.h"
@@ -69,14 +73,18 @@ void CKorviView::OnPointOutput() {
     CPointOutputDlg dialog;
     if (ui_.RunModal(dialog) != DialogResult::Ok) return;
     const TempField& ws = document_.Workspace();
+    const AutoMeshResult* automatic = document_.AutomaticResult();
     const std::vector<GridRow> rows = EvaluatePointGrid(
-        ws.Rects, dialog.Grid(), [&](float x, float y) { return PixelPointTemp(ws, geometry_, x, y); });
+        ws.Rects, dialog.Grid(),
+        automatic ? CalculationMeshTemperature(ws.Rects, *automatic)
+                  : PointTemperature([&](float x, float y) { return PixelPointTemp(ws, geometry_, x, y); }));
 
     Canvas& dc = window_.BeginDraw();
     dc.SetTextColour(kRed);  // on the default opaque white background
     const int count = WriteTable(dc, rows);
     window_.Flush();
-    ui_.MessageBox(Format("共输出了 %d 个点的温度（热流）\n单位：X,Y mm   T C   HF W/(m*m)", count));
+    const std::string mesh = automatic ? AutoMeshSummary(*automatic) : UserMeshLine(ws);
+    ui_.MessageBox(Format("共输出了 %d 个点的温度（热流）\n单位：X,Y mm   T C   HF W/(m*m)", count) + "\n" + mesh);
     // The table goes once the message is closed.
     window_.Invalidate(true);
     window_.EndDraw();

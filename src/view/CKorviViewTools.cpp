@@ -27,8 +27,10 @@ void CKorviView::InstallTools() {
     SetTool(MouseMode::CopyRow, std::make_unique<CopyTool>(c, CopyRowByClick));
     SetTool(MouseMode::CopyColumn, std::make_unique<CopyTool>(c, CopyColumnByClick));
     SetTool(MouseMode::BoundaryLabels, std::make_unique<BoundaryLabelsTool>(c));
-    SetTool(MouseMode::HeatFlowCurve, std::make_unique<CurveTool>(c, DrawHeatFlowCurve, &Rect::FlowCurveBox));
-    SetTool(MouseMode::BoundaryTempCurve, std::make_unique<CurveTool>(c, DrawBoundaryTempCurve, &Rect::TempCurveBox));
+    SetTool(MouseMode::HeatFlowCurve,
+            std::make_unique<CurveTool>(c, CurveKind::HeatFlow, DrawHeatFlowCurve, &Rect::FlowCurveBox));
+    SetTool(MouseMode::BoundaryTempCurve,
+            std::make_unique<CurveTool>(c, CurveKind::BoundaryTemp, DrawBoundaryTempCurve, &Rect::TempCurveBox));
     SetTool(MouseMode::Isotherms, std::make_unique<IsothermTool>(c));
     SetTool(MouseMode::PointTemp, std::make_unique<PointTempTool>(c));
     SetTool(MouseMode::ModifyByRightClick, std::make_unique<ModifyTool>(c, Propagation::None));

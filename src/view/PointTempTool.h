@@ -6,7 +6,8 @@
 namespace korvi {
 
 /// The temperature read-out: while it is on and no rubber band is dragged, status pane 1
-/// shows the temperature of the field under the mouse.
+/// shows the temperature of the field under the mouse, or of the calculation mesh while the
+/// document keeps its result, and which of the two.
 class PointTempTool : public ViewTool {
 public:
     /// The context outlives the tool.

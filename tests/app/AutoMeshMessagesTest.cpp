@@ -70,6 +70,9 @@ private slots:
         QVERIFY(test::WaitForCalculation(rig.document));
         QTRY_COMPARE_WITH_TIMEOUT(rig.messages.size(), std::size_t{2}, 20000);
         QVERIFY(rig.document.AutomaticResult());
+        // The progress band's last lines are the automatic mesh's last pass, with its mesh.
+        QVERIFY2(rig.frame->Calculation().ProgressLines()[0].starts_with(" 自动网格 第 "),
+                 rig.frame->Calculation().ProgressLines()[0].c_str());
 
         // korvi-cli reads the stored user-mesh result and solves the calculation mesh itself.
         QTemporaryDir dir;
@@ -110,6 +113,10 @@ private slots:
         QVERIFY(test::WaitForCalculation(rig.document));
         QVERIFY(!rig.document.AutomaticResult());
         QCOMPARE(MeshOfTheDewPointDialog(rig), QStringLiteral("Mesh: user mesh, 60 x 60 nodes\n"));
+        // The test's heat flows in the progress band are the user mesh's, and say so.
+        const std::string& flows = rig.frame->Calculation().ProgressLines()[1];
+        QVERIFY2(flows.find("第三类边界热流") != std::string::npos && flows.ends_with("   Mesh: user mesh, 60 x 60 nodes"),
+                 flows.c_str());
     }
 
     void theReportGivesTheCalculationMeshsEstimatedErrorsUntilAnEdit() {

@@ -126,7 +126,8 @@ private slots:
         QVERIFY(rig.frame->RunCommand(ID_POINT_OUTPUT));
         // Rows 50, 150 and 250 all cross the section's full width (x 50 .. 1150).
         QCOMPARE(rig.messages,
-                 std::vector<std::string>{"共输出了 36 个点的温度（热流）\n单位：X,Y mm   T C   HF W/(m*m)"});
+                 std::vector<std::string>{"共输出了 36 个点的温度（热流）\n单位：X,Y mm   T C   HF W/(m*m)\n"
+                                          "Mesh: user mesh, 60 x 60 nodes\n"});
     }
 
 private:

@@ -13,6 +13,8 @@
 #include "document/ProjectFile.h"
 #include "platform/Format.h"
 #include "platform/headless/RecordingTextRasterizer.h"
+#include "results/AutoMeshText.h"
+#include "results/SolveCopy.h"
 #include "view/CPointOutputDlg.h"
 #include "view/ViewCommandIds.h"
 #include "view/ViewRig.h"
@@ -109,7 +111,81 @@ TEST(PointsCommand, GivesTheDesktopPointTableOnTheSameGrid) {
         EXPECT_EQ(desktop[k], Format("X=%7.1f  T=%5.1f", x, t)) << lines[k];
     }
     EXPECT_EQ(rig->ui.Messages().back(),
-              Format("共输出了 %zu 个点的温度（热流）\n单位：X,Y mm   T C   HF W/(m*m)", lines.size()));
+              Format("共输出了 %zu 个点的温度（热流）\n单位：X,Y mm   T C   HF W/(m*m)\nMesh: user mesh, 60 x 60 nodes\n",
+                     lines.size()));
+}
+
+/// text with the automatic mesh's time left out: the one figure that differs from solve to solve.
+std::string WithoutTheTime(std::string text) {
+    const std::size_t seconds = text.find(" s\n");
+    const std::size_t from = text.rfind(", ", seconds);
+    if (seconds == std::string::npos || from == std::string::npos) return text;
+    return text.erase(from, seconds - from);
+}
+
+TEST(PointsCommand, WhileTheCalculationMeshIsKeptTheDesktopTableIsPointsAuto) {
+    const std::string solved = SolvedWallCorner();
+    // x = 0 lies on the third-kind left side: those points take the heat-flux form.
+    std::vector<std::string> args = GridOptions(solved, 0, 150, 8, 25, 150, 8);
+    args.push_back("--auto");
+    const CliRun table = Cli(args);
+    ASSERT_EQ(table.Status, 0) << table.Err;
+    args.push_back("--csv");
+    const CliRun csv = Cli(args);
+    ASSERT_EQ(csv.Status, 0) << csv.Err;
+    std::vector<std::string> lines = Split(csv.Out, '\n');
+    lines.erase(lines.begin());
+
+    // The desktop program after F5 with the automatic mesh, as its worker runs it.
+    auto rig = std::make_unique<test::ViewRig>(1000, 800);
+    ASSERT_TRUE(rig->doc.OnOpenDocument(solved));
+    std::unique_ptr<TempField> copy = rig->doc.StartCalculation();
+    SolvedCopy calculated = SolveCopy(*copy, {});
+    ASSERT_TRUE(calculated.Computed()) << calculated.Problem;
+    AutoMeshResult automatic = SolveOnAutomaticMesh(calculated.Workspace->Rects, {}, nullptr);
+    rig->doc.FinishCalculation(std::move(calculated.Workspace), calculated.Report, std::move(automatic));
+    ASSERT_NE(rig->doc.AutomaticResult(), nullptr);
+    rig->geometry.Scale = 2.0f;  // the calculation mesh is read at the points, not at their pixels
+    rig->geometry.ViewTop = 700;
+    RecordingTextRasterizer text;
+    rig->window.Surface().SetTextRasterizer(&text);
+    rig->ui.QueueAnswer([](DialogModel& model) {
+        auto& d = dynamic_cast<CPointOutputDlg&>(model);
+        d.m_X0 = "0";
+        d.m_DX = "150";
+        d.m_Nx = 8;
+        d.m_Y0 = "25";
+        d.m_DY = "150";
+        d.m_Ny = 8;
+        return DialogResult::Ok;
+    });
+    ASSERT_TRUE(rig->view.OnCommand(ID_POINT_OUTPUT));
+    std::vector<std::string> desktop;
+    for (const auto& call : text.Calls())
+        if (call.text.rfind("X=", 0) == 0) desktop.push_back(call.text);
+
+    ASSERT_EQ(lines.size(), desktop.size());
+    int withFlux = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::vector<std::string> fields = Split(lines[k], ',');
+        ASSERT_GE(fields.size(), 3u) << lines[k];
+        const double x = std::stod(fields[1]), t = std::stod(fields[2]);
+        if (fields.size() == 4) {
+            ++withFlux;
+            EXPECT_EQ(desktop[k], Format("X=%7.1f  T=%6.2f HF=%5.2f", x, t, std::stod(fields[3]))) << lines[k];
+        } else {
+            EXPECT_EQ(desktop[k], Format("X=%7.1f  T=%5.1f", x, t)) << lines[k];
+        }
+    }
+    EXPECT_EQ(withFlux, 8);
+    // The message names the calculation mesh with the lines points --auto ends its table with.
+    const std::string message = rig->ui.Messages().back();
+    const std::string head = Format("共输出了 %zu 个点的温度（热流）\n单位：X,Y mm   T C   HF W/(m*m)\n", lines.size());
+    ASSERT_EQ(message.rfind(head, 0), 0u) << message;
+    EXPECT_EQ(message.substr(head.size()), AutoMeshSummary(*rig->doc.AutomaticResult()));
+    const std::size_t mesh = table.Out.find("Mesh: calculation mesh, ");
+    ASSERT_NE(mesh, std::string::npos) << table.Out;
+    EXPECT_EQ(WithoutTheTime(message.substr(head.size())), WithoutTheTime(table.Out.substr(mesh)));
 }
 
 TEST(PointsCommand, PrintsATableWithTheHeatFluxOfPointsOnTheWarmSide) {

@@ -8,6 +8,8 @@
 
 #include "platform/headless/RecordingTextRasterizer.h"
 #include "platform/headless/ScriptedUiServices.h"
+#include "platform/Format.h"
+#include "results/AutoMeshText.h"
 #include "results/BoundaryTemp.h"
 #include "support/SectionOnMesh.h"
 
@@ -55,7 +57,7 @@ TEST_F(BoundaryCurvesTest, AFirstKindSideAtTwentyDegreesIsALineHundredMillimetre
     test::SetSide(*ws, 0, Left, FirstKind, 20.0f);
     Solve(20.0f);
     const Pen before = dc.CurrentPen();
-    DrawBoundaryTempCurve(*ws, dc, view, 0, Left, 0);
+    DrawBoundaryTempCurve(*ws, dc, view, 0, Left, 0, nullptr);
     EXPECT_EQ(dc.CurrentPen().style, before.style);
     EXPECT_EQ(dc.CurrentPen().width, before.width);
     EXPECT_EQ(dc.CurrentPen().colour, before.colour);
@@ -83,7 +85,7 @@ TEST_F(BoundaryCurvesTest, AFirstKindSideAtTwentyDegreesIsALineHundredMillimetre
 TEST_F(BoundaryCurvesTest, NegativeTemperaturesLieInsideTheRectangle) {
     test::SetSide(*ws, 0, Top, FirstKind, -4.0f);
     Solve(-4.0f);
-    DrawBoundaryTempCurve(*ws, dc, view, 0, Top, 0);
+    DrawBoundaryTempCurve(*ws, dc, view, 0, Top, 0, nullptr);
     // y = Y2 + 5·(−4) = 80 mm is client row 220, below the top edge.
     int onRow = 0;
     for (int x = 200; x < 300; ++x) onRow += Red(x, 220) ? 1 : 0;
@@ -94,7 +96,7 @@ TEST_F(BoundaryCurvesTest, AThirdKindSideTwoKelvinBelowItsAirIsALineInsideByItsF
     test::SetSide(*ws, 0, Right, ThirdKind, 20.0f, 8.7f);
     test::LayOutMesh(*ws);
     for (int m = 0; m <= 5; ++m) test::SideValue(*ws, 0, Right, m) = 18.0f;
-    DrawHeatFlowCurve(*ws, dc, view, 0, Right, 0);
+    DrawHeatFlowCurve(*ws, dc, view, 0, Right, 0, nullptr);
     // q = 8.7 · 2 = 17.4 W/(m*m) enters: the line is 2·17.4 = 34.8 mm inside, x = 65.2 mm,
     // client column 265 (truncated).
     EXPECT_GT(RedInColumn(265, 200, 299), 60);
@@ -106,7 +108,7 @@ TEST_F(BoundaryCurvesTest, HeatLeavingTheSectionIsDrawnOutside) {
     test::SetSide(*ws, 0, Bottom, ThirdKind, -10.0f, 10.0f);
     test::LayOutMesh(*ws);
     for (int m = 0; m <= 5; ++m) test::SideValue(*ws, 0, Bottom, m) = -5.0f;
-    DrawHeatFlowCurve(*ws, dc, view, 0, Bottom, 0);
+    DrawHeatFlowCurve(*ws, dc, view, 0, Bottom, 0, nullptr);
     // q = 10·(−10 + 5) = −50: 100 mm below the bottom side, client row 400.
     int onRow = 0;
     for (int x = 200; x < 300; ++x) onRow += Red(x, 400) ? 1 : 0;
@@ -118,16 +120,16 @@ TEST_F(BoundaryCurvesTest, SidesWithoutACurveDrawNothing) {
     test::SetSide(*ws, 0, Top, SecondKind, 0.0f, 0.0f, 5.0f);
     test::SetSide(*ws, 0, Right, FirstKind, 7.0f);
     Solve(7.0f);
-    DrawBoundaryTempCurve(*ws, dc, view, 0, Left, 1);  // internal
-    DrawHeatFlowCurve(*ws, dc, view, 0, Top, 1);       // second kind
-    DrawHeatFlowCurve(*ws, dc, view, 0, Right, 1);     // first kind
-    DrawBoundaryTempCurve(*ws, dc, view, 0, 4, 1);     // no such side
-    DrawBoundaryTempCurve(*ws, dc, view, 7, Right, 1);  // no such record
+    DrawBoundaryTempCurve(*ws, dc, view, 0, Left, 1, nullptr);  // internal
+    DrawHeatFlowCurve(*ws, dc, view, 0, Top, 1, nullptr);       // second kind
+    DrawHeatFlowCurve(*ws, dc, view, 0, Right, 1, nullptr);     // first kind
+    DrawBoundaryTempCurve(*ws, dc, view, 0, 4, 1, nullptr);     // no such side
+    DrawBoundaryTempCurve(*ws, dc, view, 7, Right, 1, nullptr);  // no such record
     EXPECT_EQ(RedPixels(), 0);
     EXPECT_TRUE(texts.Calls().empty());
 
     ws->Rects.MarkDeleted(0);
-    DrawBoundaryTempCurve(*ws, dc, view, 0, Right, 1);
+    DrawBoundaryTempCurve(*ws, dc, view, 0, Right, 1, nullptr);
     DrawAllBoundaryTempCurves(*ws, dc, view);
     EXPECT_EQ(RedPixels(), 0);
     EXPECT_EQ(dc.Pixels(), Canvas(600, 500).Pixels());
@@ -138,7 +140,7 @@ TEST_F(BoundaryCurvesTest, ARecordAddedAfterTheCalculationDrawsNothing) {
     Solve(20.0f);
     const int copy = test::AddRect(*ws, 1000, 1000, 1100, 1100, 4, 4);  // not in the mesh
     test::SetSide(*ws, copy, Left, FirstKind, 20.0f);
-    DrawBoundaryTempCurve(*ws, dc, view, copy, Left, 1);
+    DrawBoundaryTempCurve(*ws, dc, view, copy, Left, 1, nullptr);
     EXPECT_EQ(RedPixels(), 0);
     EXPECT_TRUE(texts.Calls().empty());
 }
@@ -148,28 +150,32 @@ TEST_F(BoundaryCurvesTest, TemperatureTextsStandBesideEachSide) {
     ws->SideMeanTemp[SideEntry(0, Left)] = 12.25f;
     ws->SideMaxTemp[SideEntry(0, Left)] = 15.0f;
     ws->SideMinTemp[SideEntry(0, Left)] = -9.0f;
-    DrawBoundaryTempCurve(*ws, dc, view, 0, Left, 1);
-    // sx1 = 200, sy1 = 300, sy2 = 200, mid = 250.
-    ASSERT_EQ(texts.Calls().size(), 3u);
+    DrawBoundaryTempCurve(*ws, dc, view, 0, Left, 1, nullptr);
+    // sx1 = 200, sy1 = 300, sy2 = 200, mid = 250; the mesh the texts came from under them.
+    ASSERT_EQ(texts.Calls().size(), 4u);
     EXPECT_EQ(texts.Calls()[0].text, "平均温度 =  12.2 C");
     EXPECT_EQ(texts.Calls()[1].text, "最高温度 =  15.0 C");
     EXPECT_EQ(texts.Calls()[2].text, "最低温度 =  -9.0 C");
-    const int expected[3][2] = {{74, 244}, {74, 259}, {74, 276}};
-    for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(texts.Calls()[3].text, "Mesh: user mesh, " + std::to_string(ws->COLUMS) + " x " +
+                                         std::to_string(ws->ROWS) + " nodes");
+    const int expected[4][2] = {{74, 244}, {74, 259}, {74, 276}, {74, 293}};
+    for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(texts.Calls()[static_cast<std::size_t>(k)].x, expected[k][0]) << k;
         EXPECT_EQ(texts.Calls()[static_cast<std::size_t>(k)].y, expected[k][1]) << k;
     }
 
+    // Beside a top side the mesh line stands above the texts, clear of the rectangle.
     struct Place {
         int side;
-        int x[3], y[3];
+        int x[4], y[4];
     };
-    for (const Place& p : {Place{Bottom, {203, 203, 200}, {305, 320, 337}}, Place{Right, {303, 303, 303}, {244, 259, 276}},
-                           Place{Top, {203, 203, 200}, {152, 169, 184}}}) {
+    for (const Place& p : {Place{Bottom, {203, 203, 200, 200}, {305, 320, 337, 354}},
+                           Place{Right, {303, 303, 303, 303}, {244, 259, 276, 293}},
+                           Place{Top, {203, 203, 200, 200}, {152, 169, 184, 135}}}) {
         texts.ClearCalls();
-        DrawBoundaryTempCurve(*ws, dc, view, 0, p.side, 1);
-        ASSERT_EQ(texts.Calls().size(), 3u);
-        for (std::size_t k = 0; k < 3; ++k) {
+        DrawBoundaryTempCurve(*ws, dc, view, 0, p.side, 1, nullptr);
+        ASSERT_EQ(texts.Calls().size(), 4u);
+        for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_EQ(texts.Calls()[k].x, p.x[k]) << "side " << p.side << " line " << k;
             EXPECT_EQ(texts.Calls()[k].y, p.y[k]) << "side " << p.side << " line " << k;
         }
@@ -189,8 +195,8 @@ TEST_F(BoundaryCurvesTest, HeatFlowTextsNameTheTotalOfTheFlowsDirection) {
     ws->TotalInflow = 1.74f;
     ws->TotalOutflow = -3.48f;
 
-    DrawHeatFlowCurve(*ws, dc, view, 0, Left, 1);
-    ASSERT_EQ(texts.Calls().size(), 3u);
+    DrawHeatFlowCurve(*ws, dc, view, 0, Left, 1, nullptr);
+    ASSERT_EQ(texts.Calls().size(), 4u);
     EXPECT_EQ(texts.Calls()[0].text, "热流强度 =  17.40 W/(m*m)");
     EXPECT_EQ(texts.Calls()[1].text, "\u3000\u3000热流 =   1.74 W");
     EXPECT_EQ(texts.Calls()[2].text, "\u3000百分比 = 100.0 (   1.74 W)");
@@ -198,10 +204,68 @@ TEST_F(BoundaryCurvesTest, HeatFlowTextsNameTheTotalOfTheFlowsDirection) {
     EXPECT_EQ(texts.Calls()[0].y, 244);
 
     texts.ClearCalls();
-    DrawHeatFlowCurve(*ws, dc, view, 0, Right, 1);
-    ASSERT_EQ(texts.Calls().size(), 3u);
+    DrawHeatFlowCurve(*ws, dc, view, 0, Right, 1, nullptr);
+    ASSERT_EQ(texts.Calls().size(), 4u);
+    EXPECT_EQ(texts.Calls()[3].x, 303);
+    EXPECT_EQ(texts.Calls()[3].y, 293);
     EXPECT_EQ(texts.Calls()[2].text, "\u3000百分比 = 50.0 (  -3.48 W)");
     EXPECT_EQ(texts.Calls()[2].x, 303);
+}
+
+TEST_F(BoundaryCurvesTest, WithTheCalculationMeshTheTextsEndWithItsFiguresOfTheSideAndTheirErrors) {
+    // A wall 100 mm of λ = 1 between air at 20 °C (α 8.7) and at −10 °C (α 23): one-dimensional,
+    // so the calculation mesh gives the exact flux and surface temperatures.
+    test::SetSide(*ws, 0, Left, ThirdKind, 20.0f, 8.7f);
+    test::SetSide(*ws, 0, Right, ThirdKind, -10.0f, 23.0f);
+    test::SetSide(*ws, 0, Bottom, SecondKind);
+    test::SetSide(*ws, 0, Top, SecondKind);
+    Solve(5.0f);
+    const AutoMeshResult automatic = SolveOnAutomaticMesh(ws->Rects, {}, nullptr);
+    ASSERT_TRUE(automatic.Solved()) << automatic.Problem;
+    const double q = 30.0 / (1 / 8.7 + 0.1 + 1 / 23.0);  // W/(m*m)
+    const double inner = 20 - q / 8.7;
+    const std::vector<std::string> mesh = CalculationMeshBrief(automatic);
+    ASSERT_EQ(mesh.size(), 2u);
+
+    DrawBoundaryTempCurve(*ws, dc, view, 0, Left, 1, &automatic);
+    std::vector<std::string> shown;
+    for (const auto& call : texts.Calls()) shown.push_back(call.text);
+    const std::vector<std::string> temperatures = {
+        texts.Calls()[0].text, texts.Calls()[1].text, texts.Calls()[2].text, UserMeshBrief(*ws), mesh[0],
+        Format("  mean %.2f C, highest %.2f C, lowest %.2f C", inner, inner, inner), mesh[1]};
+    EXPECT_EQ(shown, temperatures);
+    // Each line 17 pixels under the one before, all inside the box a right click erases.
+    const std::optional<PixelRect> box = CurveMeshBox(CurveKind::BoundaryTemp, *ws, &automatic, view, 0, Left);
+    ASSERT_TRUE(box);
+    for (std::size_t k = 3; k < shown.size(); ++k) {
+        const auto& call = texts.Calls()[k];
+        EXPECT_EQ(call.y, 276 + 17 * static_cast<int>(k - 2));
+        EXPECT_EQ(call.x, 74);
+        EXPECT_TRUE(box->left <= call.x && call.y >= box->top && call.y + 15 <= box->bottom) << k;
+        EXPECT_LE(call.x + 7 * static_cast<int>(call.text.size()), box->right) << k;
+    }
+
+    // Beside a top side they stand above the texts: the user mesh next to them, the calculation
+    // mesh's lines in their order above it.
+    texts.ClearCalls();
+    DrawBoundaryTempCurve(*ws, dc, view, 0, Top, 1, &automatic);
+    ASSERT_EQ(texts.Calls().size(), 7u);
+    const int above[7] = {152, 169, 184, 135, 84, 101, 118};
+    const std::optional<PixelRect> topBox = CurveMeshBox(CurveKind::BoundaryTemp, *ws, &automatic, view, 0, Top);
+    ASSERT_TRUE(topBox);
+    EXPECT_EQ(topBox->top, 84);
+    EXPECT_EQ(topBox->bottom, 152);
+    for (std::size_t k = 0; k < 7; ++k) EXPECT_EQ(texts.Calls()[k].y, above[k]) << k;
+
+    for (const auto& [side, flow] : {std::pair{Left, q * 0.1}, std::pair{Right, -q * 0.1}}) {
+        texts.ClearCalls();
+        DrawHeatFlowCurve(*ws, dc, view, 0, side, 1, &automatic);
+        ASSERT_EQ(texts.Calls().size(), 7u);
+        EXPECT_EQ(texts.Calls()[5].text,
+                  Format("  flux density %.2f W/(m*m), heat flow %.3f W, share 100.0 %% of %.3f W", flow / 0.1, flow, flow))
+            << side;
+    }
+    EXPECT_EQ(CurveMeshTexts(CurveKind::HeatFlow, *ws, &automatic, 0, Top), std::vector<std::string>{});
 }
 
 TEST_F(BoundaryCurvesTest, AllTemperatureCurvesUseTheCurrentPenAndWriteNoTexts) {

@@ -26,19 +26,24 @@ TEST(PointTempCommand, SwitchingOffRestoresTheCornerReadout) {
 
 struct ReadoutCase {
     float temp;
+    bool onCalculationMesh;
     const char* text;
 };
 
 class PointTempReadoutTest : public ::testing::TestWithParam<ReadoutCase> {};
 
-TEST_P(PointTempReadoutTest, ShowsOneDecimalOrBlanksWithoutATemperature) {
-    EXPECT_EQ(PointTempReadout(GetParam().temp), GetParam().text);
+TEST_P(PointTempReadoutTest, ShowsOneDecimalAndItsMeshOrBlanksWithoutATemperature) {
+    EXPECT_EQ(PointTempReadout(GetParam().temp, GetParam().onCalculationMesh), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readouts, PointTempReadoutTest,
-                         ::testing::Values(ReadoutCase{20.0f, "temp =  20.0"}, ReadoutCase{-12.34f, "temp = -12.3"},
-                                           ReadoutCase{123.45f, "temp = 123.4"}, ReadoutCase{-100.0f, "temp =      "},
-                                           ReadoutCase{-99.9f, "temp = -99.9"}));
+                         ::testing::Values(ReadoutCase{20.0f, false, "temp =  20.0  (user mesh)"},
+                                           ReadoutCase{-12.34f, false, "temp = -12.3  (user mesh)"},
+                                           ReadoutCase{123.45f, false, "temp = 123.4  (user mesh)"},
+                                           ReadoutCase{-100.0f, false, "temp =      "},
+                                           ReadoutCase{-100.0f, true, "temp =      "},
+                                           ReadoutCase{-99.9f, false, "temp = -99.9  (user mesh)"},
+                                           ReadoutCase{13.76f, true, "temp =  13.8  (calculation mesh)"}));
 
 }  // namespace
 }  // namespace korvi

@@ -58,8 +58,11 @@ protected:
         return at;
     }
 
-    static std::string CountMessage(int n) {
-        return "共输出了 " + std::to_string(n) + " 个点的温度（热流）\n单位：X,Y mm   T C   HF W/(m*m)";
+    /// The closing message, which ends with the mesh the temperatures came from.
+    std::string CountMessage(int n) const {
+        const TempField& ws = rig->doc.Workspace();
+        return "共输出了 " + std::to_string(n) + " 个点的温度（热流）\n单位：X,Y mm   T C   HF W/(m*m)\nMesh: user mesh, " +
+               std::to_string(ws.COLUMS) + " x " + std::to_string(ws.ROWS) + " nodes\n";
     }
 };
 

@@ -11,9 +11,12 @@
 #include "editing/CMoveDlg.h"
 #include "model/RectCorners.h"
 #include "model/RectDrawing.h"
+#include "platform/headless/RecordingTextRasterizer.h"
+#include "results/AutoMeshText.h"
 #include "results/BoundaryCurves.h"
 #include "results/PointTemp.h"
 #include "results/PointTempCommand.h"
+#include "results/SolveCopy.h"
 #include "support/DocumentTable.h"
 #include "support/QuietCalculation.h"
 #include "support/SectionBuilder.h"
@@ -346,7 +349,8 @@ TEST(ResultTools, PointTemperatureFollowsTheMouseInPaneOne) {
     rig->view.OnMouseMove(inside);
     const float t = PointTemp(ws, rig->geometry, inside.x, inside.y);
     ASSERT_NE(t, kNoPointTemp);
-    EXPECT_EQ(rig->ui.StatusPane(1), PointTempReadout(t));
+    EXPECT_EQ(rig->ui.StatusPane(1), PointTempReadout(t, false));
+    EXPECT_TRUE(rig->ui.StatusPane(1).ends_with("  (user mesh)"));
     rig->view.OnMouseMove(Client(200, 150));  // in the notch
     EXPECT_EQ(rig->ui.StatusPane(1), "temp =      ");
     EXPECT_EQ(rig->ui.StatusPane(2), "X = 200");
@@ -395,15 +399,20 @@ TEST(ResultTools, RightClicksEraseTheBoxesOfLabelsAndCurves) {
     rig->window.ClearInvalidations();
     ws.ShowHeatFlowCurve = 1;
     rig->view.OnRButtonDown(nearLeft);
-    ASSERT_EQ(rig->window.Invalidations().size(), 1u);
+    // The curve's texts and the mesh line under them.
+    ASSERT_EQ(rig->window.Invalidations().size(), 2u);
     EXPECT_EQ(rig->window.Invalidations()[0].area, *table.FlowCurveBox(1, 0, rig->geometry));
+    EXPECT_EQ(rig->window.Invalidations()[1].area,
+              *CurveMeshBox(CurveKind::HeatFlow, ws, nullptr, rig->geometry, 1, 0));
 
     rig->window.ClearInvalidations();
     ws.ShowHeatFlowCurve = 0;
     ws.ShowBoundaryTempCurve = 1;
     rig->view.OnRButtonDown(nearLeft);
-    ASSERT_EQ(rig->window.Invalidations().size(), 1u);
+    ASSERT_EQ(rig->window.Invalidations().size(), 2u);
     EXPECT_EQ(rig->window.Invalidations()[0].area, *table.TempCurveBox(1, 0, rig->geometry));
+    EXPECT_EQ(rig->window.Invalidations()[1].area,
+              *CurveMeshBox(CurveKind::BoundaryTemp, ws, nullptr, rig->geometry, 1, 0));
     EXPECT_TRUE(rig->ui.DialogsRun().empty());
 }
 
@@ -416,7 +425,7 @@ TEST(ResultTools, ACurveClickDrawsAtTheNearestSide) {
     ViewRig reference(800, 600);
     reference.Repaint();
     Canvas& dc = reference.window.BeginDraw();
-    DrawHeatFlowCurve(ws, dc, rig->geometry, 1, 0, 0);
+    DrawHeatFlowCurve(ws, dc, rig->geometry, 1, 0, 0, nullptr);
     reference.window.EndDraw();
     int differing = 0;
     int red = 0;
@@ -428,6 +437,58 @@ TEST(ResultTools, ACurveClickDrawsAtTheNearestSide) {
     }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(red, 0);
+}
+
+TEST(ResultTools, WhileTheCalculationMeshIsKeptTheReadoutAndCurveTextsGiveItsFigures) {
+    auto rig = SolvedRig();
+    // F5 with the automatic mesh, as the desktop program's worker runs it.
+    std::unique_ptr<TempField> copy = rig->doc.StartCalculation();
+    SolvedCopy calculated = SolveCopy(*copy, {});
+    ASSERT_TRUE(calculated.Computed()) << calculated.Problem;
+    AutoMeshResult solved = SolveOnAutomaticMesh(calculated.Workspace->Rects, {}, nullptr);
+    rig->doc.FinishCalculation(std::move(calculated.Workspace), calculated.Report, std::move(solved));
+    const AutoMeshResult* automatic = rig->doc.AutomaticResult();
+    ASSERT_NE(automatic, nullptr);
+    TempField& ws = rig->doc.Workspace();
+
+    // The read-out: the calculation mesh's temperature at the world point of the pixel.
+    ws.ShowPointTemp = 1;
+    rig->view.OnMouseMove(Client(50, 150));
+    const std::optional<double> t = automatic->TemperatureAt(ws.Rects, 50, 150);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(rig->ui.StatusPane(1), PointTempReadout(static_cast<float>(*t), true));
+    EXPECT_NE(rig->ui.StatusPane(1), PointTempReadout(PointTemp(ws, rig->geometry, 50, 450), true));
+    rig->view.OnMouseMove(Client(200, 150));  // in the notch
+    EXPECT_EQ(rig->ui.StatusPane(1), "temp =      ");
+
+    // A double click on the third-kind left side of slot 1: its texts, then both meshes.
+    RecordingTextRasterizer text;
+    rig->window.Surface().SetTextRasterizer(&text);
+    ws.ShowPointTemp = 0;
+    ws.ShowHeatFlowCurve = 1;
+    rig->view.OnLButtonDblClk(Client(5, 150));
+    const std::vector<std::string> lines = CurveMeshTexts(CurveKind::HeatFlow, ws, automatic, 1, Left);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], CalculationMeshBrief(*automatic)[0]);
+    EXPECT_EQ(lines[2].rfind("  flux density ", 0), 0u) << lines[2];
+    std::vector<std::string> shown;
+    for (const auto& call : text.Calls()) shown.push_back(call.text);
+    ASSERT_EQ(shown.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(shown.begin() + 3, shown.end()), lines);
+    rig->window.ClearInvalidations();
+    rig->view.OnRButtonDown(Client(5, 150));
+    ASSERT_EQ(rig->window.Invalidations().size(), 2u);
+    EXPECT_EQ(rig->window.Invalidations()[1].area,
+              *CurveMeshBox(CurveKind::HeatFlow, ws, automatic, rig->geometry, 1, Left));
+
+    // An edit, and the figures are the user mesh's alone again.
+    test::EditSection(rig->doc, EditKind::Modify, [](Section& s) { s.Rects.Item(0).SpecificHeat += 1; });
+    ASSERT_EQ(rig->doc.AutomaticResult(), nullptr);
+    EXPECT_EQ(CurveMeshTexts(CurveKind::HeatFlow, ws, rig->doc.AutomaticResult(), 1, Left),
+              std::vector<std::string>{UserMeshBrief(ws)});
+    ws.ShowPointTemp = 1;
+    rig->view.OnMouseMove(Client(50, 150));
+    EXPECT_EQ(rig->ui.StatusPane(1), PointTempReadout(PointTemp(ws, rig->geometry, 50, 450), false));
 }
 
 }  // namespace
