@@ -7,6 +7,7 @@
 
 #include "solver/CalculationMeshEquations.h"
 #include "solver/DirectSolve.h"
+#include "solver/HalvedCellsField.h"
 #include "solver/MultigridSolve.h"
 #include "solver/RecordPlace.h"
 #include "model/BoundaryKind.h"
@@ -116,9 +117,21 @@ double EstimatedErrorOf(const std::vector<double>& values, double ceiling) {
     return EstimatedError(previous, last, ceiling);
 }
 
-MeshSolve SolveCalculationMesh(const Rect& table, const CalculationMesh& mesh, const std::function<bool()>& cancelled) {
+MeshSolve SolveCalculationMesh(const Rect& table, const CalculationMesh& mesh, const std::function<bool()>& cancelled,
+                               const std::optional<MeshStart>& start) {
     MeshSolve solve;
     solve.Eq = AssembleCalculationMesh(table, mesh);
+    if (start) {
+        const std::vector<double> field = FieldOnHalvedCells(start->Mesh, start->Field, mesh);
+        const NodeEquations& equations = solve.Eq.Equations;
+        if (!field.empty()) {
+            solve.X.resize(equations.Nodes.size());
+            for (std::size_t u = 0; u < solve.X.size(); ++u) {
+                const double value = field[static_cast<std::size_t>(equations.Nodes[u])];
+                solve.X[u] = std::isnan(value) ? 0.0 : value;
+            }
+        }
+    }
     const MultigridOutcome outcome =
         SolveFieldOnGrid(solve.Eq.Equations, {mesh.Columns(), mesh.Rows()}, kPassBudget, cancelled, solve.X, kPassFieldError);
     solve.Iterations = outcome.Iterations;
@@ -166,7 +179,8 @@ AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& tar
         }
         const Clock::time_point passStart = Clock::now();
         CalculationMesh mesh = RefinedCalculationMesh(table, first, level);
-        MeshSolve solve = SolveCalculationMesh(table, mesh, cancelled);
+        MeshSolve solve = SolveCalculationMesh(table, mesh, cancelled,
+                                               result.Passes.empty() ? std::nullopt : std::optional(MeshStart{result.Mesh, result.Field}));
         MeshPass pass;
         pass.Iterations = solve.Iterations;
         pass.Factorised = solve.Factorised;

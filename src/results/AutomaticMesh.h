@@ -109,7 +109,16 @@ struct MeshSolve {
     bool Cancelled = false;
     std::string Problem;  // why it was not solved, else empty
 };
-MeshSolve SolveCalculationMesh(const Rect& table, const CalculationMesh& mesh, const std::function<bool()>& cancelled);
+/// start, when given, is the field of the mesh's previous level (a value per node of its mesh,
+/// NaN outside the section): the solve starts from it carried onto the halved cells
+/// (FieldOnHalvedCells), which leaves the field's smooth part already within a fraction of a
+/// per cent, a few steps less than from 0.
+struct MeshStart {
+    const CalculationMesh& Mesh;
+    const std::vector<double>& Field;
+};
+MeshSolve SolveCalculationMesh(const Rect& table, const CalculationMesh& mesh, const std::function<bool()>& cancelled,
+                               const std::optional<MeshStart>& start = std::nullopt);
 
 /// Solves the section on its own calculation mesh (FirstCalculationMesh of MeshDesign::For),
 /// halving every cell from pass to pass until the estimated relative error of the total heat

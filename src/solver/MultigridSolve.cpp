@@ -124,12 +124,12 @@ bool LinesAlongColumns(GridShape grid, const NodeEquations& eq) {
 /// One orientation of the multigrid: the grid place of each unknown and the cycle.
 class OrientedSolver {
 public:
-    OrientedSolver(GridShape grid, const NodeEquations& eq, bool acrossColumns)
+    OrientedSolver(GridShape grid, const NodeEquations& eq, bool acrossColumns, LineInterpolation interpolation)
         : places_(GridPlaces(grid, eq, acrossColumns)) {
         GridOperator a;
         if (!MeshOperator(grid, eq, places_, acrossColumns, a)) return;
         nodes_ = static_cast<std::size_t>(a.Nodes());
-        multigrid_.emplace(std::move(a));
+        multigrid_.emplace(std::move(a), interpolation);
     }
 
     bool Usable() const { return multigrid_.has_value(); }
@@ -182,14 +182,18 @@ private:
 /// The solve of SolveOnGrid and SolveFieldOnGrid, until stop is met (residual names the share
 /// of the right-hand side that stop.Goal was made of).
 MultigridOutcome SolveUntil(const NodeEquations& eq, GridShape grid, int budget, const std::function<bool()>& cancelled,
-                            std::vector<double>& x, double residual, double fieldError) {
+                            std::vector<double>& x, double residual, double fieldError, LineInterpolation interpolation) {
     MultigridOutcome outcome;
     const auto n = static_cast<std::size_t>(eq.Size());
-    x.assign(n, 0.0);
     Field r = eq.Rhs;
     const double bNorm = std::sqrt(Dot(r, r));
     const StopRule stop{residual * bNorm, fieldError};
-    double rNorm = bNorm;
+    if (x.size() == n) {
+        TrueResidual(eq, x, r);
+    } else {
+        x.assign(n, 0.0);
+    }
+    double rNorm = std::sqrt(Dot(r, r));
     bool reached = stop.ResidualWithin(rNorm, 1);
     double estimate = 0;
 
@@ -199,7 +203,7 @@ MultigridOutcome SolveUntil(const NodeEquations& eq, GridShape grid, int budget,
     // themselves: a symmetric system needs one round, the asymmetry a few more.
     const bool alongColumns = LinesAlongColumns(grid, eq);
     for (int orientation = 0; orientation < 2 && !reached && outcome.Iterations < budget; ++orientation) {
-        OrientedSolver solver(grid, eq, (orientation == 0) == alongColumns);
+        OrientedSolver solver(grid, eq, (orientation == 0) == alongColumns, interpolation);
         if (!solver.Usable()) return outcome;
         const int share = orientation == 0 ? (budget + 1) / 2 : budget;
         while (!reached && std::isfinite(rNorm) && outcome.Iterations < share) {
@@ -226,12 +230,13 @@ MultigridOutcome SolveUntil(const NodeEquations& eq, GridShape grid, int budget,
 
 MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget,
                              const std::function<bool()>& cancelled, std::vector<double>& x, double residual) {
-    return SolveUntil(eq, grid, budget, cancelled, x, residual, 0);
+    x.clear();
+    return SolveUntil(eq, grid, budget, cancelled, x, residual, 0, LineInterpolation::Collapsed);
 }
 
 MultigridOutcome SolveFieldOnGrid(const NodeEquations& eq, GridShape grid, int budget,
                                   const std::function<bool()>& cancelled, std::vector<double>& x, double fieldError) {
-    return SolveUntil(eq, grid, budget, cancelled, x, 0, fieldError);
+    return SolveUntil(eq, grid, budget, cancelled, x, 0, fieldError, LineInterpolation::ThroughLine);
 }
 
 MultigridOutcome MultigridSolve(const NodeEquations& eq, double* t, int budget, const std::function<bool()>& cancelled) {

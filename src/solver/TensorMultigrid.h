@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/WorkerPool.h"
+
 namespace korvi {
 
 /// A symmetric five-point operator on a tensor grid of Lines lines of Length nodes each; node
@@ -38,11 +40,28 @@ struct MultigridLevel {
     /// restricted.
     std::vector<double> X, B, LineResidual;
     std::vector<double> Zeros;  // one line of zeros, for a line or band that is not there
+    WorkerPool* Pool = nullptr;  // the threads the loops over a large level run on; none: the shared pool
 
     std::size_t Nodes() const { return static_cast<std::size_t>(Lines) * static_cast<std::size_t>(Length); }
     double* Line(std::vector<double>& v, int l) const { return v.data() + Offset(l); }
     const double* Line(const std::vector<double>& v, int l) const { return v.data() + Offset(l); }
     std::size_t Offset(int l) const { return static_cast<std::size_t>(l) * static_cast<std::size_t>(Length); }
+};
+
+/// How the values of a dropped line are interpolated from the kept lines on either side.
+enum class LineInterpolation {
+    /// Node by node: each node's couplings to the lines on either side over its own couplings
+    /// with the couplings along its line summed into them, as if the error were the same at
+    /// its neighbours along the line.
+    Collapsed,
+    /// Through the line: the couplings of each node to the lines on either side, as a
+    /// right-hand side of the line's own tridiagonal equations, solved along it. Where a strip
+    /// of metal runs along a line, tied to the line below at one end and to the line above at
+    /// the other, the strip moves as one and its interpolation follows both ties; collapsed,
+    /// each end would follow its own tie, a jump along the metal the smoother cannot undo, and
+    /// the steps of conjugate gradients grow with the mesh (the metal profile's graded meshes
+    /// 14 steps at 2k nodes, 40 at 480k; through the line 9 and 10).
+    ThroughLine,
 };
 
 /// One V-cycle of a multigrid for a GridOperator, as a preconditioner of conjugate gradients.
@@ -52,7 +71,7 @@ struct MultigridLevel {
 /// (tridiagonal solves, even lines then odd lines before the coarse correction, odd then even
 /// after it, so that the cycle is symmetric). Semicoarsening with line smoothing damps the error
 /// of any anisotropy, whichever direction is strong; the interpolation of a dropped line comes
-/// from its own stencil, summed along the line, so that it follows jumps of conductance and
+/// from its own stencil (LineInterpolation), so that it follows jumps of conductance and
 /// cell size; each coarse operator is the Galerkin product Pᵀ·A·P, a symmetric nine-point one.
 ///
 /// Every level is in double: the coarse levels carry the smooth part of the error, whose
@@ -62,8 +81,12 @@ struct MultigridLevel {
 /// plain wall four instead of one), which costs more than the halved memory traffic gains.
 class TensorMultigrid {
 public:
-    /// Builds the hierarchy for operator a (moved in as the finest level).
-    explicit TensorMultigrid(GridOperator a);
+    /// Builds the hierarchy for operator a (moved in as the finest level), interpolating dropped
+    /// lines as interpolation says. The loops over the large levels run on pool's threads (by
+    /// default the shared pool, made when a level first needs it); the results are the same,
+    /// bit for bit, on any number of threads.
+    explicit TensorMultigrid(GridOperator a, LineInterpolation interpolation = LineInterpolation::Collapsed,
+                             WorkerPool* pool = nullptr);
 
     /// z = M⁻¹·r for the whole grid: one V-cycle from a zero guess.
     void Apply(const std::vector<double>& r, std::vector<double>& z);

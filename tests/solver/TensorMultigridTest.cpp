@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -11,18 +12,17 @@ namespace korvi {
 namespace {
 
 /// A seeded five-point conduction operator of blocks of materials, as sections are built:
-/// each block of 6 × 6 nodes has a conductivity from 0.03 to 230 (log-uniform) and the
-/// conductance between two nodes is the harmonic mean of theirs; a surface term on a random
-/// tenth of the nodes makes it positive definite.
-GridOperator RandomOperator(int lines, int length, unsigned seed) {
+/// each block of blockLines × blockLength nodes (lines × positions) has a conductivity from
+/// 0.03 to 230 (log-uniform) and the conductance between two nodes is the harmonic mean of
+/// theirs; a surface term on a random tenth of the nodes makes it positive definite.
+GridOperator RandomOperator(int lines, int length, unsigned seed, int blockLines = 6, int blockLength = 6) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> exponent(std::log10(0.03), std::log10(230.0)), unit(0, 1);
-    constexpr int kBlock = 6;
-    const int blockLines = (lines + kBlock - 1) / kBlock, blockLength = (length + kBlock - 1) / kBlock;
-    std::vector<double> blocks(static_cast<std::size_t>(blockLines * blockLength));
+    const int blocksAcross = (lines + blockLines - 1) / blockLines, blocksAlong = (length + blockLength - 1) / blockLength;
+    std::vector<double> blocks(static_cast<std::size_t>(blocksAcross * blocksAlong));
     for (double& k : blocks) k = std::pow(10.0, exponent(random));
     const auto conductivity = [&](int l, int p) {
-        return blocks[static_cast<std::size_t>((l / kBlock) * blockLength + p / kBlock)];
+        return blocks[static_cast<std::size_t>((l / blockLines) * blocksAlong + p / blockLength)];
     };
     const auto between = [](double k1, double k2) { return 2 * k1 * k2 / (k1 + k2); };
     GridOperator a;
@@ -83,17 +83,33 @@ std::vector<double> Product(const GridOperator& a, const std::vector<double>& x)
     return y;
 }
 
+/// The error left after cycles of the multigrid as a stationary iteration x += M⁻¹·(b − A·x),
+/// relative to the first residual.
+double ResidualAfterCycles(const GridOperator& a, LineInterpolation interpolation, int cycles) {
+    TensorMultigrid multigrid{GridOperator(a), interpolation};
+    const std::vector<double> b = RandomVector(static_cast<std::size_t>(a.Nodes()), 8);
+    std::vector<double> x(b.size(), 0.0), r = b, z;
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        multigrid.Apply(r, z);
+        for (std::size_t i = 0; i < x.size(); ++i) x[i] += z[i];
+        const std::vector<double> ax = Product(a, x);
+        for (std::size_t i = 0; i < x.size(); ++i) r[i] = b[i] - ax[i];
+    }
+    return std::sqrt(Dot(r, r) / Dot(b, b));
+}
+
 struct GridSize {
     int lines, length;
+    LineInterpolation interpolation;
 };
 
 class TensorMultigridOn : public ::testing::TestWithParam<GridSize> {};
 
 TEST_P(TensorMultigridOn, MultipliesAsTheOperatorAndPreconditionsSymmetricallyAndPositively) {
-    const auto [lines, length] = GetParam();
+    const auto [lines, length, interpolation] = GetParam();
     for (unsigned seed = 1; seed <= 5; ++seed) {
         const GridOperator a = RandomOperator(lines, length, seed);
-        TensorMultigrid multigrid{GridOperator(a)};
+        TensorMultigrid multigrid{GridOperator(a), interpolation};
         const auto nodes = static_cast<std::size_t>(a.Nodes());
         const std::vector<double> r = RandomVector(nodes, 100 + seed), s = RandomVector(nodes, 200 + seed);
 
@@ -118,28 +134,58 @@ TEST_P(TensorMultigridOn, MultipliesAsTheOperatorAndPreconditionsSymmetricallyAn
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Grids, TensorMultigridOn,
-                         ::testing::Values(GridSize{1, 1}, GridSize{1, 17}, GridSize{2, 5}, GridSize{7, 1},
-                                           GridSize{9, 13}, GridSize{16, 4}, GridSize{33, 21}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.lines) + "x" + std::to_string(info.param.length);
-                         });
+std::vector<GridSize> Grids() {
+    std::vector<GridSize> grids;
+    for (const LineInterpolation interpolation : {LineInterpolation::Collapsed, LineInterpolation::ThroughLine}) {
+        for (const auto& [lines, length] : {std::pair{1, 1}, {1, 17}, {2, 5}, {7, 1}, {9, 13}, {16, 4}, {33, 21}}) {
+            grids.push_back({lines, length, interpolation});
+        }
+    }
+    return grids;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, TensorMultigridOn, ::testing::ValuesIn(Grids()), [](const auto& info) {
+    return std::to_string(info.param.lines) + "x" + std::to_string(info.param.length) +
+           (info.param.interpolation == LineInterpolation::Collapsed ? "Collapsed" : "ThroughLine");
+});
 
 TEST(TensorMultigrid, CutsTheErrorOfAConductionOperatorByAFactorPerCycle) {
-    // As a stationary iteration x += M⁻¹·(b − A·x) the cycle converges on its own, at well
-    // under a factor of 2 per cycle on blocks of contrasting materials (measured: about 0.45).
+    // As a stationary iteration the cycle converges on its own, at well under a factor of 2
+    // per cycle on blocks of contrasting materials (measured: about 0.45), whichever way it
+    // interpolates.
     const GridOperator a = RandomOperator(40, 30, 7);
-    TensorMultigrid multigrid{GridOperator(a)};
-    const std::vector<double> b = RandomVector(static_cast<std::size_t>(a.Nodes()), 8);
-    std::vector<double> x(b.size(), 0.0), r = b, z;
-    const double first = std::sqrt(Dot(b, b));
-    for (int cycle = 0; cycle < 20; ++cycle) {
-        multigrid.Apply(r, z);
-        for (std::size_t i = 0; i < x.size(); ++i) x[i] += z[i];
-        const std::vector<double> ax = Product(a, x);
-        for (std::size_t i = 0; i < x.size(); ++i) r[i] = b[i] - ax[i];
+    for (const LineInterpolation interpolation : {LineInterpolation::Collapsed, LineInterpolation::ThroughLine}) {
+        EXPECT_LT(ResidualAfterCycles(a, interpolation, 20), 1e-6);
     }
-    EXPECT_LT(std::sqrt(Dot(r, r)), 1e-6 * first);
+}
+
+TEST(TensorMultigrid, InterpolatingThroughTheLineFollowsStripsOfMetalAlongIt) {
+    // Materials in strips one line thick and 24 positions long, as sheet metal runs through
+    // insulation: a strip tied to the line below at one end and to the line above at the other
+    // moves as one. Measured after ten cycles: 4e-9 through the line, 1e-3 node by node.
+    const GridOperator a = RandomOperator(64, 96, 11, 1, 24);
+    EXPECT_LT(ResidualAfterCycles(a, LineInterpolation::ThroughLine, 10), 1e-7);
+}
+
+TEST(TensorMultigrid, GivesTheSameBitsOnAnyNumberOfThreads) {
+    // Large enough that every loop over the finest levels runs in pieces on the workers.
+    const GridOperator a = RandomOperator(300, 260, 5);
+    const std::vector<double> r = RandomVector(static_cast<std::size_t>(a.Nodes()), 6);
+    std::vector<std::vector<double>> applied, multiplied;
+    for (const int workers : {0, 1, 3}) {
+        WorkerPool pool(workers);
+        TensorMultigrid multigrid{GridOperator(a), LineInterpolation::ThroughLine, &pool};
+        std::vector<double> z, y;
+        multigrid.Apply(r, z);
+        multigrid.Apply(z, z);  // a second cycle on the first one's output, from the same state
+        multigrid.Multiply(z, y);
+        applied.push_back(z);
+        multiplied.push_back(y);
+    }
+    for (std::size_t k = 1; k < applied.size(); ++k) {
+        EXPECT_EQ(applied[k], applied[0]) << k;
+        EXPECT_EQ(multiplied[k], multiplied[0]) << k;
+    }
 }
 
 }  // namespace
