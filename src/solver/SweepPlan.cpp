@@ -1,6 +1,7 @@
 #include "solver/SweepPlan.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -17,7 +18,9 @@ constexpr PassSides kColumnPass{Top, Bottom, Left, Right};
 
 /// Sweeps of fewer planned nodes (both passes counted) are planned by the sweeping thread
 /// alone: below it starting the helpers costs more than their share of the planning saves.
-constexpr std::size_t kLeastNodesForHelpers = 32768;
+constexpr std::size_t kLeastNodesForHelpers = 65536;
+/// Batches of lines planned ahead of the sweep at most.
+constexpr std::size_t kSlots = 16;
 /// Helper threads that plan ahead of the sweep at most: planning a line takes about twice as
 /// long as solving it, so with three planning beside it the sweeping thread rarely waits.
 constexpr unsigned kMostHelpers = 3;
@@ -161,12 +164,14 @@ void BasicSweepPlan<Scalar>::Sweep(const Pass& pass, Scalar* t) {
 }
 
 template <typename Scalar>
-BasicLineSweeps<Scalar>::BasicLineSweeps(const NodeNetwork& network) : network_(network), planner_(network) {}
+BasicLineSweeps<Scalar>::BasicLineSweeps(const NodeNetwork& network)
+    : network_(network),
+      planner_(network),
+      slots_(new PlannedNode<Scalar>[kSlots * Planner::kTogether * static_cast<std::size_t>(planner_.LongestLine())]) {}
 
 template <typename Scalar>
-std::size_t BasicLineSweeps<Scalar>::ListLines() {
+std::size_t BasicLineSweeps<Scalar>::ListBatches() {
     lines_.clear();
-    entries_.clear();
     batches_.clear();
     std::size_t nodes = 0;
     for (const bool columns : {false, true}) {
@@ -175,55 +180,80 @@ std::size_t BasicLineSweeps<Scalar>::ListLines() {
                 batches_.push_back({lines_.size(), 0, columns});
             ++batches_.back().Count;
             lines_.push_back({first, stride, count});
-            entries_.push_back(nodes);
             nodes += static_cast<std::size_t>(count);
         });
     }
-    // Every node is written by its plan before it is read.
-    nodes_.reset(new PlannedNode<Scalar>[nodes]);
     return nodes;
+}
+
+template <typename Scalar>
+PlannedNode<Scalar>* BasicLineSweeps<Scalar>::Slot(std::size_t b, int k) {
+    const std::size_t line = (b % kSlots) * Planner::kTogether + static_cast<std::size_t>(k);
+    return slots_.get() + line * static_cast<std::size_t>(planner_.LongestLine());
 }
 
 template <typename Scalar>
 void BasicLineSweeps<Scalar>::PlanBatch(Planner& planner, std::size_t b) {
     const Batch& batch = batches_[b];
     PlannedNode<Scalar>* out[Planner::kTogether];
-    for (int k = 0; k < batch.Count; ++k) out[k] = nodes_.get() + entries_[batch.First + static_cast<std::size_t>(k)];
+    for (int k = 0; k < batch.Count; ++k) out[k] = Slot(b, k);
     planner.PlanTogether(batch.Columns, lines_.data() + batch.First, batch.Count, out);
 }
 
 template <typename Scalar>
+void BasicLineSweeps<Scalar>::SolveBatch(std::size_t b, Scalar* t) {
+    const Batch& batch = batches_[b];
+    for (int k = 0; k < batch.Count; ++k) {
+        const typename Planner::Run& line = lines_[batch.First + static_cast<std::size_t>(k)];
+        planner_.Solve(Slot(b, k), line.First, line.Stride, line.Count, t);
+    }
+}
+
+template <typename Scalar>
 void BasicLineSweeps<Scalar>::SweepRowsThenColumns(Scalar* t) {
-    const std::size_t nodes = ListLines();
+    const std::size_t nodes = ListBatches();
     const std::size_t batches = batches_.size();
-    // Batch b is planned by whichever thread takes it from next, then marked ready.
+    const int helperCount = HelpersFor(nodes);
+    if (helperCount == 0) {
+        for (std::size_t b = 0; b < batches; ++b) {
+            PlanBatch(planner_, b);
+            SolveBatch(b, t);
+        }
+        return;
+    }
+    // Batch b is planned by whichever thread takes it from next, once the batch kSlots before
+    // it, whose slot it takes, is solved; the slot then holds b, planned.
     std::atomic<std::size_t> next{0};
-    const std::unique_ptr<std::atomic<bool>[]> ready(new std::atomic<bool>[batches]);
-    for (std::size_t b = 0; b < batches; ++b) ready[b].store(false, std::memory_order_relaxed);
-    const auto planTaken = [&](Planner& planner, std::size_t b) {
+    std::atomic<std::size_t> solved{0};
+    constexpr std::size_t kNone = ~std::size_t{0};
+    std::array<std::atomic<std::size_t>, kSlots> planned;
+    for (auto& p : planned) p.store(kNone, std::memory_order_relaxed);
+    const auto plan = [&](Planner& planner, std::size_t b) {
         PlanBatch(planner, b);
-        ready[b].store(true, std::memory_order_release);
+        planned[b % kSlots].store(b, std::memory_order_release);
     };
     std::vector<std::jthread> helpers;
-    for (int h = 0; h < HelpersFor(nodes); ++h) {
+    for (int h = 0; h < helperCount; ++h) {
         helpers.emplace_back([&] {
             Planner planner(network_);
-            for (std::size_t b; (b = next.fetch_add(1)) < batches;) planTaken(planner, b);
+            for (std::size_t b; (b = next.fetch_add(1)) < batches;) {
+                while (b >= solved.load(std::memory_order_acquire) + kSlots) std::this_thread::yield();
+                plan(planner, b);
+            }
         });
     }
     for (std::size_t b = 0; b < batches; ++b) {
-        while (!ready[b].load(std::memory_order_acquire)) {
-            if (const std::size_t mine = next.fetch_add(1); mine < batches) {
-                planTaken(planner_, mine);
+        // While b is not planned, plan the next batch not taken yet, if its slot is free.
+        while (planned[b % kSlots].load(std::memory_order_acquire) != b) {
+            std::size_t mine = next.load();
+            if (mine < batches && mine < b + kSlots && next.compare_exchange_weak(mine, mine + 1)) {
+                plan(planner_, mine);
             } else {
                 std::this_thread::yield();
             }
         }
-        const Batch& batch = batches_[b];
-        for (std::size_t k = batch.First; k < batch.First + static_cast<std::size_t>(batch.Count); ++k) {
-            const typename Planner::Run& line = lines_[k];
-            planner_.Solve(nodes_.get() + entries_[k], line.First, line.Stride, line.Count, t);
-        }
+        SolveBatch(b, t);
+        solved.store(b + 1, std::memory_order_release);
     }
 }
 

@@ -103,9 +103,11 @@ private:
 /// plan's, bit for bit, for about the cost of building the plan. For the few sweeps that check
 /// a field already solved, where a plan kept for many sweeps would cost more than it saves.
 ///
-/// A plan does not read the field, so on a large mesh helper threads plan the lines of both
-/// passes ahead, a few at a time, while the calling thread solves them in pass order, each on
-/// the field its predecessors left; it plans the next lines itself whenever they are not ready.
+/// A plan does not read the field, so on a large mesh helper threads plan the lines a few at a
+/// time (a batch) a little ahead of the calling thread, which solves them in pass order, each
+/// on the field its predecessors left, and plans the next batch itself whenever it would wait.
+/// The batches planned ahead take a few slots, reused as the sweep goes on: what a helper
+/// plans is still in the caches when it is solved.
 template <typename Scalar>
 class BasicLineSweeps {
 public:
@@ -123,17 +125,20 @@ private:
         bool Columns;
     };
 
-    /// Lists the lines of both passes in sweep order, their places in the planned nodes and the
-    /// batches they are planned in, and makes room for the nodes; returns how many.
-    std::size_t ListLines();
+    /// Lists the batches of both passes in sweep order; returns how many nodes they hold.
+    std::size_t ListBatches();
+    /// Plans batch b into its slot.
     void PlanBatch(Planner& planner, std::size_t b);
+    /// Solves batch b, planned in its slot, on field t.
+    void SolveBatch(std::size_t b, Scalar* t);
+    /// Where line k of batch b is planned.
+    PlannedNode<Scalar>* Slot(std::size_t b, int k);
 
     const NodeNetwork& network_;
     Planner planner_;
     std::vector<typename Planner::Run> lines_;
-    std::vector<std::size_t> entries_;  // each line's first node in nodes_
     std::vector<Batch> batches_;
-    std::unique_ptr<PlannedNode<Scalar>[]> nodes_;
+    std::unique_ptr<PlannedNode<Scalar>[]> slots_;  // kSlots batches of kTogether longest lines, written before read
 };
 
 /// The sweeps of SweepRow and SweepColumn in single precision, on TField1.

@@ -6,7 +6,7 @@
 
 #include "model/Rect.h"
 #include "platform/Colour.h"
-#include "platform/ZeroedArray.h"
+#include "platform/ScratchArray.h"
 #include "solver/Capacities.h"
 
 namespace korvi {
@@ -36,9 +36,12 @@ public:
     std::array<float, kBlockCapacity> Coefficient{};
     std::array<float, kBlockCapacity> BoundaryTemp{};
     std::array<std::int32_t, Rect::MaxRect + 1> CoefficientStart{};
-    // The line matrices are touched only as far as the section's nodes reach.
-    ZeroedArray<std::array<float, 3>, kMaxNodes> RowMatrix;     // west, diagonal, east
-    ZeroedArray<std::array<float, 3>, kMaxNodes> ColumnMatrix;  // north, diagonal, south
+    // The line matrices of the plain sweeps, touched only as far as the section's nodes reach.
+    // The calculation does not build them (its sweeps plan their lines from the node
+    // equations) and their content is undefined before a calculation, so a copy of the
+    // workspace, such as the one a calculation runs on, does not carry them.
+    ScratchArray<std::array<float, 3>, kMaxNodes> RowMatrix;     // west, diagonal, east
+    ScratchArray<std::array<float, 3>, kMaxNodes> ColumnMatrix;  // north, diagonal, south
     std::array<std::array<float, 4>, kLineCapacity> Matrix{};    // lower, diagonal, upper, rhs
     std::array<float, kFieldCapacity> TField1{};
 

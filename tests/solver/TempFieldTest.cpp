@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace korvi {
@@ -34,6 +35,24 @@ TEST(TempField, HoldsEveryArrayAtItsCapacity) {
     EXPECT_EQ(ws->Matrix.size(), 1001u);
     EXPECT_EQ(ws->SideHeatFlow.size(), 2004u);
     EXPECT_EQ(ws->IsothermLevels.size(), 20u);
+}
+
+TEST(TempField, ACopyCarriesTheFieldButNotTheLineMatricesOfThePlainSweeps) {
+    auto ws = std::make_unique<TempField>();
+    ws->TField1[7] = 21.5f;
+    ws->RowMatrix[7] = {1, -2, 1};
+    ws->ColumnMatrix[7] = {3, -6, 3};
+    const auto copy = std::make_unique<TempField>(*ws);
+    EXPECT_EQ(copy->TField1[7], 21.5f);
+    EXPECT_EQ(copy->RowMatrix[7], (std::array<float, 3>{0, 0, 0}));
+    EXPECT_EQ(copy->ColumnMatrix[7], (std::array<float, 3>{0, 0, 0}));
+
+    // Assigned a workspace, the copy takes its field and keeps its own line matrices.
+    copy->RowMatrix[7] = {5, -10, 5};
+    ws->TField1[7] = -3.0f;
+    *copy = *ws;
+    EXPECT_EQ(copy->TField1[7], -3.0f);
+    EXPECT_EQ(copy->RowMatrix[7], (std::array<float, 3>{5, -10, 5}));
 }
 
 struct PaletteCase {
