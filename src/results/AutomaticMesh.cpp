@@ -83,25 +83,27 @@ constexpr double kSlowestOrder = 1.0 / 3.0;
 /// The estimated error of the last value of a figure from its last two changes, its order of
 /// convergence taken within slowest .. ceiling. A last change smaller than a quarter of the one
 /// before, or of the other sign, is not the convergence of one part of the error (no part falls
-/// faster than a quarter, none changes sign) but parts of opposite sign cancelling, or the
-/// place of a minimum moving: what remains can be far larger than the change. The last change
-/// is then taken as a quarter of the one before at least; after a change of sign the figure
-/// converges from two sides, and the estimate is at least the change before taken whole at the
-/// slowest order; and where the last change is below a quarter of the one before in size, the
-/// two are split into a part falling by a quarter and one of the slowest order (the smallest
-/// part of the slowest order that explains them), each taken on to its limit: that part is what
-/// the faster ones hide over the first passes where a slow corner lies far from the figure.
+/// faster than a quarter, none changes sign) but parts of opposite sign, or the place of a
+/// minimum moving: what remains can be far larger than the change, and the last change is taken
+/// as a quarter of the one before at least. After a change of sign a part of the other sign
+/// has overtaken the one that led, so it falls more slowly than that one, at an order nothing
+/// bounds but the slowest: both changes are taken at the slowest order, the one before for what
+/// it predicts of the last value, the last one as the first of the part that now leads. Where
+/// the last change kept its sign but is below a quarter of the one before, the parts cancel:
+/// the two changes are split into a part falling by a quarter and one of the slowest order (the
+/// smallest part of the slowest order that explains them), each taken on to its limit, the part
+/// of a slow corner far from the figure that the faster ones hid over the first passes.
 double EstimatedError(std::optional<double> previous, double last, double ceiling, double slowest) {
     const double p = AssumedOrder(previous, last, slowest, ceiling);
     double change = std::fabs(last);
     if (previous) change = std::max(change, std::fabs(*previous) / kFastestRatio);
-    double error = change / (std::pow(2.0, p) - 1);
-    if (!previous || *previous == 0 || last / *previous >= 1 / kFastestRatio) return error;
+    const double error = change / (std::pow(2.0, p) - 1);
+    if (!previous || *previous == 0) return error;
     const double q = std::pow(2.0, slowest);  // the slowest part's ratio per halving
-    if ((*previous > 0) != (last > 0) && last != 0) error = std::max(error, std::fabs(*previous) / (q * (q - 1)));
-    // A change of sign no smaller than a quarter of the change before is more likely the first
-    // change of a part the coarser meshes did not resolve than of parts that cancelled.
-    if (std::fabs(last) >= std::fabs(*previous) / kFastestRatio) return error;
+    if (last != 0 && (*previous > 0) != (last > 0)) {
+        return std::max({error, std::fabs(*previous) / (q * (q - 1)), std::fabs(last) / (q - 1)});
+    }
+    if (last / *previous >= 1 / kFastestRatio) return error;
     // previous = fast + slow, last = fast / 4 + slow / q.
     const double slow = (last - *previous / kFastestRatio) / (1 / q - 1 / kFastestRatio);
     const double fast = *previous - slow;

@@ -143,11 +143,12 @@ AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& tar
 
 /// The estimated error of the last value of a figure whose values over the passes are values
 /// (at least two), assuming the order of convergence given by AssumedOrder with floor slowest
-/// (AutoMeshResult::SlowestOrder) and ceiling. Where the last change is below a quarter of the
-/// one before or of the other sign, the estimate is the largest of: the last change taken as a
-/// quarter of the one before; after a change of sign, what the one before predicts at the
-/// slowest order; and the two changes split into a part falling by a quarter per pass and one
-/// of the slowest order, each taken on to its limit.
+/// (AutoMeshResult::SlowestOrder) and ceiling, the last change taken as a quarter of the one
+/// before at least. After a change of sign both changes are taken at the slowest order (the one
+/// before for what it predicts of the last value); where the last change kept its sign but is
+/// below a quarter of the one before, the estimate is at least what the two changes split into
+/// a part falling by a quarter per pass and one of the slowest order leave, each taken on to
+/// its limit.
 double EstimatedErrorOf(const std::vector<double>& values, double ceiling, double slowest);
 
 /// The order of convergence the estimate assumes for a figure whose last two changes were

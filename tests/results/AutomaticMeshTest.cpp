@@ -217,9 +217,11 @@ TEST(AutomaticMeshTest, AChangeFarBelowTheOneBeforeIsTakenAsAQuarterOfIt) {
     EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 1.26}, 1, 1.0 / 3), 0.26);              // order 2 seen: order 1 assumed
     EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 2.5}, 1, 1.0 / 3), 1.5 / (third - 1));  // growing: the slowest order
     EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 2.5}, 1, 0.1), 1.5 / (std::pow(2, 0.1) - 1));  // a slower corner
-    // After a change of sign, what the change before predicts at the slowest order.
+    // After a change of sign, what the change before predicts at the slowest order, or the last
+    // change at that order where that is more.
     EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.99}, 1, 1.0 / 3), 1 / (third * (third - 1)));
-    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.2}, 1, 1.0 / 3), 1 / (third * (third - 1)));
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.2}, 1, 1.0 / 3), 0.8 / (third - 1));
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.5}, 1, 0.1), 1 / (std::pow(2, 0.1) * (std::pow(2, 0.1) - 1)));
 }
 
 /// The values over passes 0, 1, 2 of a figure whose error is a part falling by a quarter per
