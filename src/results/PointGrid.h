@@ -45,6 +45,7 @@ using PointTemperature = std::function<float(float x, float y)>;
 
 /// The temperatures of the automatic mesh's last pass at world points, kNoPointTemp outside
 /// the section: what a point table or read-out gives while the calculation mesh's result holds.
+/// table and result outlive the function returned.
 PointTemperature CalculationMeshTemperature(const Rect& table, const AutoMeshResult& result);
 
 /// Evaluates every point X = k·DX + X0, Y = j·DY + Y0 (single precision) row by row with
