@@ -94,13 +94,32 @@ void TrueResidual(const NodeEquations& eq, const Field& x, Field& r) {
     }
 }
 
+/// The sum of the logarithms of positive values, kept as their product with the exponent apart
+/// (frexp), so that the logarithm is taken once at the end instead of once per value.
+class LogSum {
+public:
+    /// a within 1e±200, as any coupling is.
+    void Add(double a) {
+        mantissa_ *= a;
+        if (mantissa_ > 1e-100 && mantissa_ < 1e100) return;
+        int exponent = 0;
+        mantissa_ = std::frexp(mantissa_, &exponent);
+        exponent_ += exponent;
+    }
+    double Value() const { return std::log(mantissa_) + static_cast<double>(exponent_) * std::log(2.0); }
+
+private:
+    double mantissa_ = 1;
+    long long exponent_ = 0;
+};
+
 /// Whether the lines of the multigrid should run along the mesh columns: when the couplings
 /// across the columns (between rows' neighbours left and right) are the stronger, by their
 /// geometric mean, so that the coarsening goes across the strong direction and the line
 /// smoothing along the weak one. Measured on metal in insulation, where the strong direction
 /// follows the fins: the other choice takes three times the steps or stalls.
 bool LinesAlongColumns(GridShape grid, const NodeEquations& eq) {
-    double alongLog = 0, acrossLog = 0;
+    LogSum alongLog, acrossLog;
     long long along = 0, across = 0;
     for (std::size_t u = 0; u < eq.Nodes.size(); ++u) {
         const int column = eq.Nodes[u] / grid.Rows;
@@ -109,16 +128,16 @@ bool LinesAlongColumns(GridShape grid, const NodeEquations& eq) {
             const double a = std::fabs(eq.Values[k]);
             if (v == u || a == 0) continue;
             if (eq.Nodes[v] / grid.Rows == column) {
-                alongLog += std::log(a);
+                alongLog.Add(a);
                 ++along;
             } else {
-                acrossLog += std::log(a);
+                acrossLog.Add(a);
                 ++across;
             }
         }
     }
     if (along == 0 || across == 0) return along == 0;
-    return acrossLog / static_cast<double>(across) >= alongLog / static_cast<double>(along);
+    return acrossLog.Value() / static_cast<double>(across) >= alongLog.Value() / static_cast<double>(along);
 }
 
 /// One orientation of the multigrid: the grid place of each unknown and the cycle.
@@ -154,16 +173,24 @@ public:
             multigrid_->Multiply(p_, q_);
             const double alpha = rz / Dot(p_, q_);
             if (!std::isfinite(alpha)) break;
+            // One pass over the vectors for the step and what the stop rule asks of them.
+            double rr = 0, largestD = 0;
             for (std::size_t i = 0; i < nodes_; ++i) {
                 d_[i] += alpha * p_[i];
                 rr_[i] -= alpha * q_[i];
+                rr += rr_[i] * rr_[i];
+                largestD = std::max(largestD, std::fabs(d_[i]));
             }
-            if (stop.ResidualWithin(std::sqrt(Dot(rr_, rr_)), 0.5)) break;
+            if (stop.ResidualWithin(std::sqrt(rr), 0.5)) break;
             multigrid_->Apply(rr_, z_);
+            double next = 0, largestZ = 0;
+            for (std::size_t i = 0; i < nodes_; ++i) {
+                next += rr_[i] * z_[i];
+                largestZ = std::max(largestZ, std::fabs(z_[i]));
+            }
             // The next correction estimates the error left in d; the field's scale is that of
             // x + d, which max(|x|, |d|) bounds within a factor of two.
-            if (stop.FieldWithin(2 * MaxAbs(z_), std::max(scale, MaxAbs(d_)))) break;
-            const double next = Dot(rr_, z_);
+            if (stop.FieldWithin(2 * largestZ, std::max(scale, largestD))) break;
             const double beta = next / rz;
             rz = next;
             for (std::size_t i = 0; i < nodes_; ++i) p_[i] = z_[i] + beta * p_[i];
