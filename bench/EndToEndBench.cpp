@@ -10,13 +10,13 @@
 // processes also as the median of each pair's own ratio, which a load that changes between
 // pairs does not move. Counters of BM_SolveEndToEnd:
 //   cli_ms, cli_median_ms       korvi-cli solve, wall time from start to exit
-//   cli_cpu_ms                  its processor time (user and system), least
+//   cli_cpu_ms                  its processor time (user and system, all its threads), least
 //   cli_faults                  the page faults of its fastest run (minor and major)
 //   floor_ms, floor_median_ms   korvi-floor, the same way
 //   floor_cpu_ms, floor_faults
 //   cli_floor                   cli_ms / floor_ms (the goal: at most 1.2)
 //   cli_floor_median            the median over the pairs of cli / floor
-//   cli_floor_cpu               cli_cpu_ms / floor_cpu_ms
+//   cli_floor_cpu               cli_cpu_ms / floor_cpu_ms (work done, whatever threads did it)
 //   ldlt_ms, ldlt_median_ms     the sparse LDLT factorisation and solve of the same equations
 //   cli_ldlt, floor_ldlt        cli_ms / ldlt_ms, floor_ms / ldlt_ms (least times)
 //   roundtrip_ms                a process that only reads the project file and writes it

@@ -42,7 +42,7 @@ AutoMeshTransmittance TransmittanceOnCalculationMesh(const Rect& table, const Tr
     t.L2D = t.Q / difference;
     t.Psi = t.L2D - headline->SumUL;
     // With a temperature jump the flow has no limit, and ψ no estimate.
-    if (phi.size() >= 2 && !result.TemperatureJump) t.ErrorOfPsi = EstimatedErrorOf(phi, result.FlowOrder) / difference;
+    if (phi.size() >= 2 && !result.TemperatureJump) t.ErrorOfPsi = EstimatedErrorOf(phi, result.FlowOrder, result.SlowestOrder) / difference;
     if (const auto& m = result.Figures.ThetaSiMin) {
         const double warm = userMesh.WarmAir(), cold = userMesh.ColdAir();
         t.ThetaSiMin = m->Temp;

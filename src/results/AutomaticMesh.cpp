@@ -10,6 +10,7 @@
 #include "solver/HalvedCellsField.h"
 #include "solver/MultigridSolve.h"
 #include "solver/RecordPlace.h"
+#include "solver/SingularExponent.h"
 #include "model/BoundaryKind.h"
 
 namespace korvi {
@@ -51,31 +52,61 @@ bool HasFirstKindSide(const Rect& table) {
     return false;
 }
 
+/// The span of the temperatures the section's sides hold (first-kind Tb, third-kind Tf): the
+/// temperature difference across it, the scale of θsi,min and of fRsi.
+double BoundaryTemperatureSpan(const Rect& table) {
+    std::optional<float> lowest, highest;
+    for (int k = 0; k < TableRecords(table); ++k) {
+        if (!table.IsLive(k)) continue;
+        for (int side = 0; side < 4; ++side) {
+            const RectItem& r = table.Item(k);
+            if (r.Kind[side] != FirstKind && r.Kind[side] != ThirdKind) continue;
+            lowest = std::min(lowest.value_or(r.Temp[side]), r.Temp[side]);
+            highest = std::max(highest.value_or(r.Temp[side]), r.Temp[side]);
+        }
+    }
+    return lowest ? double{*highest} - *lowest : 0.0;
+}
+
 double Elapsed(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
 /// No part of a figure's error falls faster than the scheme's second order in the cell size,
 /// a quarter per halving.
 constexpr double kFastestRatio = 4;
-/// The slowest order any figure of these sections converges with: where a first-kind side
-/// meets another condition in a re-entrant corner the field goes as r^(1/3) from the corner.
+/// The lowest order the estimate assumes on a section whose corners are all of one material:
+/// where a first-kind side meets another condition in a re-entrant corner the field goes as
+/// r^(1/3) from the corner. Where conductivities of great contrast meet at a corner its part
+/// of the field can converge far more slowly (SlowestSingularExponent), and that order is the
+/// floor instead.
 constexpr double kSlowestOrder = 1.0 / 3.0;
 
-/// The estimated error of the last value of a figure from its last two changes. A last change
-/// smaller than a quarter of the one before is not convergence but parts of the error of
-/// opposite sign cancelling, or the place of a minimum moving: what remains can be far larger
-/// than it, and the change is taken as a quarter of the earlier one at least. After a change of
-/// sign the figure converges from two sides, and the estimate is at least what the change
-/// before predicts of the last value at the slowest order.
-double EstimatedError(std::optional<double> previous, double last, double ceiling) {
-    const double p = AssumedOrder(previous, last, kSlowestOrder, ceiling);
+/// The estimated error of the last value of a figure from its last two changes, its order of
+/// convergence taken within slowest .. ceiling. A last change smaller than a quarter of the one
+/// before, or of the other sign, is not the convergence of one part of the error (no part falls
+/// faster than a quarter, none changes sign) but parts of opposite sign cancelling, or the
+/// place of a minimum moving: what remains can be far larger than the change. The last change
+/// is then taken as a quarter of the one before at least; after a change of sign the figure
+/// converges from two sides, and the estimate is at least the change before taken whole at the
+/// slowest order; and where the last change is below a quarter of the one before in size, the
+/// two are split into a part falling by a quarter and one of the slowest order (the smallest
+/// part of the slowest order that explains them), each taken on to its limit: that part is what
+/// the faster ones hide over the first passes where a slow corner lies far from the figure.
+double EstimatedError(std::optional<double> previous, double last, double ceiling, double slowest) {
+    const double p = AssumedOrder(previous, last, slowest, ceiling);
     double change = std::fabs(last);
     if (previous) change = std::max(change, std::fabs(*previous) / kFastestRatio);
     double error = change / (std::pow(2.0, p) - 1);
-    if (previous && *previous != 0 && last != 0 && (*previous > 0) != (last > 0)) {
-        const double q = std::pow(2.0, kSlowestOrder);
-        error = std::max(error, std::fabs(*previous) / (q * (q - 1)));
-    }
-    return error;
+    if (!previous || *previous == 0 || last / *previous >= 1 / kFastestRatio) return error;
+    const double q = std::pow(2.0, slowest);  // the slowest part's ratio per halving
+    if ((*previous > 0) != (last > 0) && last != 0) error = std::max(error, std::fabs(*previous) / (q * (q - 1)));
+    // A change of sign no smaller than a quarter of the change before is more likely the first
+    // change of a part the coarser meshes did not resolve than of parts that cancelled.
+    if (std::fabs(last) >= std::fabs(*previous) / kFastestRatio) return error;
+    // previous = fast + slow, last = fast / 4 + slow / q.
+    const double slow = (last - *previous / kFastestRatio) / (1 / q - 1 / kFastestRatio);
+    const double fast = *previous - slow;
+    const double remaining = fast / (kFastestRatio * (kFastestRatio - 1)) + slow / (q * (q - 1));
+    return std::max(error, std::fabs(remaining));
 }
 
 /// The surface temperatures at both ends of every side at the warmest air (MeshPass::WarmSideEnds).
@@ -93,7 +124,8 @@ std::vector<double> WarmSideEnds(const CalculationMeshFigures& figures) {
 /// How far below the last θsi,min (theta) the lowest surface temperature may lie where it is not
 /// now: at an end of a side at the warmest air, its last value less its estimated error from
 /// its changes over the passes before (earlier, previous) and the last one.
-double ErrorFromWarmSideEnds(double theta, const MeshPass* earlier, const MeshPass& previous, const MeshPass& last) {
+double ErrorFromWarmSideEnds(double theta, const MeshPass* earlier, const MeshPass& previous, const MeshPass& last,
+                             double slowest) {
     double error = 0;
     for (std::size_t i = 0; i < last.WarmSideEnds.size() && i < previous.WarmSideEnds.size(); ++i) {
         const double now = last.WarmSideEnds[i], before = previous.WarmSideEnds[i];
@@ -102,7 +134,7 @@ double ErrorFromWarmSideEnds(double theta, const MeshPass* earlier, const MeshPa
         if (earlier && i < earlier->WarmSideEnds.size() && !std::isnan(earlier->WarmSideEnds[i])) {
             change = before - earlier->WarmSideEnds[i];
         }
-        const double lowest = now - EstimatedError(change, now - before, kCornerOrder);
+        const double lowest = now - EstimatedError(change, now - before, kCornerOrder, slowest);
         error = std::max(error, theta - lowest);
     }
     return error;
@@ -110,11 +142,11 @@ double ErrorFromWarmSideEnds(double theta, const MeshPass* earlier, const MeshPa
 
 }  // namespace
 
-double EstimatedErrorOf(const std::vector<double>& values, double ceiling) {
+double EstimatedErrorOf(const std::vector<double>& values, double ceiling, double slowest) {
     const std::size_t n = values.size();
     const double last = values[n - 1] - values[n - 2];
     const std::optional<double> previous = n >= 3 ? std::optional(values[n - 2] - values[n - 3]) : std::nullopt;
-    return EstimatedError(previous, last, ceiling);
+    return EstimatedError(previous, last, ceiling, slowest);
 }
 
 MeshSolve SolveCalculationMesh(const Rect& table, const CalculationMesh& mesh, const std::function<bool()>& cancelled,
@@ -162,6 +194,9 @@ AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& tar
     result.TemperatureJump = TemperatureJump(table);
     const double flowOrder = HasFirstKindSide(table) ? kFirstKindFlowOrder : 1.0;
     result.FlowOrder = flowOrder;
+    result.SlowestOrder = std::min(kSlowestOrder, SlowestSingularExponent(table));
+    const double slowest = result.SlowestOrder;
+    const double thetaResolution = kThetaErrorResolution * BoundaryTemperatureSpan(table);
     std::optional<double> previousChangeOfQ, previousChangeOfTheta;
     for (int level = 0; level <= kMostLevels; ++level) {
         if (NodesAtLevel(first, level) > target.NodeCap) {
@@ -219,16 +254,16 @@ AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& tar
                 const double changeOfQ = pass.TotalHeatFlow - before.TotalHeatFlow;
                 const double q = std::fabs(pass.TotalHeatFlow);
                 result.RelativeErrorOfQ =
-                    q > 0 ? EstimatedError(previousChangeOfQ, changeOfQ, flowOrder) / q : 0.0;
+                    q > 0 ? EstimatedError(previousChangeOfQ, changeOfQ, flowOrder, slowest) / q : 0.0;
                 previousChangeOfQ = changeOfQ;
                 settled = *result.RelativeErrorOfQ <= target.RelativeError;
             }
             if (pass.ThetaSiMin && before.ThetaSiMin) {
                 const double changeOfTheta = *pass.ThetaSiMin - *before.ThetaSiMin;
                 const MeshPass* earlier = result.Passes.size() >= 2 ? &result.Passes[result.Passes.size() - 2] : nullptr;
-                result.ErrorOfTheta =
-                    std::max(EstimatedError(previousChangeOfTheta, changeOfTheta, kCornerOrder),
-                             ErrorFromWarmSideEnds(*pass.ThetaSiMin, earlier, before, pass));
+                result.ErrorOfTheta = std::max({EstimatedError(previousChangeOfTheta, changeOfTheta, kCornerOrder, slowest),
+                                                ErrorFromWarmSideEnds(*pass.ThetaSiMin, earlier, before, pass, slowest),
+                                                thetaResolution});
                 previousChangeOfTheta = changeOfTheta;
                 // Settled when it moved less than the limit and its estimated error, which is
                 // what the report gives beside it, is within the limit too.

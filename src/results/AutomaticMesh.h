@@ -53,13 +53,15 @@ enum class AutoMeshEnd {
 /// estimate compares the last two passes, whose meshes are nested (every cell halved each
 /// way): the change of a figure over 2^p − 1 is its error when it converges with order p;
 /// p is taken as observed over the last three passes, but never above 1 for the heat flow (1/2
-/// where the section has a first-kind side) nor
-/// above 2/3 for θsi,min (the order of a re-entrant corner's temperature), and never below
-/// 1/3 (the slowest singularity of these sections), so that the estimate stays above the error
-/// on a mesh not yet asymptotic; a last change that may be small by chance is held to the one
-/// before (EstimatedErrorOf). θsi,min's estimate also covers every end of a side at the warmest air whose temperature, extrapolated
-/// so from its own changes, may fall below it: where such a side meets another condition the
-/// surface temperature converges slowest, and the lowest one moves there as the mesh refines.
+/// where the section has a first-kind side) nor above 2/3 for θsi,min (the order of a
+/// re-entrant corner's temperature), and never below SlowestOrder (1/3, or the exponent of the
+/// section's slowest corner), so that the estimate stays above the error on a mesh not yet
+/// asymptotic; a last change that shrank faster than any part of the error can is read as
+/// parts cancelling (EstimatedErrorOf). θsi,min's estimate also covers every end of a side at
+/// the warmest air whose temperature, extrapolated so from its own changes, may fall below it:
+/// where such a side meets another condition the surface temperature converges slowest, and
+/// the lowest one moves there as the mesh refines; and it is never below
+/// kThetaErrorResolution of the field's span.
 struct AutoMeshResult {
     AutoMeshEnd End = AutoMeshEnd::Failed;
     std::string Problem;
@@ -78,6 +80,9 @@ struct AutoMeshResult {
     /// The highest order of convergence the heat flows are assumed to have (1, or 1/2 with a
     /// first-kind side).
     double FlowOrder = 1;
+    /// The lowest order of convergence any figure is assumed to have: 1/3, or the section's
+    /// SlowestSingularExponent where a corner of contrasting conductivities is slower.
+    double SlowestOrder = 1.0 / 3.0;
 
     const MeshPass* Last() const { return Passes.empty() ? nullptr : &Passes.back(); }
     bool Solved() const { return !Passes.empty() && End != AutoMeshEnd::Failed; }
@@ -86,6 +91,14 @@ struct AutoMeshResult {
         return MeshTemperatureAt(table, Mesh, Field, Figures, x, y);
     }
 };
+
+/// The finest error of θsi,min the estimate claims, as a fraction of the span of the
+/// temperatures the section's sides hold (the difference fRsi is a fraction of; 5e-5 K between
+/// −20 and 30 °C), as the heat flow's is checked to 1e-6 of it: a part of the error that small,
+/// of a corner converging at a very low order far from θsi,min, can stay below the changes of
+/// the faster parts over every pass the refinement makes, and no reading of θsi,min (to
+/// 0.01 K, fRsi to 0.001) depends on it.
+constexpr double kThetaErrorResolution = 1e-6;
 
 /// The mesh a section with a temperature jump is refined to when it has no θsi,min to settle.
 constexpr long long kUnboundedFlowNodes = 100000;
@@ -129,10 +142,13 @@ MeshSolve SolveCalculationMesh(const Rect& table, const CalculationMesh& mesh, c
 AutoMeshResult SolveOnAutomaticMesh(const Rect& table, const AutoMeshTarget& target, AutoMeshMonitor* monitor);
 
 /// The estimated error of the last value of a figure whose values over the passes are values
-/// (at least two), assuming the order of convergence given by AssumedOrder with floor 1/3
-/// and ceiling; a last change is taken as a quarter of the one before at least, and after a
-/// change of sign the estimate is at least what the one before predicts at order 1/3.
-double EstimatedErrorOf(const std::vector<double>& values, double ceiling);
+/// (at least two), assuming the order of convergence given by AssumedOrder with floor slowest
+/// (AutoMeshResult::SlowestOrder) and ceiling. Where the last change is below a quarter of the
+/// one before or of the other sign, the estimate is the largest of: the last change taken as a
+/// quarter of the one before; after a change of sign, what the one before predicts at the
+/// slowest order; and the two changes split into a part falling by a quarter per pass and one
+/// of the slowest order, each taken on to its limit.
+double EstimatedErrorOf(const std::vector<double>& values, double ceiling, double slowest);
 
 /// The order of convergence the estimate assumes for a figure whose last two changes were
 /// previous and last: observed, within floor .. ceiling; ceiling when there is no earlier change

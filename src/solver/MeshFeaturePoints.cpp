@@ -35,21 +35,11 @@ SideCondition ConditionOf(const RectItem& r, int side) {
     }
 }
 
-/// The half-lines from the point between quarters q and q + 1: east (between SE and NE) is
-/// 0, then north, west, south. The side of the record in quarter q that lies on half-line h.
-int SideOnHalfLine(int h, bool quarterAbove, bool quarterRight) {
-    if (h % 2 == 0) return quarterAbove ? Bottom : Top;  // east or west: a horizontal line
-    return quarterRight ? Left : Right;                   // north or south: a vertical line
-}
-
 /// Whether the point (x, y) is a singular corner of the section.
 bool IsSingular(const Rect& table, double x, double y) {
-    std::array<int, 4> owner{};
-    int inside = 0;
-    for (std::size_t q = 0; q < 4; ++q) {
-        owner[q] = OwnerAt(table, x + kQuarter[q][0] * kProbe, y + kQuarter[q][1] * kProbe);
-        inside += owner[q] >= 0;
-    }
+    const CornerSurroundings around = SurroundingsOf(table, x, y);
+    const std::array<int, 4>& owner = around.Owner;
+    const int inside = around.Inside();
     if (inside == 0 || inside == 1) return false;
     if (inside == 3) return true;
     if (inside == 2 && (owner[0] >= 0) == (owner[2] >= 0)) return true;  // diagonal quarters
@@ -60,9 +50,7 @@ bool IsSingular(const Rect& table, double x, double y) {
     std::array<bool, 4> cut{};                              // a boundary inside it
     for (int h = 0; h < 4; ++h) {
         const auto a = static_cast<std::size_t>((h + 3) % 4), b = static_cast<std::size_t>(h);
-        const auto sideOf = [&](std::size_t q) {
-            return SideOnHalfLine(h, kQuarter[q][1] > 0, kQuarter[q][0] > 0);
-        };
+        const auto sideOf = [&](std::size_t q) { return CornerSurroundings::SideOnHalfLine(h, static_cast<int>(q)); };
         if (owner[a] >= 0 && owner[b] >= 0) {
             if (owner[a] != owner[b]) {
                 cut[static_cast<std::size_t>(h)] = table.Item(owner[a]).Kind[sideOf(a)] != Internal ||
@@ -124,6 +112,25 @@ std::optional<FeaturePoint> TemperatureJump(const Rect& table) {
         }
     }
     return std::nullopt;
+}
+
+int CornerSurroundings::Inside() const {
+    return static_cast<int>(std::count_if(Owner.begin(), Owner.end(), [](int o) { return o >= 0; }));
+}
+
+int CornerSurroundings::SideOnHalfLine(int h, int q) {
+    const bool quarterAbove = kQuarter[static_cast<std::size_t>(q)][1] > 0;
+    const bool quarterRight = kQuarter[static_cast<std::size_t>(q)][0] > 0;
+    if (h % 2 == 0) return quarterAbove ? Bottom : Top;  // east or west: a horizontal line
+    return quarterRight ? Left : Right;                   // north or south: a vertical line
+}
+
+CornerSurroundings SurroundingsOf(const Rect& table, double x, double y) {
+    CornerSurroundings around;
+    for (std::size_t q = 0; q < 4; ++q) {
+        around.Owner[q] = OwnerAt(table, x + kQuarter[q][0] * kProbe, y + kQuarter[q][1] * kProbe);
+    }
+    return around;
 }
 
 int OwnerAt(const Rect& table, double x, double y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,20 @@ std::vector<FeaturePoint> SingularPoints(const Rect& table);
 /// outline or across a cut, at a corner or in the middle of an edge): the field jumps there and
 /// the heat flow through those sides is unbounded, growing as the cells near it shrink.
 std::optional<FeaturePoint> TemperatureJump(const Rect& table);
+
+/// The records around a point: the live record in each quarter close to it (probed a
+/// micrometre away), in turn north-east, north-west, south-west, south-east, −1 where the
+/// section is not. The half-lines from the point run between them: east (between south-east
+/// and north-east) is 0, then north, west and south, so that quarter q lies between half-lines
+/// q and q + 1.
+struct CornerSurroundings {
+    std::array<int, 4> Owner{};
+
+    int Inside() const;
+    /// The side of the record in quarter q that lies on half-line h (one of the quarter's two).
+    static int SideOnHalfLine(int h, int q);
+};
+CornerSurroundings SurroundingsOf(const Rect& table, double x, double y);
 
 /// The first live record in table order that contains (x, y), edges included, in double
 /// precision; −1 when none does.

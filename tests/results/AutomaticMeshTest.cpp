@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "results/AutomaticMesh.h"
 #include "solver/CalculationMeshEquations.h"
@@ -101,6 +102,9 @@ TEST_P(StackTest, TheCalculationMeshGivesTheExactProfileAndHeatFlow) {
     ASSERT_TRUE(auto_.Figures.ThetaSiMin);
     EXPECT_NEAR(auto_.Figures.ThetaSiMin->Temp, kWarm - q / kAlpha, 1e-8);
     EXPECT_LE(*auto_.RelativeErrorOfQ, 1e-9);
+    // θsi,min is exact as well: its estimate is the finest one claimed.
+    ASSERT_TRUE(auto_.ErrorOfTheta);
+    EXPECT_DOUBLE_EQ(*auto_.ErrorOfTheta, kThetaErrorResolution * (kWarm - kCold));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, StackTest, ::testing::Range(1, 21));
@@ -152,6 +156,8 @@ TEST_P(GeneratedAutoMeshTest, MatchesTheFactorisationBalancesAndBracketsItsError
     // one-dimensional section is exact on its first mesh, some 1e-8 from its reference.
     // A small heat flow through a section at large temperatures is known no better than its
     // flows' sum can be rounded (BalanceRounding), above 1e-6 of it where it is some 0.01 W/m.
+    // θsi,min's estimate is never below kThetaErrorResolution of the boundary temperatures'
+    // span, the finest error it claims.
     const double roundingOfQ = BalanceRounding(reference.Solve.Eq.Equations, reference.Solve.X) / ref.TotalHeatFlow();
     EXPECT_GE(std::max(*result.RelativeErrorOfQ, 1e-6 + roundingOfQ), trueError);
     if (result.ErrorOfTheta && ref.ThetaSiMin) {
@@ -207,12 +213,40 @@ TEST(AutomaticMeshTest, TheAssumedOrderIsObservedWithinItsBounds) {
 
 TEST(AutomaticMeshTest, AChangeFarBelowTheOneBeforeIsTakenAsAQuarterOfIt) {
     const double third = std::cbrt(2.0);  // 2^(1/3): the slowest order
-    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 1.5}, 1), 0.5);                   // order 1 seen: the change itself
-    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 1.01}, 1), 0.25);                 // a hundredth: cancelling parts
-    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 2.5}, 1), 1.5 / (third - 1));     // growing: the slowest order
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 1.5}, 1, 1.0 / 3), 0.5);                // order 1 seen: the change itself
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 1.26}, 1, 1.0 / 3), 0.26);              // order 2 seen: order 1 assumed
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 2.5}, 1, 1.0 / 3), 1.5 / (third - 1));  // growing: the slowest order
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 2.5}, 1, 0.1), 1.5 / (std::pow(2, 0.1) - 1));  // a slower corner
     // After a change of sign, what the change before predicts at the slowest order.
-    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.99}, 1), 1 / (third * (third - 1)));
-    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.2}, 1), 1 / (third * (third - 1)));
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.99}, 1, 1.0 / 3), 1 / (third * (third - 1)));
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf({0, 1, 0.2}, 1, 1.0 / 3), 1 / (third * (third - 1)));
+}
+
+/// The values over passes 0, 1, 2 of a figure whose error is a part falling by a quarter per
+/// pass and a part of order slowest.
+std::vector<double> TwoParts(double fast, double slow, double slowest) {
+    std::vector<double> values;
+    for (int n = 0; n < 3; ++n) values.push_back(10 + fast * std::pow(4, -n) + slow * std::pow(2, -slowest * n));
+    return values;
+}
+
+TEST(AutomaticMeshTest, PartsThatCancelAreSplitIntoTheFastestAndTheSlowest) {
+    struct Case {
+        double Fast, Slow, Slowest;
+    };
+    // Parts of opposite sign: the last change far below a quarter of the one before. The
+    // estimate is the error left after the last pass, exactly.
+    for (const Case& c : {Case{1, -1, 1.0 / 3}, Case{1, -1, 0.1}, Case{-3, 1, 0.05}, Case{2, -1, 0.2}}) {
+        const std::vector<double> values = TwoParts(c.Fast, c.Slow, c.Slowest);
+        const double last = values[2] - values[1], previous = values[1] - values[0];
+        ASSERT_LT(last / previous, 0.25) << c.Fast << " " << c.Slow;
+        ASSERT_GT(last / previous, 0) << c.Fast << " " << c.Slow;
+        const double remaining = c.Fast / 16 + c.Slow * std::pow(2, -2 * c.Slowest);
+        EXPECT_NEAR(EstimatedErrorOf(values, 1, c.Slowest), std::fabs(remaining), 1e-12 * std::fabs(c.Slow))
+            << c.Fast << " " << c.Slow;
+    }
+    // Where a part falls by a quarter alone, the estimate is the change itself (order 1 at most).
+    EXPECT_DOUBLE_EQ(EstimatedErrorOf(TwoParts(1, 0, 0.1), 1, 0.1), 0.1875);
 }
 
 }  // namespace
