@@ -1,7 +1,8 @@
 // The automatic mesh on the shipped examples, the validation cases and the benchmark sections,
 // at the default target (0.1 %) and at 0.01 %. The reference of each section is a solve of the
 // same scheme with every cell of the last pass cut in four each way (computed once, outside the
-// timing). Counters: nodes and finestCell (mm) of the last pass, passes, Q (W/m) and its
+// timing). Counters: nodes and finestCell (mm) of the last pass, passes, the conjugate-gradient
+// steps of all passes (steps) and of the last (lastSteps), Q (W/m) and its
 // estimated and true relative errors (percent), thetaSiMin (°C) and its estimated and true
 // errors (K), bracketed (1 when both estimates are at or above the true errors). A section
 // whose heat flow has no limit (first-kind sides of different temperatures meeting) has no
@@ -53,6 +54,10 @@ void BM_AutomaticMesh(benchmark::State& state, const std::string& file, double p
     state.counters["nodes"] = static_cast<double>(last.Unknowns);
     state.counters["finestCell"] = last.FinestCell;
     state.counters["passes"] = static_cast<double>(result.Passes.size());
+    int steps = 0;
+    for (const MeshPass& pass : result.Passes) steps += pass.Iterations;
+    state.counters["steps"] = steps;
+    state.counters["lastSteps"] = last.Iterations;
     state.counters["reached"] = result.End == AutoMeshEnd::Reached;
     state.counters["Q"] = result.Figures.TotalHeatFlow();
     if (result.RelativeErrorOfQ) state.counters["estErrQ%"] = *result.RelativeErrorOfQ * 100;

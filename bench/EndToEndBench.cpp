@@ -10,15 +10,16 @@
 // processes also as the median of each pair's own ratio, which a load that changes between
 // pairs does not move. Counters of BM_SolveEndToEnd:
 //   cli_ms, cli_median_ms       korvi-cli solve, wall time from start to exit
-//   cli_cpu_ms                  its processor time (user and system), least
+//   cli_cpu_ms                  its processor time (user and system, all its threads), least
 //   cli_faults                  the page faults of its fastest run (minor and major)
 //   floor_ms, floor_median_ms   korvi-floor, the same way
 //   floor_cpu_ms, floor_faults
 //   cli_floor                   cli_ms / floor_ms (the goal: at most 1.2)
 //   cli_floor_median            the median over the pairs of cli / floor
-//   cli_floor_cpu               cli_cpu_ms / floor_cpu_ms
+//   cli_floor_cpu               cli_cpu_ms / floor_cpu_ms (work done, whatever threads did it)
 //   ldlt_ms, ldlt_median_ms     the sparse LDLT factorisation and solve of the same equations
 //   cli_ldlt, floor_ldlt        cli_ms / ldlt_ms, floor_ms / ldlt_ms (least times)
+//   cli_ldlt_median, floor_ldlt_median   the median over the rounds of each round's own ratio
 //   roundtrip_ms                a process that only reads the project file and writes it
 //   assembly_ms                 describing the node equations and laying them out (in this process)
 //   multigrid_ms                the multigrid solve of them (in this process)
@@ -55,9 +56,10 @@ extern "C" char** environ;
 namespace korvi {
 namespace {
 
-/// Pairs of processes per section: enough that the least and the median of each settle to
-/// within a few per cent from one run of the benchmark to the next on a loaded machine.
-constexpr int kRuns = 41;
+/// Pairs of processes per section: enough that the median ratio of a pair settles to within a
+/// few per cent from one run of the benchmark to the next on a loaded machine (the shortest
+/// section, some 15 ms a process, needs the most).
+constexpr int kRuns = 81;
 constexpr int kRenderRuns = 7;
 
 using Clock = std::chrono::steady_clock;
@@ -225,6 +227,8 @@ void BM_SolveEndToEnd(benchmark::State& state, const std::string& path) {
     state.counters["ldlt_median_ms"] = ldlt.Median();
     state.counters["cli_ldlt"] = cli.Least() / ldlt.Least();
     state.counters["floor_ldlt"] = floor.Least() / ldlt.Least();
+    state.counters["cli_ldlt_median"] = cli.MedianRatio(ldlt);
+    state.counters["floor_ldlt_median"] = floor.MedianRatio(ldlt);
     state.counters["roundtrip_ms"] = roundtrip.Least();
     state.counters["assembly_ms"] = assembly.Least();
     state.counters["multigrid_ms"] = multigrid.Least();

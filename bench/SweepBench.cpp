@@ -1,6 +1,6 @@
 // One full iteration of the solver (a row sweep over all mesh rows, then a column sweep over
 // all mesh columns) on the benchmark sections: the plain per-line steps and the precomputed
-// sweep plan. The counter per_node is the time of one iteration per computing node.
+// sweep plan; and the check sweeps after a direct solve. The counter per_node is the time of one iteration per computing node.
 
 #include <benchmark/benchmark.h>
 
@@ -84,12 +84,33 @@ void BM_PlannedSweepIteration(benchmark::State& state, const char* file) {
     ReportPerNode(state, nodes);
 }
 
+/// The sweeps that check a field after the direct solve: both passes in double precision, each
+/// line planned as it is swept (on helper threads on the larger sections).
+void BM_CheckSweeps(benchmark::State& state, const char* file) {
+    auto ws = std::make_unique<TempField>();
+    ScriptedUiServices ui;
+    const int nodes = PrepareSection(state, file, *ws, ui);
+    if (nodes == 0) return;
+    const NodeNetwork network = SectionNodeNetwork(*ws);
+    BasicLineSweeps<double> sweeps(network);
+    std::vector<double> t(ws->TField1.begin(), ws->TField1.begin() + network.Cells());
+    for (auto _ : state) {
+        sweeps.SweepRowsThenColumns(t.data());
+        benchmark::DoNotOptimize(t.data());
+        benchmark::ClobberMemory();
+    }
+    ReportPerNode(state, nodes);
+}
+
 BENCHMARK_CAPTURE(BM_PlainSweepIteration, column_65k, "column-65k.kvd")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlainSweepIteration, metal_profile, "metal-profile.kvd")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlainSweepIteration, masonry_slab_100k, "masonry-slab-100k.kvd")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlannedSweepIteration, column_65k, "column-65k.kvd")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlannedSweepIteration, metal_profile, "metal-profile.kvd")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlannedSweepIteration, masonry_slab_100k, "masonry-slab-100k.kvd")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CheckSweeps, column_65k, "column-65k.kvd")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CheckSweeps, metal_profile, "metal-profile.kvd")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CheckSweeps, masonry_slab_100k, "masonry-slab-100k.kvd")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace korvi

@@ -169,7 +169,7 @@ TEST(TensorMultigrid, InterpolatingThroughTheLineFollowsStripsOfMetalAlongIt) {
 
 TEST(TensorMultigrid, GivesTheSameBitsOnAnyNumberOfThreads) {
     // Large enough that every loop over the finest levels runs in pieces on the workers.
-    const GridOperator a = RandomOperator(300, 260, 5);
+    const GridOperator a = RandomOperator(420, 360, 5);
     const std::vector<double> r = RandomVector(static_cast<std::size_t>(a.Nodes()), 6);
     std::vector<std::vector<double>> applied, multiplied;
     for (const int workers : {0, 1, 3}) {
