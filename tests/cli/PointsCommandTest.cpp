@@ -64,6 +64,31 @@ std::vector<std::string> GridOptions(const std::string& file, int x0, int dx, in
             "--ny",   std::to_string(ny)};
 }
 
+/// The point texts ("X=…", labels left out) the desktop's point table draws for the grid typed
+/// into its dialog.
+std::vector<std::string> DesktopPointTexts(test::ViewRig& rig, const char* x0, const char* dx, int nx, const char* y0,
+                                           const char* dy, int ny) {
+    RecordingTextRasterizer text;
+    TextRasterizer* const before = rig.window.Surface().GetTextRasterizer();
+    rig.window.Surface().SetTextRasterizer(&text);
+    rig.ui.QueueAnswer([=](DialogModel& model) {
+        auto& d = dynamic_cast<CPointOutputDlg&>(model);
+        d.m_X0 = x0;
+        d.m_DX = dx;
+        d.m_Nx = nx;
+        d.m_Y0 = y0;
+        d.m_DY = dy;
+        d.m_Ny = ny;
+        return DialogResult::Ok;
+    });
+    EXPECT_TRUE(rig.view.OnCommand(ID_POINT_OUTPUT));
+    rig.window.Surface().SetTextRasterizer(before);
+    std::vector<std::string> points;
+    for (const auto& call : text.Calls())
+        if (call.text.rfind("X=", 0) == 0) points.push_back(call.text);
+    return points;
+}
+
 TEST(PointsCommand, GivesTheDesktopPointTableOnTheSameGrid) {
     const std::string solved = SolvedWallCorner();
     // Points on whole millimetres, none on a rectangle edge (0, 100, 400, 1200), several in
@@ -83,22 +108,7 @@ TEST(PointsCommand, GivesTheDesktopPointTableOnTheSameGrid) {
     rig->geometry.Scale = 1.0f;
     rig->geometry.ViewLeft = -37;
     rig->geometry.ViewTop = 1300;
-    RecordingTextRasterizer text;
-    rig->window.Surface().SetTextRasterizer(&text);
-    rig->ui.QueueAnswer([](DialogModel& model) {
-        auto& d = dynamic_cast<CPointOutputDlg&>(model);
-        d.m_X0 = "25";
-        d.m_DX = "150";
-        d.m_Nx = 8;
-        d.m_Y0 = "25";
-        d.m_DY = "150";
-        d.m_Ny = 8;
-        return DialogResult::Ok;
-    });
-    ASSERT_TRUE(rig->view.OnCommand(ID_POINT_OUTPUT));
-    std::vector<std::string> desktop;  // the point texts, labels left out
-    for (const auto& call : text.Calls())
-        if (call.text.rfind("X=", 0) == 0) desktop.push_back(call.text);
+    const std::vector<std::string> desktop = DesktopPointTexts(*rig, "25", "150", 8, "25", "150", 8);
 
     ASSERT_EQ(lines.size(), desktop.size());
     EXPECT_LT(lines.size(), 64u);  // the notch holds no temperature
@@ -147,22 +157,7 @@ TEST(PointsCommand, WhileTheCalculationMeshIsKeptTheDesktopTableIsPointsAuto) {
     ASSERT_NE(rig->doc.AutomaticResult(), nullptr);
     rig->geometry.Scale = 2.0f;  // the calculation mesh is read at the points, not at their pixels
     rig->geometry.ViewTop = 700;
-    RecordingTextRasterizer text;
-    rig->window.Surface().SetTextRasterizer(&text);
-    rig->ui.QueueAnswer([](DialogModel& model) {
-        auto& d = dynamic_cast<CPointOutputDlg&>(model);
-        d.m_X0 = "0";
-        d.m_DX = "150";
-        d.m_Nx = 8;
-        d.m_Y0 = "25";
-        d.m_DY = "150";
-        d.m_Ny = 8;
-        return DialogResult::Ok;
-    });
-    ASSERT_TRUE(rig->view.OnCommand(ID_POINT_OUTPUT));
-    std::vector<std::string> desktop;
-    for (const auto& call : text.Calls())
-        if (call.text.rfind("X=", 0) == 0) desktop.push_back(call.text);
+    const std::vector<std::string> desktop = DesktopPointTexts(*rig, "0", "150", 8, "25", "150", 8);
 
     ASSERT_EQ(lines.size(), desktop.size());
     int withFlux = 0;

@@ -5,48 +5,11 @@
 source "$(dirname "$0")/Session.sh" "$1"
 korvi_cli=$2
 section=$3
-command -v xclip >/dev/null || { echo "skipped: xclip is not installed (scripts/setup installs it)"; exit 77; }
-command -v convert >/dev/null || { echo "skipped: ImageMagick is not installed (scripts/setup installs it)"; exit 77; }
-start_window_manager
-start_korvi "$section"
-main=$(wait_window "$(basename "$section") - Korvi") || fail "the main window did not appear"
-sleep 1
-xdotool windowactivate --sync "$main"
-xdotool mousemove --window "$main" 700 500
-
-# The text of the message box on the screen, copied to the clipboard.
-copy_message() {
-  local box text
-  box=$(wait_window '^Korvi$' "${1:-10}") || fail "no message appeared"
-  sleep 0.5
-  import -window "$box" "$work/box.png"
-  text=$(convert "$work/box.png" -crop +60+0 +repage -gravity South -chop 0x45 +repage -fuzz 20% -format '%@' info:)
-  [[ $text =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no text found in the message box ($text)"
-  xdotool mousemove --window "$box" $((60 + BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) \
-    $((BASH_REMATCH[4] + BASH_REMATCH[2] / 2)) click 1
-  sleep 0.2
-  xdotool key ctrl+a ctrl+c
-  sleep 0.3
-  xclip -o -selection clipboard || fail "the message's text could not be copied"
-}
-
-# "温度计算分析 → 设定计算结束条件", a tab to "自动网格", F5 and its two messages.
-xdotool key --delay 300 alt+t Down Return
-wait_window '设定计算结束条件' >/dev/null || fail "the end-condition dialog did not appear"
-sleep 0.5
-xdotool key --delay 100 Tab space Return
-sleep 0.5
-xdotool windowactivate --sync "$main"
-xdotool key F5
-[[ $(copy_message 30) == "Repeat = "* ]] || fail "the calculation's first message is not its count"
-xdotool key Return
-[[ $(copy_message 30) == *"Mesh: calculation mesh, "* ]] || fail "no automatic mesh's message"
-xdotool key Return
-sleep 0.5
+source "$(dirname "$0")/AutoMeshSession.sh" "$section"
+calculate_on_the_automatic_mesh
 
 # "帮助 → 其它附属信息 → 输出逐点温度" (the manual's entry is disabled and skipped), the grid
 # typed in the fields' order X0, DX, Y0, DY, Nx, Ny.
-xdotool windowactivate --sync "$main"
 xdotool key --delay 300 alt+h Down Right Return
 wait_window '输出各点的温度' >/dev/null || fail "the point-output dialog did not appear"
 sleep 0.3
