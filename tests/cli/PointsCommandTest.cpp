@@ -15,8 +15,6 @@
 #include "platform/headless/RecordingTextRasterizer.h"
 #include "results/AutoMeshText.h"
 #include "results/SolveCopy.h"
-#include "view/CPointOutputDlg.h"
-#include "view/ViewCommandIds.h"
 #include "view/ViewRig.h"
 
 namespace korvi {
@@ -71,17 +69,7 @@ std::vector<std::string> DesktopPointTexts(test::ViewRig& rig, const char* x0, c
     RecordingTextRasterizer text;
     TextRasterizer* const before = rig.window.Surface().GetTextRasterizer();
     rig.window.Surface().SetTextRasterizer(&text);
-    rig.ui.QueueAnswer([=](DialogModel& model) {
-        auto& d = dynamic_cast<CPointOutputDlg&>(model);
-        d.m_X0 = x0;
-        d.m_DX = dx;
-        d.m_Nx = nx;
-        d.m_Y0 = y0;
-        d.m_DY = dy;
-        d.m_Ny = ny;
-        return DialogResult::Ok;
-    });
-    EXPECT_TRUE(rig.view.OnCommand(ID_POINT_OUTPUT));
+    EXPECT_TRUE(rig.OutputPoints(x0, dx, nx, y0, dy, ny));
     rig.window.Surface().SetTextRasterizer(before);
     std::vector<std::string> points;
     for (const auto& call : text.Calls())

@@ -6,7 +6,6 @@
 
 #include "platform/headless/RecordingTextRasterizer.h"
 #include "support/SectionOnMesh.h"
-#include "view/CPointOutputDlg.h"
 #include "view/ViewCommandIds.h"
 #include "view/ViewRig.h"
 
@@ -39,17 +38,7 @@ protected:
 
     /// Runs the command with the dialog answered by these fields.
     void Output(const char* x0, const char* dx, int nx, const char* y0, const char* dy, int ny) {
-        rig->ui.QueueAnswer([=](DialogModel& model) {
-            auto& d = dynamic_cast<CPointOutputDlg&>(model);
-            d.m_X0 = x0;
-            d.m_DX = dx;
-            d.m_Nx = nx;
-            d.m_Y0 = y0;
-            d.m_DY = dy;
-            d.m_Ny = ny;
-            return DialogResult::Ok;
-        });
-        ASSERT_TRUE(rig->view.OnCommand(ID_POINT_OUTPUT));
+        ASSERT_TRUE(rig->OutputPoints(x0, dx, nx, y0, dy, ny));
     }
 
     std::vector<std::pair<int, int>> Positions() const {

@@ -7,7 +7,9 @@
 #include "platform/headless/HeadlessWindow.h"
 #include "platform/headless/ScriptedUiServices.h"
 #include "view/CKorviView.h"
+#include "view/CPointOutputDlg.h"
 #include "view/ScrollViewHost.h"
+#include "view/ViewCommandIds.h"
 
 namespace korvi::test {
 
@@ -61,6 +63,22 @@ struct ViewRig {
         Canvas& dc = window.BeginDraw();
         view.OnDraw(dc);
         window.EndDraw();
+    }
+
+    /// "输出逐点温度" with its dialog answered by these fields; false when the view did not
+    /// take the command.
+    bool OutputPoints(const char* x0, const char* dx, int nx, const char* y0, const char* dy, int ny) {
+        ui.QueueAnswer([=](DialogModel& model) {
+            auto& d = dynamic_cast<CPointOutputDlg&>(model);
+            d.m_X0 = x0;
+            d.m_DX = dx;
+            d.m_Nx = nx;
+            d.m_Y0 = y0;
+            d.m_DY = dy;
+            d.m_Ny = ny;
+            return DialogResult::Ok;
+        });
+        return view.OnCommand(ID_POINT_OUTPUT);
     }
 
     ViewGeometry geometry;
