@@ -44,17 +44,18 @@ MultigridOutcome MultigridSolve(const NodeEquations& equations, double* t, int b
 /// The same solve for node equations on any grid (the user's mesh or a calculation mesh of
 /// Korvi's own): x gets the solution over the unknowns when the result is Solved, its residual
 /// relative to the right-hand side at most residual. The cycle interpolates node by node
-/// (LineInterpolation::Collapsed), the arithmetic every stored user-mesh result was made with. cancelled, when given, is asked at every
-/// step; a true answer ends the solve with Cancelled set.
+/// (LineInterpolation::Collapsed), the arithmetic every stored user-mesh result was made with.
+/// cancelled, when given, is asked at every step; a true answer ends the solve with Cancelled
+/// set.
 MultigridOutcome SolveOnGrid(const NodeEquations& eq, GridShape grid, int budget,
                              const std::function<bool()>& cancelled, std::vector<double>& x,
                              double residual = kMultigridResidual);
 
 /// The same solve from the start x holds over the unknowns (from 0 when x is not that size),
-/// stopping instead when the error left in the field is at most fieldError
-/// times the field's largest magnitude, as the multigrid estimates it: the correction one
-/// V-cycle makes from the residual, max |M⁻¹·(b − A·x)|, which is near the error A⁻¹·(b − A·x)
-/// itself because the cycle is near exact. Unlike the residual against |b|, this holds the
+/// stopping instead when the error left in the field is at most fieldError times the field's
+/// largest magnitude, as the multigrid estimates it: the correction one V-cycle makes from the
+/// residual, max |M⁻¹·(b − A·x)|, which is near the error A⁻¹·(b − A·x) itself because the
+/// cycle is near exact. Unlike the residual against |b|, this holds the
 /// field to the same accuracy whether its conductances are large or small, and whether the
 /// right-hand side is large (temperatures far from 0 °C) or the heat through the section small.
 /// The cycle interpolates through each dropped line (LineInterpolation::ThroughLine), whose
