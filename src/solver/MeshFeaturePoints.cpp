@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "model/BoundaryKind.h"
 #include "solver/RecordPlace.h"
@@ -101,15 +103,24 @@ std::vector<float> FirstKindTempsAt(const Rect& table, double x, double y) {
 
 }  // namespace
 
-std::optional<FeaturePoint> TemperatureJump(const Rect& table) {
+std::vector<FeaturePoint> RecordCorners(const Rect& table) {
+    std::vector<FeaturePoint> corners;
+    std::set<std::pair<double, double>> seen;
     for (int i = 0; i < TableRecords(table); ++i) {
         if (!table.IsLive(i)) continue;
         const RectItem& r = table.Item(i);
         for (const FeaturePoint p : {FeaturePoint{r.X1, r.Y1}, FeaturePoint{r.X2, r.Y1}, FeaturePoint{r.X1, r.Y2},
                                      FeaturePoint{r.X2, r.Y2}}) {
-            const std::vector<float> temps = FirstKindTempsAt(table, p.X, p.Y);
-            if (std::any_of(temps.begin(), temps.end(), [&](float t) { return t != temps.front(); })) return p;
+            if (seen.insert({p.X, p.Y}).second) corners.push_back(p);
         }
+    }
+    return corners;
+}
+
+std::optional<FeaturePoint> TemperatureJump(const Rect& table) {
+    for (const FeaturePoint& p : RecordCorners(table)) {
+        const std::vector<float> temps = FirstKindTempsAt(table, p.X, p.Y);
+        if (std::any_of(temps.begin(), temps.end(), [&](float t) { return t != temps.front(); })) return p;
     }
     return std::nullopt;
 }
@@ -144,15 +155,8 @@ int OwnerAt(const Rect& table, double x, double y) {
 
 std::vector<FeaturePoint> SingularPoints(const Rect& table) {
     std::vector<FeaturePoint> points;
-    for (int i = 0; i < TableRecords(table); ++i) {
-        if (!table.IsLive(i)) continue;
-        const RectItem& r = table.Item(i);
-        for (const FeaturePoint p : {FeaturePoint{r.X1, r.Y1}, FeaturePoint{r.X2, r.Y1}, FeaturePoint{r.X1, r.Y2},
-                                     FeaturePoint{r.X2, r.Y2}}) {
-            const bool known = std::any_of(points.begin(), points.end(),
-                                           [&](const FeaturePoint& q) { return q.X == p.X && q.Y == p.Y; });
-            if (!known && IsSingular(table, p.X, p.Y)) points.push_back(p);
-        }
+    for (const FeaturePoint& p : RecordCorners(table)) {
+        if (IsSingular(table, p.X, p.Y)) points.push_back(p);
     }
     return points;
 }

@@ -14,6 +14,10 @@ struct FeaturePoint {
     double X = 0, Y = 0;
 };
 
+/// The corners of the section's live rectangles, each once, in the order of the table's records
+/// (and within a record lower left, lower right, upper left, upper right).
+std::vector<FeaturePoint> RecordCorners(const Rect& table);
+
 /// The rectangle corners where the field has a singular gradient: re-entrant corners of the
 /// section (three quarters inside), corners that touch only diagonally, junctions of materials
 /// of different conductivity that no straight line through the point separates, the ends of a

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <utility>
 #include <vector>
 
 #include "model/BoundaryKind.h"
@@ -61,17 +60,23 @@ double AngleAtLastFace(const Wedge& wedge, double lambda) {
     return psi;
 }
 
+/// The exponent within lo .. hi where below(λ) stops holding, bisected in log λ (below(lo)
+/// holds, below(hi) does not); the upper end of the last bracket.
+template <typename Below>
+double Bisected(double lo, double hi, Below below) {
+    for (int k = 0; k < kBisections; ++k) {
+        const double mid = std::sqrt(lo * hi);
+        (below(mid) ? lo : hi) = mid;
+    }
+    return hi;
+}
+
 double WedgeExponent(const Wedge& wedge) {
     const double start = wedge.StartFixed ? kQuarterTurn : 0;
     const double target = start - (wedge.StartFixed == wedge.EndFixed ? std::numbers::pi : kQuarterTurn);
     if (AngleAtLastFace(wedge, kSearchTop) > target) return kSmooth;
     if (AngleAtLastFace(wedge, kLowestExponent) <= target) return kLowestExponent;
-    double lo = kLowestExponent, hi = kSearchTop;
-    for (int k = 0; k < kBisections; ++k) {
-        const double mid = std::sqrt(lo * hi);
-        (AngleAtLastFace(wedge, mid) > target ? lo : hi) = mid;
-    }
-    return hi;
+    return Bisected(kLowestExponent, kSearchTop, [&](double lambda) { return AngleAtLastFace(wedge, lambda) > target; });
 }
 
 /// Four quarters all round the point, without a face: the part must come back to itself after
@@ -99,12 +104,8 @@ double TurnExponent(const std::array<double, 4>& conductivity) {
     const bool startsPositive = TurnMismatch(conductivity, step(0)) > 0;
     for (int i = 1; i <= kTurnSearchSteps; ++i) {
         if ((TurnMismatch(conductivity, step(i)) > 0) == startsPositive) continue;
-        double lo = step(i - 1), hi = step(i);
-        for (int k = 0; k < kBisections; ++k) {
-            const double mid = std::sqrt(lo * hi);
-            ((TurnMismatch(conductivity, mid) > 0) == startsPositive ? lo : hi) = mid;
-        }
-        return hi;
+        return Bisected(step(i - 1), step(i),
+                        [&](double lambda) { return (TurnMismatch(conductivity, lambda) > 0) == startsPositive; });
     }
     return kSmooth;
 }
@@ -160,16 +161,8 @@ double SingularExponentAt(const Rect& table, double x, double y) {
 }
 
 double SlowestSingularExponent(const Rect& table) {
-    std::vector<std::pair<float, float>> corners;
-    for (int i = 0; i < TableRecords(table); ++i) {
-        if (!table.IsLive(i)) continue;
-        const RectItem& r = table.Item(i);
-        corners.insert(corners.end(), {{r.X1, r.Y1}, {r.X2, r.Y1}, {r.X1, r.Y2}, {r.X2, r.Y2}});
-    }
-    std::sort(corners.begin(), corners.end());
-    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
     double lowest = kSmooth;
-    for (const auto& [x, y] : corners) lowest = std::min(lowest, SingularExponentAt(table, x, y));
+    for (const FeaturePoint& p : RecordCorners(table)) lowest = std::min(lowest, SingularExponentAt(table, p.X, p.Y));
     return lowest;
 }
 
